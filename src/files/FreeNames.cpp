@@ -1,0 +1,32 @@
+#include "files/FreeNames.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Path.h"
+
+namespace parvalo {
+namespace {
+
+QString numbered(const QString& name, int number)
+{
+    const QString stem = Path::stem(name);
+    return u"%1 (%2)%3"_s.arg(stem, QString::number(number), name.sliced(stem.size()));
+}
+
+} // namespace
+
+QString FreeNames::next(const QString& folder, const QString& name)
+{
+    QString candidate = Path::join(folder, name);
+    int& number = m_lastNumbers[candidate];
+    number = std::max(number, 1);
+    while (Files::exists(candidate))
+        candidate = Path::join(folder, numbered(name, ++number));
+    return candidate;
+}
+
+QString Engine::free(const QString& folder, const QString& name)
+{
+    return FreeNames().next(folder, name);
+}
+
+} // namespace parvalo

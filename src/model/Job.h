@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/base/Literals.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace parvalo {
+
+/// An accent colour by name. The theme knows its shade in each appearance.
+enum class Tint { blue, pink, purple, green, orange, mint, cyan, indigo, teal, red, yellow, brown, gray };
+
+/// The kind of file a workflow runs on. It is stored by its title, and can be switched on like an enumeration.
+class Job {
+public:
+    enum Case : quint8 { image, pdf, text, csv, files, hash, audio, video, document };
+
+    constexpr Job(Case value)
+        : m_case(value)
+    {
+    }
+    constexpr operator Case() const { return m_case; }
+
+    static const QList<Job>& allCases();
+    static std::optional<Job> fromRawValue(QStringView title);
+    /// The title.
+    QString rawValue() const;
+
+    Tint tint() const;
+    /// The MIME types that a file picker offers. "audio/*" is a whole family, application/octet-stream any file.
+    QStringList types() const;
+
+private:
+    Case m_case;
+};
+
+inline size_t qHash(Job job, size_t seed = 0)
+{
+    return seed ^ Job::Case(job);
+}
+
+} // namespace parvalo

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/Job.h"
+
+namespace parvalo {
+
+struct Tool;
+
+/// An operation that a step can name. It is stored by its title, and can be switched on like an enumeration.
+class Op {
+public:
+    // clang-format off
+    enum Case : quint8 {
+        cutout, read, resize, pad, crop, rotate, flip, mono, jpeg, png, merge, reverse, turn, split, extract, trim,
+        empty, unique, sort, upper, lower, validateJSON, decodeJWT, textSHA256, textSHA512, isoUnix, decimalHex,
+        hexDecimal, decimalBinary, binaryDecimal, unixUTC, pretty, compact, fields, blankRows, distinct, json, prefix,
+        suffix, slug, sequence, copy, sha, webp, budget, heic, favicon, palette, watermark, barcode, photoPDF,
+        protect, scan, pagesPNG, page, flatten, odd, even, base64, unbase, escape, unescape, xml, stats, emails,
+        links, slugs, titleCase, backwards, numbers, spaces, toCSV, qr, code128, html, checklist, array, uuid, match,
+        transpose, tsv, sku, sortRows, handles, markdown, reverseRows, blankCols, duplicates, sha512, zip, inventory,
+        lowerName, upperName, compress, mp4, gif, frame, mp3, mute, duration, start, rotateVideo, mirrorVideo,
+        vertical, webm, wav, flac, m4a, opus, normalise, monoAudio, reverseAudio, joinAudio, stripHTML, unescapeHTML,
+        sentence, snake, camel, straighten, collapseBlank, head, tail, frequency, commas, splitCommas, exclude,
+        column, dropColumn, sortColumn, dedupeColumn, headRows, snakeHeaders, filterRows, rotateLeft, halfTurn, sepia,
+        sharpen, blur, enhance, invert, border, percent, dropFirst, dropLast, turnLeft, pageNumbers, blankPages,
+        pdfInfo, fadeIn, fadeOut, silence, speed, volume, aiff, turnLeftVideo, width, greyVideo, mov, setWidth,
+        setHeight, brightness, contrast, saturation, pixelate, vignette, rounded, tiff, bmp, gifImage, ico, avif,
+        keepPages, removePage, pagesJPEG, searchable, word, stampPDF, yaml, accents, kebab, pascal, constant, wrap,
+        unwrap, hexText, unhex, urlParts, docPDF, rtf, htmlDoc, odt, markdownText, icns, greyPDF, rowNumbers,
+        fillDown, htmlTable, csvYAML, summarise, translate, tidyWriting, altText, extractFields, contentName,
+        dateName, replaceName, removeName, titleName, byType, byMonth, unzip, splitRows, splitColumn, countBy,
+        combineCSV, sqlite, replaceText, prefixLines, suffixLines, shuffle, sortLength, comparePDF, redact, cropRatio,
+        videoCap, joinVideo, cropVideo, mediaInfo, subtitles, denoise, blurFaces, screenshotFrame, redactImage,
+        cleanLinks, transcribe, srtFile, burnSubtitles, flattenPDF, docScan,
+    };
+    // clang-format on
+    static constexpr size_t count = docScan + 1;
+
+    /// What a step of the operation decides: the content, what is written, or the names.
+    enum class Group { change, output, rename };
+
+    /// The allowed numbers, both ends included.
+    struct Range {
+        qint64 lower;
+        qint64 upper;
+
+        bool contains(qint64 number) const { return number >= lower && number <= upper; }
+        bool operator==(const Range&) const = default;
+    };
+
+    constexpr Op(Case value)
+        : m_case(value)
+    {
+    }
+    constexpr operator Case() const { return m_case; }
+
+    static const QList<Op>& allCases();
+    /// The operations offered for a kind of file, in the order of the cases.
+    static const QList<Op>& byJob(Job job);
+    static std::optional<Op> fromRawValue(QStringView title);
+    /// The title.
+    QString rawValue() const;
+
+    const Tool& tool() const;
+    Range range() const;
+    /// Suggested numbers in ascending order; none for an operation without a number.
+    QList<qint64> presets() const;
+
+    bool isAny(std::initializer_list<Op> ops) const;
+    bool isAI() const;
+    bool needsVision() const;
+    /// An output whose text the Text changes may go on to work on.
+    bool writesText() const;
+
+private:
+    Case m_case;
+};
+
+inline size_t qHash(Op op, size_t seed = 0)
+{
+    return seed ^ Op::Case(op);
+}
+
+QString rawValue(Op::Group group);
+std::optional<Op::Group> groupFromRawValue(QStringView title);
+
+/// The catalogue entry of one operation.
+struct Tool {
+    struct Number {
+        QStringView unit;
+        qint64 initial;
+    };
+
+    Op op;
+    QStringView title;
+    std::initializer_list<Job> jobs;
+    Op::Group kind;
+    std::optional<Number> number;    ///< Present when a step's number means something.
+    std::optional<QStringView> text; ///< The default, when a step takes a text.
+    QStringView about;
+    std::initializer_list<QStringView> phrases; ///< Patterns that each match a whole phrase naming the operation.
+
+    bool suits(Job job) const;
+};
+
+} // namespace parvalo

@@ -1,0 +1,173 @@
+#include "platform/base/UserDefaults.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/OpenFile.h"
+#include "platform/base/Path.h"
+#include "platform/base/Uuid.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace parvalo {
+namespace {
+
+/// Keeps other processes from writing. The system lets go of it when a process dies.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path)
+        : m_descriptor(::open(QFile::encodeName(path + u".lock"_s), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_descriptor < 0)
+            throw fileProblem(path, u"saved", errno);
+        TEMP_FAILURE_RETRY(::flock(m_descriptor, LOCK_EX));
+    }
+    // A child forked meanwhile shares the descriptor, so closing alone might not let go.
+    ~WriteLock()
+    {
+        ::flock(m_descriptor, LOCK_UN);
+        ::close(m_descriptor);
+    }
+    Q_DISABLE_COPY_MOVE(WriteLock)
+
+private:
+    int m_descriptor;
+};
+
+/// Differs after every write, and is empty when there is no file.
+QByteArray versionOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path), &status) != 0)
+        return {};
+    const qint64 marks[] = {qint64(status.st_ino), status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    return {reinterpret_cast<const char*>(marks), sizeof marks};
+}
+
+std::optional<Json> readObject(const QString& path)
+{
+    try {
+        Json values = Json::parse(Files::read(path));
+        return values.isObject() ? std::optional(std::move(values)) : std::nullopt;
+    } catch (const Problem&) {
+        return {};
+    }
+}
+
+QStringList differingKeys(const Json& before, const Json& after)
+{
+    QStringList keys;
+    for (const auto& [key, value] : after.members()) {
+        if (before[key] != value)
+            keys.append(key);
+    }
+    for (const auto& member : before.members()) {
+        if (!after.find(member.key))
+            keys.append(member.key);
+    }
+    return keys;
+}
+
+} // namespace
+
+UserDefaults::UserDefaults(QString path)
+    : m_path(std::move(path))
+{
+    reload();
+    m_announced = m_values;
+}
+
+UserDefaults& UserDefaults::standard()
+{
+    static UserDefaults* const defaults = [] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        auto* made = new UserDefaults(Path::join(folder, u"parvalo/settings.json"_s));
+        if (const auto* application = QCoreApplication::instance())
+            made->moveToThread(application->thread());
+        return made;
+    }();
+    return *defaults;
+}
+
+Json UserDefaults::value(const QString& key)
+{
+    const std::lock_guard lock(m_mutex);
+    if (versionOf(m_path) != m_version)
+        reload();
+    return m_values[key];
+}
+
+void UserDefaults::update(const QString& key, const std::function<Json(const Json&)>& change)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        Files::createFolders(Path::parent(m_path));
+        const WriteLock writing(m_path);
+        reload();
+        Json values = m_values;
+        if (Json value = change(values[key]); value.isNull())
+            values.remove(key);
+        else
+            values.set(key, std::move(value));
+
+        if (values != m_values) {
+            // What we can't read may still be someone's saved workflows.
+            if (m_unreadable)
+                Files::move(m_path, m_path + u".unreadable-"_s + Uuid::fresh().first(8));
+            Files::replace(m_path, (values.text({.pretty = true, .sortedKeys = true}) + u'\n').toUtf8(), 0600);
+            m_values = std::move(values);
+            m_version = versionOf(m_path);
+            m_unreadable = false;
+        }
+    }
+    announceChanges();
+}
+
+void UserDefaults::watchOtherProcesses()
+{
+    if (m_watcher)
+        return;
+    // Every write swaps the file for a new one, so it is the folder that is watched.
+    m_watcher = new QFileSystemWatcher(this);
+    try {
+        Files::createFolders(Path::parent(m_path));
+    } catch (const Problem&) {
+        return; // Then no other process can write there either.
+    }
+    m_watcher->addPath(Path::parent(m_path));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        {
+            const std::lock_guard lock(m_mutex);
+            reload();
+        }
+        announceChanges();
+    });
+}
+
+void UserDefaults::reload()
+{
+    m_version = versionOf(m_path);
+    const auto values = m_version.isEmpty() ? Json::object() : readObject(m_path);
+    m_unreadable = !values;
+    m_values = values.value_or(Json::object());
+}
+
+void UserDefaults::announceChanges()
+{
+    QStringList keys;
+    {
+        const std::lock_guard lock(m_mutex);
+        keys = differingKeys(m_announced, m_values);
+        m_announced = m_values;
+    }
+    for (const QString& key : std::as_const(keys))
+        Q_EMIT changed(key);
+}
+
+} // namespace parvalo
