@@ -17,7 +17,7 @@ QString numbered(const QString& name, int number)
 QString FreeNames::next(const QString& folder, const QString& name)
 {
     QString candidate = Path::join(folder, name);
-    int& number = m_lastNumbers[candidate];
+    int& number = m_lastNumbers[m_counting == Counting::ignoringCase ? candidate.toLower() : candidate];
     number = std::max(number, 1);
     while (Files::exists(candidate))
         candidate = Path::join(folder, numbered(name, ++number));

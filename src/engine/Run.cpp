@@ -1,0 +1,57 @@
+#include "engine/Run.h"
+
+#include "files/OutputName.h"
+#include "platform/base/Files.h"
+#include "platform/base/Problem.h"
+#include "processors/organise/Batch.h"
+#include "processors/organise/Checksums.h"
+#include "processors/organise/Organise.h"
+
+namespace parvalo::Engine {
+namespace {
+
+bool isMediaBatch(const Recipe& recipe)
+{
+    return recipe.hasAny({Op::joinAudio, Op::joinVideo, Op::zip, Op::inventory});
+}
+
+} // namespace
+
+Run::Run(const Recipe& recipe, QString staging)
+    : m_recipe(recipe)
+    , m_staging(std::move(staging))
+{
+}
+
+void Run::process(const QString& file)
+{
+    if (!Files::info(file).isRegular())
+        throw Problem(u"Select regular files only."_s);
+    const qsizetype index = m_files.size();
+    m_files.append(file);
+    if (isMediaBatch(m_recipe) || m_recipe.has(Op::combineCSV))
+        return;
+    dispatch(file, index, m_targets.next(m_staging, name(m_recipe, file, index)));
+}
+
+void Run::dispatch(const QString& file, qsizetype index, const QString& target)
+{
+    switch (m_recipe.job) {
+    case Job::files:
+        if (m_recipe.outputIsAny({Op::byType, Op::byMonth, Op::unzip}))
+            return organise(m_recipe, file, index, m_staging, m_organised);
+        return Files::copy(file, target);
+    case Job::hash: return m_digests.append(Checksums::digest(m_recipe, file));
+    default: throw Problem(u"This kind of file can’t be processed yet."_s);
+    }
+}
+
+void Run::finish([[maybe_unused]] const std::optional<QString>& password)
+{
+    if (isMediaBatch(m_recipe))
+        Media::batch(m_recipe, m_files, m_staging);
+    if (m_recipe.job == Job::hash)
+        Checksums::writeReport(m_recipe, m_files, m_digests, m_staging);
+}
+
+} // namespace parvalo::Engine

@@ -1,0 +1,122 @@
+#include "entry/Cli.h"
+
+#include "engine/Engine.h"
+#include "files/Intake.h"
+#include "model/Brand.h"
+#include "model/Preferences.h"
+#include "platform/base/Files.h"
+#include "platform/base/Path.h"
+#include "platform/base/Problem.h"
+
+#include <QFileInfo>
+
+namespace parvalo::Cli {
+namespace {
+
+enum Status { success = 0, runFailed = 1, wrongInput = 2 };
+
+/// What follows "run" or "do".
+struct Request {
+    QString subject; ///< The workflow's name, or the description.
+    QStringList paths;
+    std::optional<QString> out;
+};
+
+/// A request that is ready to run.
+struct Order {
+    Recipe recipe;
+    QStringList files;
+    QString destination;
+};
+
+Request parsed(QStringList rest)
+{
+    Request request;
+    if (const qsizetype option = rest.indexOf(u"--out"_s); option >= 0) {
+        if (option + 1 == rest.size())
+            throw Problem(u"--out needs a folder."_s);
+        request.out = Path::standardised(rest[option + 1]);
+        rest.remove(option, 2);
+    }
+    if (rest.size() < 2)
+        throw Problem(usage());
+    request.subject = rest.takeFirst();
+    for (const QString& argument : std::as_const(rest)) {
+        request.paths.append(Path::standardised(argument));
+        if (!QFileInfo::exists(request.paths.last()))
+            throw Problem(u"Not found: "_s + request.paths.last());
+    }
+    return request;
+}
+
+Order ordered(const Recipe& recipe, const Request& request, const Output& fail)
+{
+    const QStringList files = Intake(request.paths).suiting(recipe.job);
+    if (files.isEmpty())
+        throw Problem(u"None of these files work with %1 (%2)."_s.arg(recipe.title, recipe.job.rawValue()));
+    if (const qsizetype skipped = request.paths.size() - files.size(); skipped > 0)
+        fail(u"Skipping %1 file(s) that don't work with %2."_s.arg(QString::number(skipped), recipe.title));
+    const auto destination = request.out ? request.out : Preferences::destination(files);
+    return {recipe, files, destination.value_or(Path::parent(files.first()))};
+}
+
+Status carryOut(const Order& order, const Output& say, const Output& fail)
+{
+    const qsizetype count = order.files.size();
+    const auto progress = [&](qsizetype index, const QString& name) {
+        fail(u"%1/%2 %3"_s.arg(QString::number(std::min(index + 1, count)), QString::number(count), name));
+    };
+    try {
+        Files::createFolders(order.destination);
+        say(Engine::run(order.recipe, order.files, order.destination, {}, progress));
+        return success;
+    } catch (const std::exception& error) {
+        fail(describe(error));
+        return runFailed;
+    }
+}
+
+} // namespace
+
+const QStringList& commands()
+{
+    static const QStringList words{u"list"_s, u"run"_s, u"do"_s, u"help"_s, u"--help"_s, u"-h"_s};
+    return words;
+}
+
+QString usage()
+{
+    return uR"(Usage:
+  %1 list                               Show every workflow, saved ones first
+  %1 run "<workflow>" <files…> [--out <folder>]
+                                            Run a workflow by name on files
+  %1 do "<description>" <files…> [--out <folder>]
+                                            Build a workflow from plain words, offline, and run it
+Results go into a new folder beside the first file, or in --out. Originals are never changed.)"_s.arg(Brand::command());
+}
+
+int run(const QStringList& arguments, const Output& say, const Output& fail)
+{
+    const QString command = arguments.value(0, u"help"_s);
+    if (command == u"help" || command == u"--help" || command == u"-h") {
+        say(usage());
+        return success;
+    }
+    if (command == u"list") {
+        for (const Recipe& recipe : workflows())
+            say(recipe.title + u"  —  "_s + recipe.summary());
+        return success;
+    }
+    try {
+        if (command != u"run")
+            throw Problem(u"Unknown command “%1”.\n%2"_s.arg(command, usage()));
+        const Request request = parsed(arguments.sliced(1));
+        const Recipe recipe = find(request.subject, workflows());
+        return carryOut(ordered(recipe, request, fail), say, fail);
+    } catch (const std::exception& error) {
+        fail(describe(error));
+        return wrongInput;
+    }
+}
+
+} // namespace parvalo::Cli

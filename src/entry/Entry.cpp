@@ -1,0 +1,59 @@
+#include "entry/Entry.h"
+
+#include "entry/Cli.h"
+#include "platform/base/Cancellation.h"
+#include "platform/base/Console.h"
+#include "platform/base/TerminationSignals.h"
+
+#include <QGuiApplication>
+
+namespace parvalo::Entry {
+namespace {
+
+/// Fonts and painting, without a display. Qt is shown none of our arguments: a file may be called "-style".
+class Offscreen {
+public:
+    explicit Offscreen(char* program)
+        : m_arguments{program, m_option, m_platform, nullptr}
+    {
+        qunsetenv("QT_QPA_PLATFORMTHEME"); // A desktop's theme would open the display after all.
+        QGuiApplication::setDesktopSettingsAware(false);
+        m_application.emplace(m_count, m_arguments);
+    }
+
+private:
+    char m_option[10] = "-platform";
+    char m_platform[10] = "offscreen";
+    char* m_arguments[4];
+    int m_count = 3;
+    std::optional<QGuiApplication> m_application;
+};
+
+int commandLine(char* program, const QStringList& arguments)
+{
+    const Console console;
+    const Offscreen offscreen(program);
+    std::stop_source stop;
+    const TerminationSignals termination([&] { stop.request_stop(); });
+    const CancellationScope scope(stop.get_token());
+
+    const int status =
+        Cli::run(arguments, std::bind_front(&Console::say, &console), std::bind_front(&Console::fail, &console));
+    termination.passOn();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv, const Application& application)
+{
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.append(QString::fromUtf8(argv[index]));
+
+    if (Cli::commands().contains(arguments.value(0)))
+        return commandLine(argv[0], arguments);
+    return application(argc, argv);
+}
+
+} // namespace parvalo::Entry

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace parvalo {
+
+/// The address of a session bus of this test program's own, which starts no services by itself. The first call
+/// starts it and puts it in the environment, for Qt, GLib and child processes; so call it before anything uses a bus.
+QString privateBus();
+
+} // namespace parvalo
