@@ -4,9 +4,12 @@
 #include "files/Intake.h"
 #include "model/Brand.h"
 #include "model/Preferences.h"
+#include "planning/Glance.h"
+#include "planning/Planner.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 #include "platform/base/Problem.h"
+#include "platform/base/Unicode.h"
 
 #include <QFileInfo>
 
@@ -47,6 +50,18 @@ Request parsed(QStringList rest)
             throw Problem(u"Not found: "_s + request.paths.last());
     }
     return request;
+}
+
+Recipe planned(const Request& request, const Output& say)
+{
+    const QString description = Unicode::trimWhiteSpace(request.subject);
+    Glance glance;
+    if (Unicode::count(description) >= Planner::shortestDescription)
+        glance = Glance::of([&] { return Planner::offline(description, Intake(request.paths).kind()); });
+    if (!glance.recipe)
+        throw Problem(u"Couldn't turn “%1” into steps. %2"_s.arg(request.subject, glance.note));
+    say(u"Steps: "_s + glance.note);
+    return *glance.recipe;
 }
 
 Order ordered(const Recipe& recipe, const Request& request, const Output& fail)
@@ -108,10 +123,10 @@ int run(const QStringList& arguments, const Output& say, const Output& fail)
         return success;
     }
     try {
-        if (command != u"run")
+        if (command != u"run" && command != u"do")
             throw Problem(u"Unknown command “%1”.\n%2"_s.arg(command, usage()));
         const Request request = parsed(arguments.sliced(1));
-        const Recipe recipe = find(request.subject, workflows());
+        const Recipe recipe = command == u"do" ? planned(request, say) : find(request.subject, workflows());
         return carryOut(ordered(recipe, request, fail), say, fail);
     } catch (const std::exception& error) {
         fail(describe(error));

@@ -1,0 +1,127 @@
+#include "planning/Phrasebook.h"
+
+#include "platform/base/Numbers.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace parvalo::Phrasebook {
+namespace {
+
+/// A run of rules behind one expression that matches when any of them does. Nearly every window matches no rule at
+/// all, and starting a match costs more than failing one, so this spares most of the work of a keystroke.
+struct Sieve {
+    Regex any;
+    std::span<const Rule> rules;
+};
+
+constexpr size_t rulesPerSieve = 16;
+
+const std::vector<Sieve>& sieves()
+{
+    static const std::vector<Sieve> table = [] {
+        std::vector<Sieve> made;
+        for (std::span<const Rule> rest(rules().constData(), size_t(rules().size())); !rest.empty();) {
+            const auto run = rest.first(std::min(rulesPerSieve, rest.size()));
+            QStringList patterns;
+            for (const Rule& rule : run)
+                patterns.append(rule.pattern);
+            made.push_back({anchored(patterns.join(u'|')), run});
+            rest = rest.subspan(run.size());
+        }
+        return made;
+    }();
+    return table;
+}
+
+QString firstCapture(const Rule& rule, const QString& window)
+{
+    for (const QString& capture : groups(rule.regex, window).value_or(QStringList())) {
+        if (!capture.isEmpty())
+            return capture;
+    }
+    return {};
+}
+
+/// "redact 007" names a text, although it reads as a number. Only "first 3 pages" makes its text from a number.
+bool takesCaptureAsText(const Rule& rule)
+{
+    return std::ranges::any_of(rule.ops, [](Op op) { return op.tool().text && op != Op::keepPages; });
+}
+
+/// A product that is too large stays too large, so that validation refuses it.
+qint64 scaled(qint64 number, qint64 scale)
+{
+    qint64 product = 0;
+    return qMulOverflow(number, scale, &product) ? std::numeric_limits<qint64>::max() : product;
+}
+
+Option optionOf(const Rule& rule, const QString& window, const QStringList& quoted)
+{
+    QString capture = firstCapture(rule, window);
+    if (capture.isEmpty())
+        return {.ops = rule.ops};
+    if (const auto number = Numbers::integer(capture); number && !takesCaptureAsText(rule))
+        return {.ops = rule.ops, .number = scaled(*number, rule.scale)};
+    for (qsizetype index = 0; index < quoted.size(); ++index)
+        capture.replace(u"§%1§"_s.arg(index), quoted[index]);
+    return {.ops = rule.ops, .value = capture};
+}
+
+} // namespace
+
+const Option* Match::optionAmong(const QList<Op>& available) const
+{
+    const auto isAvailable = [&](Op op) { return available.contains(op); };
+    for (const Option& option : options) {
+        if (std::ranges::all_of(option.ops, isAvailable))
+            return &option;
+    }
+    return nullptr;
+}
+
+std::optional<QStringList> groups(const Regex& pattern, const QString& text)
+{
+    const auto found = pattern.first(text);
+    if (!found)
+        return {};
+    QStringList captures;
+    for (qsizetype group = 1; group <= found->groupCount(); ++group)
+        captures.append(found->text(group));
+    return captures;
+}
+
+QList<const Rule*> rulesMatching(const QString& window)
+{
+    QList<const Rule*> matching;
+    for (const Sieve& sieve : sieves()) {
+        if (!sieve.any.occursIn(window))
+            continue;
+        for (const Rule& rule : sieve.rules) {
+            if (rule.regex.occursIn(window))
+                matching.append(&rule);
+        }
+    }
+    return matching;
+}
+
+std::optional<Match> match(const QString& window, const QStringList& quoted)
+{
+    Match found{.optional = true, .phrase = window};
+    if (const auto op = named(window)) {
+        found.options.append(Option{.ops = {*op}});
+        found.optional = false;
+    }
+    for (const Rule* rule : rulesMatching(window)) {
+        const Option option = optionOf(*rule, window, quoted);
+        if (rule->quality)
+            return Match{.number = option.number, .quality = true, .phrase = window};
+        found.optional = found.optional && rule->optional;
+        if (std::ranges::find(found.options, option.ops, &Option::ops) == found.options.end())
+            found.options.append(option);
+    }
+    return found.options.isEmpty() ? std::nullopt : std::optional(found);
+}
+
+} // namespace parvalo::Phrasebook

@@ -1,0 +1,167 @@
+#include "planning/Phrasebook.h"
+
+#include "platform/base/Unicode.h"
+
+namespace parvalo::Phrasebook {
+namespace {
+
+constexpr qint64 kilobytesPerMegabyte = 1024;
+
+struct Phrase {
+    QStringView pattern;
+    QList<Op> ops;
+    qint64 scale = 1;
+    bool quality = false;
+    bool optional = false;
+};
+
+Rule compiled(const Phrase& phrase)
+{
+    const QString pattern = phrase.pattern.toString();
+    return {pattern, anchored(pattern), phrase.ops, phrase.scale, phrase.quality, phrase.optional};
+}
+
+struct HintWords {
+    Job job;
+    QStringView words;
+};
+
+constexpr HintWords hintWords[] = {
+    {Job::image, u"image images photo photos picture pictures pics screenshots"},
+    {Job::pdf, u"pdf pdfs document documents pages contract contracts invoice invoices form forms statement "
+               u"statements scans"},
+    {Job::video, u"video videos clip clips movie movies footage"},
+    {Job::audio, u"audio song songs track tracks recording recordings podcast"},
+    {Job::csv, u"csv spreadsheet rows cells columns"},
+    {Job::text, u"lines text list contacts notes"},
+    {Job::files, u"folder"},
+};
+
+constexpr QStringView fillerWords =
+    u"please can could you i i'd from want would like need to the a an my these those this that all each every it "
+    u"them as into in of for with at on make convert export save switch change set use add apply do create get give "
+    u"me output turn encode then also finally first next so they are is be should file files and";
+
+} // namespace
+
+Regex anchored(const QString& pattern)
+{
+    return {u"^(?:"_s + pattern + u")$"_s, {.ignoreCase = true}};
+}
+
+const QList<Rule>& combos()
+{
+    static const QList<Rule> table = {
+        compiled({uR"((\d+) ?(?:px|pixels?) (?:white )?squares?)", {Op::resize, Op::pad}}),
+        compiled({u"favicons?", {Op::crop, Op::favicon}}),
+        compiled({u"rename", {Op::slug, Op::sequence}}),
+        compiled({uR"((?:(?:under|below|max|maximum|less than|within|keep under|compress(?: to| under| below)?) )?)"
+                  uR"((\d+) ?mb)",
+                  {Op::budget},
+                  kilobytesPerMegabyte}),
+        compiled({.pattern = u"text|txt", .ops = {Op::read}, .optional = true}),
+        compiled({.pattern = u"text|txt", .ops = {Op::extract}, .optional = true}),
+        compiled({.pattern = u"pdfs?", .ops = {Op::photoPDF}, .optional = true}),
+        compiled({.pattern = u"json", .ops = {Op::json}, .optional = true}),
+        compiled({.pattern = u"csv", .ops = {Op::toCSV}, .optional = true}),
+        compiled({.pattern = uR"(quality (\d+) ?%?|(\d+) ?% quality)", .quality = true}),
+    };
+    return table;
+}
+
+const QList<Rule>& rules()
+{
+    static const QList<Rule> table = [] {
+        QList<Rule> made;
+        for (const Op op : Op::allCases()) {
+            for (const QStringView pattern : op.tool().phrases)
+                made.append(compiled({pattern, {op}}));
+        }
+        return made + combos();
+    }();
+    return table;
+}
+
+const QHash<QString, Op>& names()
+{
+    static const QHash<QString, Op> table = [] {
+        QHash<QString, Op> made;
+        for (const Op op : Op::allCases())
+            made.insert(Unicode::lower(op.tool().title), op);
+        return made;
+    }();
+    return table;
+}
+
+std::optional<Op> named(QStringView title)
+{
+    const auto found = names().find(Unicode::lower(title));
+    return found == names().end() ? std::nullopt : std::optional(*found);
+}
+
+const QHash<QString, Job>& hints()
+{
+    static const QHash<QString, Job> table = [] {
+        QHash<QString, Job> made;
+        for (const auto& [job, words] : hintWords) {
+            for (const QStringView word : words.split(u' '))
+                made.insert(word.toString(), job);
+        }
+        return made;
+    }();
+    return table;
+}
+
+const QSet<QString>& fillers()
+{
+    static const QSet<QString> table = [] {
+        const QStringList words = fillerWords.toString().split(u' ') + hints().keys();
+        return QSet<QString>(words.begin(), words.end());
+    }();
+    return table;
+}
+
+const Regex& splitter()
+{
+    static const Regex separator(
+        uR"(\s*(?:[,;\n→+]|->|=>|\.(?=\s|$)|\s&\s|\b(?:and then|then|and|after that|followed by)\b)\s*)"_s,
+        {.ignoreCase = true});
+    return separator;
+}
+
+QStringList examples(std::optional<Job> job)
+{
+    if (!job) {
+        QStringList general;
+        for (const Job kind : {Job::image, Job::pdf, Job::text, Job::files, Job::video})
+            general.append(examples(kind).first());
+        return general;
+    }
+    switch (*job) {
+    case Job::image:
+        return {u"resize to 1600 px and convert to WebP at 80%"_s, u"1200 px white square, JPEG at 85%"_s,
+                u"remove background"_s, u"keep under 300 KB"_s, u"greyscale then prefix bw-"_s};
+    case Job::pdf:
+        return {u"merge these PDFs"_s, u"extract text and trim"_s, u"split pages"_s, u"keep page 1"_s, u"reverse"_s};
+    case Job::text:
+        return {u"trim, remove duplicates and sort"_s, u"pretty print JSON"_s, u"find emails and sort"_s,
+                u"line numbers"_s, u"uppercase"_s};
+    case Job::csv:
+        return {u"trim cells, drop duplicates and sort rows"_s, u"export rows as JSON"_s, u"markdown table"_s,
+                u"transpose"_s, u"add SKU column from 100"_s};
+    case Job::files:
+        return {u"slugify names and number from 1"_s, u"prefix 2026-"_s, u"zip"_s, u"inventory"_s,
+                u"lowercase names"_s};
+    case Job::hash: return {u"checksums"_s, u"find duplicates"_s, u"SHA-512"_s, u"SHA-256"_s, u"duplicate report"_s};
+    case Job::audio:
+        return {u"normalise and convert to MP3"_s, u"first 30 seconds as WAV"_s, u"mono"_s, u"FLAC"_s, u"merge"_s};
+    case Job::video:
+        return {u"first 15 seconds and mute"_s, u"6 second GIF"_s, u"720p"_s, u"frame at 3 seconds"_s,
+                u"extract audio"_s};
+    case Job::document:
+        return {u"save as PDF"_s, u"convert to Word"_s, u"extract text and trim"_s, u"RTF"_s, u"markdown"_s};
+    }
+    return {};
+}
+
+} // namespace parvalo::Phrasebook
