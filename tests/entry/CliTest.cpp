@@ -1,0 +1,118 @@
+#include "support/Support.h"
+
+#include "entry/Cli.h"
+#include "platform/base/Settings.h"
+
+#include <QProcess>
+
+#include <csignal>
+
+#include <unistd.h>
+
+namespace parvalo {
+namespace {
+
+struct Outcome {
+    int status;
+    QStringList said;
+    QStringList failed;
+};
+
+Outcome cli(const QStringList& arguments)
+{
+    Outcome outcome;
+    outcome.status = Cli::run(
+        arguments, [&](const QString& line) { outcome.said.append(line); },
+        [&](const QString& line) { outcome.failed.append(line); });
+    return outcome;
+}
+
+TEST(Cli, FindsAWorkflowByTheFirstTestThatMatches)
+{
+    QList<Recipe> known;
+    for (const QString title : {"Tidy", "Tidy list", "Tidy table", "Untidy lists", "Sort names"})
+        known.append(Recipe(title, Job::text));
+    const std::pair<QString, QString> found[] = {
+        {"TIDY", "Tidy"}, {"tidy l", "Tidy list"}, {"ntid", "Untidy lists"}, {"na so", "Sort names"}};
+    for (const auto& [name, title] : found)
+        EXPECT_EQ(Cli::find(name, known).title, title);
+
+    EXPECT_EQ(problemOf([&] { Cli::find("Tidy ", known); }), "“Tidy ” matches 2 workflows: Tidy list, Tidy table");
+    EXPECT_EQ(problemOf([&] { Cli::find("zip", known); }), "No workflow called “zip”. Try `parvalo list`.");
+    EXPECT_TRUE(problemOf([] { Cli::find("", Recipe::defaults()); }).endsWith("Batch rename, Tidy a list…"));
+}
+
+TEST(Cli, ListsSavedWorkflowsFirstAndInPlaceOfReadyMadeOnes)
+{
+    Settings::recipes.save(Recipe::encode({Recipe("web IMAGES", Job::image, {Op::png})}));
+    const Outcome listed = cli({"list"});
+    EXPECT_EQ(listed.said.size(), 251);
+    EXPECT_EQ(listed.said.first(), "web IMAGES  —  PNG");
+
+    Settings::recipes.save("damaged");
+    EXPECT_EQ(cli({"list"}).said.first(), "Web images  —  Resize · 1600 px → JPEG · 85 %");
+}
+
+TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
+{
+    const Scratch scratch;
+    const QString text = scratch.write("a.txt");
+    const std::pair<QStringList, QString> cases[] = {
+        {{"walk"}, "Unknown command “walk”.\n" + Cli::usage()},
+        {{"run", "Web images"}, Cli::usage()},
+        {{"run", "Web images", text, "--out"}, "--out needs a folder."},
+        {{"run", "Nothing", scratch.file("x/../gone")}, "Not found: " + scratch.file("gone")},
+        {{"run", "Web images", text}, "None of these files work with Web images (Images)."},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome outcome = cli(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.failed, QStringList{message});
+        EXPECT_EQ(outcome.said, QStringList());
+    }
+    EXPECT_EQ(cli({"run", "File checksums", text, "--out", text + "/below"}).status, 1);
+}
+
+TEST(Cli, TheProgramKeepsProgressAndResultApart)
+{
+    const Scratch scratch;
+    const ProgramResult result =
+        runProgram(parvaloProgram(), {"run", "--out", scratch.file("new/out"), "file checksums", scratch.write("a.jpg"),
+                                      scratch.folder("folder"), scratch.write("-style")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "Skipping 1 file(s) that don't work with File checksums.\n"
+                             "1/2 a.jpg\n2/2 -style\n2/2 Finalising\n");
+    EXPECT_EQ(QString(result.output), Files::list(scratch.file("new/out")).value(0) + '\n');
+}
+
+TEST(Cli, ASignalStopsTheRunAndLeavesNothing)
+{
+    const Scratch scratch;
+    const QString endless = scratch.write("endless.bin");
+    ASSERT_EQ(::truncate(endless.toUtf8(), 200ll << 30), 0);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        QProcess program;
+        program.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
+        program.setReadChannel(QProcess::StandardError);
+        program.start(parvaloProgram(), {"run", "File checksums", endless});
+        ASSERT_TRUE(program.waitForReadyRead(-1));
+        ::kill(pid_t(program.processId()), signal);
+        program.waitForFinished(-1);
+        EXPECT_EQ(program.exitCode(), signal);
+        EXPECT_EQ(contentsOf(scratch.path()), QStringList{"endless.bin"});
+    }
+}
+
+TEST(Cli, RunningOutOfRoomFailsAndLeavesNothing)
+{
+    const Scratch scratch;
+    const QString large = scratch.write("large.bin", QByteArray(1 << 20, 'x'));
+    const ProgramResult result =
+        runProgram("prlimit", {"--fsize=100000", parvaloProgram(), "run", "Number copies", large});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "1/1 large.bin\nlarge.bin — “001-large.bin” couldn’t be saved. File too large.\n");
+    EXPECT_EQ(contentsOf(scratch.path()), QStringList{"large.bin"});
+}
+
+} // namespace
+} // namespace parvalo

@@ -1,0 +1,92 @@
+#include "support/Support.h"
+
+#include "files/FreeNames.h"
+#include "files/HelperPrograms.h"
+#include "files/Intake.h"
+#include "files/OutputName.h"
+
+#include <QFile>
+
+namespace parvalo {
+namespace {
+
+TEST(OutputName, AppliesRenameStepsInOrder)
+{
+    const std::tuple<QList<Step>, QString, QString> cases[] = {
+        {{Step(Op::copy)}, "IMG_1.JPG", "IMG_1.JPG"},
+        {{Step(Op::copy)}, "README", "README"},
+        {{{Op::prefix, "x-"}, Step(Op::upperName)}, "photo.jpg", "X-PHOTO.jpg"},
+        {{Step(Op::upperName), {Op::prefix, "x-"}}, "photo.jpg", "x-PHOTO.jpg"},
+        {{{Op::prefix, "."}}, "photo.jpg", "file.photo.jpg"},
+        {{Step(Op::slug)}, "My Photo_2024 (finál).PNG", "my-photo-2024-finál.PNG"},
+        {{{Op::sequence, 4}}, "a.b.c", "007-a.b.c"},
+        {{{Op::sequence, 998}}, "a", "1001-a"},
+        {{{Op::replaceName, "draft=a=b"}}, "draft-Draft.txt", "a=b-Draft.txt"},
+        {{{Op::removeName, "copy"}}, "notes _copy.txt", "notes.txt"},
+        {{{Op::removeName, "copy"}}, "copy.txt", "file.txt"},
+        {{Step(Op::titleName)}, "éCOLE  du-soir.txt", "École  Du-soir.txt"},
+    };
+    for (const auto& [steps, input, expected] : cases)
+        EXPECT_EQ(Engine::name(workflow(Job::files, steps), "/in/" + input, 3), expected);
+}
+
+TEST(OutputName, TakesItsExtensionFromTheKindAndTheOutput)
+{
+    const std::tuple<Job, QList<Op>, QString> cases[] = {
+        {Job::image, {Op::jpeg}, "a.jpg"},
+        {Job::image, {Op::png}, "a.png"},
+        {Job::image, {Op::read}, "a.txt"},
+        {Job::image, {Op::extractFields}, "a.csv"},
+        {Job::text, {Op::trim}, "a.txt"},
+        {Job::text, {Op::array}, "a.json"},
+        {Job::text, {Op::array, Op::qr}, "a.png"},
+        {Job::csv, {Op::json}, "a.json"},
+        {Job::csv, {Op::tsv}, "a.tsv"},
+        {Job::audio, {Op::mp3}, "a.mp3"},
+        {Job::document, {Op::extract}, "a.txt"},
+        {Job::pdf, {Op::merge}, "a.IN"},
+    };
+    for (const auto& [job, ops, expected] : cases)
+        EXPECT_EQ(Engine::name(Recipe("Test", job, ops), "/in/a.IN", 0), expected);
+}
+
+TEST(FreeNames, NumberClashesBeforeTheLastExtension)
+{
+    const Scratch scratch;
+    FreeNames names;
+    for (const QString name : {"a.tar.gz", "a.tar.gz", "a.tar (3).gz", "a.tar.gz", "README", "README"})
+        Files::write(names.next(scratch.path(), name), "");
+    EXPECT_EQ(contentsOf(scratch.path()),
+              (QStringList{"README", "README (2)", "a.tar (2).gz", "a.tar (3).gz", "a.tar (4).gz", "a.tar.gz"}));
+}
+
+TEST(Intake, KeepsRegularFilesOnceAndGroupsThem)
+{
+    const Scratch scratch;
+    const QString photo = scratch.write("PHOTO.JPG", QByteArray(2000, 'x'));
+    const QString paper = scratch.write("paper.pdf", QByteArray(48, 'x'));
+    QFile::link(photo, scratch.file("link.jpg"));
+
+    Intake intake({photo, paper, photo, scratch.file("link.jpg"), scratch.folder("folder"), scratch.file("gone")});
+    EXPECT_EQ(intake.urls, (QStringList{photo, paper}));
+    EXPECT_EQ(intake.rejected, 3);
+    EXPECT_EQ(intake.descriptor(), "2 files · 2 KB");
+    EXPECT_TRUE(intake.allows(Job::hash));
+    EXPECT_FALSE(intake.allows(Job::pdf));
+    intake.scope = Job::pdf;
+    EXPECT_TRUE(intake.allows(Job::pdf));
+    EXPECT_FALSE(intake.allows(Job::image));
+    EXPECT_EQ(Intake::fromUrls({QUrl("https://example.org/a.jpg"), QUrl::fromLocalFile(photo)}).rejected, 1);
+}
+
+TEST(HelperPrograms, FailWithAMessage)
+{
+    EXPECT_EQ(problemOf([] { Media::invoke("no-such-program", {}); }),
+              "This copy is missing a built-in component. Reinstall the complete app.");
+    EXPECT_EQ(problemOf([] { Media::invoke("false", {}); }),
+              "false could not process this selection. Check file format and track availability.");
+    EXPECT_EQ(problemOf([] { Media::input("/in/list.m3u8"); }), "Choose a supported audio or video file.");
+}
+
+} // namespace
+} // namespace parvalo

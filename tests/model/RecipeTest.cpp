@@ -1,0 +1,144 @@
+#include "support/Support.h"
+
+#include "platform/base/Json.h"
+
+namespace parvalo {
+namespace {
+
+/// The message, followed by the position of the step at fault when there is one.
+QString verdict(const Recipe& recipe)
+{
+    try {
+        recipe.validate();
+        return "valid";
+    } catch (const Problem& problem) {
+        const auto step = std::ranges::find(recipe.pipeline, problem.step.value_or(QUuid()), &Step::id);
+        const QString position = QString::number(step - recipe.pipeline.begin());
+        return problem.errorDescription + (problem.step ? " @" + position : QString());
+    }
+}
+
+TEST(Validation, ChecksTheWholeWorkflowFirst)
+{
+    const auto with = [](const std::function<void(Recipe&)>& change) {
+        Recipe recipe("Title", Job::text, {Op::trim});
+        change(recipe);
+        return verdict(recipe);
+    };
+    const QString badName = "Check the workflow name and version.";
+    const QString badSteps = "Choose between 1 and 32 steps with distinct IDs.";
+    EXPECT_EQ(with([](Recipe& recipe) { recipe.title = QString("e\u0301").repeated(120); }), "valid");
+    EXPECT_EQ(with([](Recipe& recipe) { recipe.title = QString(121, u'a'); }), badName);
+    EXPECT_EQ(with([](Recipe& recipe) { recipe.title = " \n"; }), badName);
+    EXPECT_EQ(with([](Recipe& recipe) { recipe.version = 1; }), badName);
+    EXPECT_EQ(with([](Recipe& recipe) { recipe.pipeline.clear(); }), badSteps);
+    EXPECT_EQ(with([](Recipe& recipe) { recipe.pipeline += recipe.pipeline; }), badSteps);
+    EXPECT_EQ(verdict(Recipe("Title", Job::text, QList<Op>(32, Op::trim))), "valid");
+    EXPECT_EQ(verdict(Recipe("Title", Job::text, QList<Op>(33, Op::trim))), badSteps);
+}
+
+TEST(Validation, ChecksEachStepsParameter)
+{
+    const QString oldNew = "Write it as old=new, such as draft=final. @0";
+    const QString ratio = "Write the ratio as width:height, such as 16:9. @0";
+    const QString fragment = "Enter a short filename fragment without slashes or colons. @0";
+    const std::pair<Step, QString> cases[] = {
+        {{Op::resize, 0, "x"}, "Only named steps accept text parameters. @0"},
+        {{Op::resize, 8193}, "Resize requires 1–8192. @0"},
+        {{Op::keepPages, "3-1"}, "Enter pages such as 1-3 or 2, 5-7. @0"},
+        {{Op::replaceText, "a="}, "valid"},
+        {{Op::replaceText, "=a=b"}, oldNew},
+        {{Op::replaceText, "a=" + QString(199, u'b')}, oldNew},
+        {{Op::replaceName, "a/b=c"}, "Names can't contain slashes or colons. @0"},
+        {{Op::cropRatio, " 16 :x:9"}, "Choose an output format."},
+        {{Op::cropRatio, "4:3:2"}, ratio},
+        {{Op::cropRatio, "101:1"}, ratio},
+        {{Op::prefixLines, "a\u2028"}, "Enter up to 100 characters on one line. @0"},
+        {{Op::stampPDF, "a\tb"}, "Enter up to 60 characters of stamp text. @0"},
+        {{Op::stampPDF, "   "}, "Enter up to 60 characters of stamp text. @0"},
+        {{Op::match, ""}, "Enter a short expression. @0"},
+        {{Op::match, "("}, "The value “(” is not a valid regular expression."},
+        {{Op::suffix, QString(40, u'é')}, "Choose an output format."},
+        {{Op::suffix, QString(41, u'é')}, fragment},
+        {{Op::suffix, "a\u200B"}, fragment},
+    };
+    for (const auto& [step, expected] : cases)
+        EXPECT_EQ(verdict(workflow(*step.op.tool().jobs.begin(), {step})), expected) << step.summary();
+}
+
+TEST(Validation, ChecksOrderAndCombinations)
+{
+    const QString move = "Move %1 before the output step or choose a compatible action. @%2";
+    const std::tuple<Job, QList<Op>, QString> cases[] = {
+        {Job::pdf, {Op::resize}, move.arg("Resize", "0")},
+        {Job::image, {Op::read, Op::upper, Op::prefix}, "valid"},
+        {Job::image, {Op::png, Op::resize}, move.arg("Resize", "1")},
+        {Job::image, {Op::jpeg, Op::png}, move.arg("PNG", "1")},
+        {Job::csv, {Op::json, Op::pretty}, "valid"},
+        {Job::csv, {Op::tsv, Op::pretty}, move.arg("Format JSON", "1")},
+        {Job::files, {Op::prefix, Op::zip}, "This batch operation runs alone."},
+        {Job::audio, {Op::denoise, Op::start, Op::duration, Op::transcribe, Op::summarise}, "valid"},
+        {Job::audio,
+         {Op::transcribe, Op::prefix},
+         "Transcription listens to the sound, so Add prefix doesn't apply. @1"},
+        {Job::video, {Op::burnSubtitles, Op::mute}, "valid"},
+        {Job::video, {Op::burnSubtitles, Op::webm}, "Burned-in subtitles need a video output: MP4 or MOV."},
+        {Job::video, {Op::subtitles, Op::mute}, "Subtitles go into MP4 or MOV. Choose one of those as the output."},
+        {Job::video, {Op::greyVideo, Op::mp3}, "Video filters cannot affect MP3 audio."},
+        {Job::video, {Op::volume, Op::gif}, "This output has no sound to change."},
+        {Job::video, {Op::speed, Op::frame}, "Set the frame time directly."},
+        {Job::video, {Op::start, Op::start, Op::frame}, "Use one start and one duration."},
+        {Job::video, {Op::start, Op::frame}, "Set the frame time directly."},
+        {Job::video, {Op::duration, Op::gif}, "Use GIF preview duration."},
+        {Job::pdf, {Op::merge, Op::merge}, "Use Merge once."},
+    };
+    for (const auto& [job, ops, expected] : cases)
+        EXPECT_EQ(verdict(Recipe::example("Title", job, ops)), expected);
+}
+
+TEST(PageRanges, ReadsRangesAsWritten)
+{
+    using Ranges = QList<PageRange>;
+    EXPECT_EQ(Recipe::pageRanges(u"2, 1 - 4,,2 to 3, 5-,+99999"),
+              (Ranges{{2, 2}, {1, 4}, {2, 3}, {5, 5}, {99999, 99999}}));
+    EXPECT_TRUE(Recipe::pageRanges(QString("1,").repeated(50)));
+    EXPECT_FALSE(Recipe::pageRanges(QString("1,").repeated(51)));
+    for (const QString text : {"", ",", "0", "3-1", "100000", "1-2-3", "1, ,2", "1 TO 3", "1.5"})
+        EXPECT_FALSE(Recipe::pageRanges(text)) << text;
+}
+
+TEST(StoredWorkflows, LoadAllOrNothing)
+{
+    const QByteArray stored = Recipe::encode(Recipe::defaults());
+    EXPECT_EQ(Recipe::load(stored), Recipe::defaults());
+    EXPECT_TRUE(Recipe::load({}).isEmpty());
+
+    const std::pair<QByteArray, QByteArray> damage[] = {
+        {"\"Resize\"", "\"resize\""}, {"\"value\"", "\"other\""}, {"\"version\":2", "\"version\":1"},
+        {"\"id\":\"", "\"id\":\"{"},  {":1600", ":\"1600\""},     {":1600", ":1600.5"},
+    };
+    for (const auto& [before, after] : damage)
+        EXPECT_THROW(Recipe::load(QByteArray(stored).replace(before, after)), Problem) << after.data();
+    EXPECT_THROW(Recipe::load(Recipe::defaults().first().toJson().data()), Problem);
+
+    const Recipe invalid("Twice", Job::text);
+    EXPECT_EQ(problemOf([&] { Recipe::load(Recipe::encode({invalid, invalid})); }), "Duplicate workflow IDs.");
+}
+
+TEST(StoredWorkflows, MigrateFromTheLegacyForm)
+{
+    const auto load = [](const QString& settings) {
+        return Recipe::load(
+            uR"([{"id": "0a1b2c3d-0000-4000-8000-000000000001", "title": "Old", %1}])"_s.arg(settings).toUtf8());
+    };
+    const Recipe square = load(R"("job": "Images", "limit": 1600, "square": true, "png": true, "quality": 0)").first();
+    EXPECT_EQ(square.steps(), (QStringList{"Resize · 1600 px", "White square · 1600 px", "PNG"}));
+    EXPECT_EQ(square.id, QUuid("0a1b2c3d-0000-4000-8000-000000000001"));
+    EXPECT_EQ(load(R"("job": "Images", "limit": 0, "square": false, "png": false, "quality": 80)").first().summary(),
+              "JPEG · 80 %");
+    EXPECT_EQ(problemOf([&] { load(R"("job": "Text", "limit": 0, "square": false, "png": false, "quality": 80)"); }),
+              "Choose between 1 and 32 steps with distinct IDs.");
+}
+
+} // namespace
+} // namespace parvalo

@@ -1,0 +1,83 @@
+#include "support/Support.h"
+
+#include "platform/base/Process.h"
+
+#include <QFile>
+
+#include <csignal>
+
+#include <sys/stat.h>
+
+namespace parvalo {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Path, SplitsNamesAtTheLastFullStop)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"/a.b/photo.final.JPG", "photo.final", "JPG"},
+        {"/a.b/README", "README", ""},
+        {"/a/.profile", ".profile", ""},
+        {"/a/notes.", "notes.", ""},
+    };
+    for (const auto& [path, stem, extension] : cases) {
+        EXPECT_EQ(Path::stem(path), stem);
+        EXPECT_EQ(Path::extension(path), extension);
+    }
+    EXPECT_EQ(Path::parent("/a"), "/");
+    EXPECT_EQ(Path::abbreviated(Path::standardised("~/a/../b/")), "~/b");
+}
+
+TEST(Files, NeverOverwrite)
+{
+    const Scratch scratch;
+    const QString kept = scratch.write("kept", "old");
+    const QString other = scratch.write("other", "new");
+    QFile::link(scratch.file("nowhere"), scratch.file("dangling"));
+
+    for (const QString& target : {kept, scratch.file("dangling")}) {
+        EXPECT_THROW(Files::write(target, "new"), Problem);
+        EXPECT_THROW(Files::copy(other, target), Problem);
+        EXPECT_THROW(Files::move(other, target), Problem);
+    }
+    EXPECT_TRUE(stopsWhenCancelled([&] { Files::copy(other, scratch.file("half")); }));
+    EXPECT_EQ(Files::read(kept), "old");
+    EXPECT_EQ(contentsOf(scratch.path()), (QStringList{"dangling", "kept", "other"}));
+}
+
+TEST(Files, ReadingRefusesAPipeAndTextThatIsNotUtf8)
+{
+    const Scratch scratch;
+    ::mkfifo(scratch.file("pipe").toUtf8(), 0600);
+    EXPECT_EQ(problemOf([&] { Files::read(scratch.file("pipe")); }),
+              "“pipe” couldn’t be opened. It isn’t a regular file.");
+    EXPECT_THROW(Files::readText(scratch.write("latin", "caf\xE9")), Problem);
+    EXPECT_EQ(Files::readText(scratch.write("marked", "\xEF\xBB\xBFhi")), "hi");
+}
+
+TEST(Process, ReportsTheStatusAndTheOutput)
+{
+    QByteArray output;
+    const auto collect = [&](QByteArrayView bytes) { output.append(bytes); };
+    EXPECT_EQ(Process::run({"/bin/sh", {"-c", "pwd; echo noise >&2; exit 3"}, "/usr", collect}), 3);
+    EXPECT_EQ(output, "/usr\n");
+    EXPECT_NE(Process::run({"/bin/sh", {"-c", "kill -9 $$"}}), 0);
+    EXPECT_THROW(Process::run({"/nowhere"}), Problem);
+}
+
+TEST(Process, CancellingEndsEvenAChildThatIgnoresTheRequest)
+{
+    std::stop_source stop;
+    const CancellationScope scope(stop.get_token());
+    pid_t child = 0;
+    const auto onOutput = [&](QByteArrayView line) {
+        child = line.toByteArray().trimmed().toInt();
+        stop.request_stop();
+    };
+    EXPECT_THROW(Process::run({"/bin/sh", {"-c", "trap '' TERM; echo $$; exec sleep 900"}, {}, onOutput}), Cancelled);
+    EXPECT_NE(::kill(child, 0), 0);
+}
+
+} // namespace
+} // namespace parvalo

@@ -1,0 +1,95 @@
+#include "support/Support.h"
+
+#include "platform/base/Settings.h"
+#include "platform/base/UserDefaults.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace parvalo {
+namespace {
+
+/// Starts a process that adds one to a counter that many times, and rewrites a large value in between.
+pid_t startCounting(const QString& path, int times)
+{
+    if (const pid_t child = ::fork())
+        return child;
+    UserDefaults defaults(path);
+    for (int round = 0; round < times; ++round) {
+        defaults.update("count", [](const Json& count) { return count.integer().value_or(0) + 1; });
+        defaults.update("large", [&](const Json&) { return QString(50'000, QChar(u'a' + round % 26)); });
+    }
+    ::_exit(0);
+}
+
+TEST(UserDefaults, KeepsTypesAndFallsBackOnAnotherType)
+{
+    const QByteArray binary("\x89PNG\0\xFF", 6);
+    Settings::signature.save(binary);
+    Settings::recents.save({"a", "b"});
+    Setting<QString>("ai.visible").save("false");
+    Setting<bool>("ai.cap").save(true);
+
+    EXPECT_EQ(Settings::signature.value(), binary);
+    EXPECT_EQ(Settings::recents.value(), (QStringList{"a", "b"}));
+    EXPECT_TRUE(Settings::aiVisible.value());
+    EXPECT_EQ(Settings::aiCap.value(), 200);
+    EXPECT_EQ(Files::info(UserDefaults::standard().path()).permissions, 0600);
+}
+
+TEST(UserDefaults, AnnouncesOwnChangesAndThoseOfOtherProcesses)
+{
+    QObject observer;
+    QStringList seen;
+    Settings::appearance.observe(&observer, [&] { seen.append(Settings::appearance.value()); });
+    UserDefaults::standard().watchOtherProcesses();
+
+    Settings::appearance.save("light");
+    Settings::appearance.save("light");
+    Settings::dock.save(false);
+    UserDefaults(UserDefaults::standard().path()).update("appearance", [](const Json&) { return "system"; });
+
+    EXPECT_TRUE(eventually([&] { return seen.size() > 1; }));
+    EXPECT_EQ(seen, (QStringList{"light", "system"}));
+}
+
+TEST(UserDefaults, LosesNoChangeBetweenProcesses)
+{
+    const Scratch scratch;
+    const QString path = scratch.file("settings.json");
+    for (const pid_t child : {startCounting(path, 25), startCounting(path, 25), startCounting(path, 25)})
+        ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(UserDefaults(path).value("count").integer(), 75);
+}
+
+TEST(UserDefaults, IsWholeAfterAKillInMidWrite)
+{
+    const Scratch scratch;
+    UserDefaults defaults(scratch.file("settings.json"));
+    defaults.update("kept", [](const Json&) { return true; });
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = startCounting(defaults.path(), 1'000'000);
+        std::this_thread::sleep_for(std::chrono::microseconds(3000 + 370 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(Json::parse(Files::read(defaults.path()))[u"kept"].boolean(), true);
+    }
+}
+
+TEST(UserDefaults, SetsAnUnreadableFileAside)
+{
+    const Scratch scratch;
+    UserDefaults defaults(scratch.write("settings.json", "{\"recipes.v2\": precious"));
+    EXPECT_TRUE(defaults.value("recipes.v2").isNull());
+    defaults.update("appearance", [](const Json&) { return "light"; });
+
+    const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Files::read(aside.first()), "{\"recipes.v2\": precious");
+}
+
+} // namespace
+} // namespace parvalo
