@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+
+/// Telling the person that work has ended. For the interface thread; nothing here waits or fails.
+namespace parvalo::Notify {
+
+/// A run of `count` files has succeeded: reveals the folder when the settings ask for that, then calls finished().
+void completed(const QString& title, qsizetype count, const QString& folder, const QDateTime& started);
+/// Posts a notification with a sound, but only after a long run and while the application is in the background.
+void finished(const QString& title, const QString& body, const QString& folder, const QDateTime& started);
+/// Posts a silent notification. A click on one that names a folder reveals it.
+void post(const QString& title, const QString& body, const QString& folder = {});
+
+} // namespace parvalo::Notify

@@ -1,0 +1,213 @@
+#include "entry/Watcher.h"
+
+#include "engine/Engine.h"
+#include "engine/Notify.h"
+#include "entry/Cli.h"
+#include "model/Brand.h"
+#include "platform/base/Cancellation.h"
+#include "platform/base/Dates.h"
+#include "platform/base/Files.h"
+#include "platform/base/FolderWatch.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/base/Problem.h"
+#include "platform/base/Settings.h"
+#include "platform/base/Task.h"
+#include "platform/base/Uuid.h"
+
+namespace parvalo {
+namespace {
+
+constexpr qsizetype logLength = 30;
+constexpr qsizetype keysKept = 5000;
+
+struct Outcome {
+    QString folder;
+    std::optional<QString> failure;
+};
+
+Setting<QStringList> takenFiles(const WatchRule& rule)
+{
+    return Settings::watchSeen(Uuid::text(rule.id));
+}
+
+void mark(const WatchRule& rule, const QSet<QString>& keys)
+{
+    QSet<QString> taken = Watcher::seen(rule) + keys;
+    // Forgetting a file that is still there would run it again, so the list may stay longer than the limit.
+    if (taken.size() > keysKept)
+        taken.intersect(WatchScan::current(rule) + keys);
+    takenFiles(rule).save(taken.values());
+}
+
+Outcome outcomeOf(const WatchRule& rule, const Recipe& recipe, const QStringList& files, const QSet<QString>& keys)
+{
+    try {
+        const QString results = Path::join(rule.path, Brand::name() + u" Results"_s);
+        Files::createFolders(results);
+        return {Engine::run(recipe, files, results)};
+    } catch (const Cancelled& cancelled) {
+        // Only quitting cancels a run. Its files have no results, so the next start takes them again.
+        if (takenFiles(rule).stored())
+            takenFiles(rule).set((Watcher::seen(rule) - keys).values());
+        return {.failure = describe(cancelled)};
+    } catch (const std::exception& error) {
+        return {.failure = describe(error)};
+    }
+}
+
+} // namespace
+
+Watcher::Watcher(Timing timing)
+    : m_timing(timing)
+    , m_rules(WatchRule::decode(Settings::watchRules.value()))
+{
+    m_rescan.callOnTimeout([this] {
+        for (const WatchRule& rule : std::as_const(m_rules))
+            soon(rule.id);
+    });
+}
+
+Watcher::~Watcher() = default;
+
+Watcher& Watcher::shared()
+{
+    static auto* const watcher = new Watcher(Timing{});
+    return *watcher;
+}
+
+void Watcher::start()
+{
+    m_sources.clear();
+    m_rescan.stop();
+    for (const WatchRule& rule : std::as_const(m_rules)) {
+        if (!rule.enabled)
+            continue;
+        m_rescan.start(m_timing.rescan);
+        auto source = FolderWatch::open(rule.path, [this, id = rule.id] { soon(id); });
+        // A folder that can't be watched although it is there is still served by the rescans.
+        if (!Files::isFolder(rule.path)) {
+            note(u"Can't watch %1: the folder is missing."_s.arg(Path::name(rule.path)));
+            continue;
+        }
+        if (source)
+            m_sources.emplace(rule.id, std::move(source));
+        soon(rule.id);
+    }
+}
+
+void Watcher::shutDown()
+{
+    m_rescan.stop();
+    m_sources.clear();
+    m_pendingScans.clear();
+    m_runs.clear();
+}
+
+void Watcher::add(const QString& folder, const QString& workflow, bool includeExisting)
+{
+    store([&] {
+        const WatchRule rule{QUuid::createUuid(), folder, workflow};
+        if (!includeExisting)
+            mark(rule, WatchScan::current(rule));
+        m_rules.append(rule);
+    });
+}
+
+void Watcher::save(const WatchRule& rule)
+{
+    store([&] { std::ranges::replace_if(m_rules, [&](const QUuid& id) { return id == rule.id; }, rule, &WatchRule::id); });
+}
+
+void Watcher::remove(const WatchRule& rule)
+{
+    store([this, rule] {
+        takenFiles(rule).remove();
+        m_rules.removeIf([&](const WatchRule& each) { return each.id == rule.id; });
+    });
+}
+
+QSet<QString> Watcher::seen(const WatchRule& rule)
+{
+    const QStringList keys = takenFiles(rule).value();
+    return {keys.begin(), keys.end()};
+}
+
+void Watcher::store(const std::function<void()>& change)
+{
+    try {
+        change();
+        Settings::watchRules.save(WatchRule::encode(m_rules));
+    } catch (const Problem& problem) {
+        note(problem.errorDescription);
+    }
+    start();
+    Q_EMIT changed();
+}
+
+void Watcher::note(const QString& text)
+{
+    m_log.prepend(Dates::localised(QDateTime::currentDateTime(), u"jm") + u"  "_s + text);
+    m_log = m_log.mid(0, logLength);
+    Q_EMIT changed();
+}
+
+void Watcher::soon(const QUuid& id)
+{
+    const auto [scheduled, isNew] = m_pendingScans.try_emplace(id);
+    QTimer& timer = scheduled->second;
+    if (isNew) {
+        timer.setSingleShot(true);
+        timer.callOnTimeout([this, id] { scan(id); });
+    }
+    timer.start(m_timing.debounce);
+}
+
+void Watcher::scan(const QUuid& id)
+{
+    const auto found = std::ranges::find(std::as_const(m_rules), id, &WatchRule::id);
+    if (found == m_rules.cend() || !found->enabled || isBusy(id))
+        return;
+    const WatchRule rule = *found;
+    const auto recipe = Cli::titled(rule.workflow, Cli::workflows());
+    if (!recipe)
+        return note(u"“%1” for %2 no longer exists. Choose another workflow."_s.arg(rule.workflow, Path::name(rule.path)));
+
+    QStringList files = WatchScan::pending(rule, *recipe, seen(rule), m_timing.settle, QDateTime::currentDateTime());
+    if (const auto source = m_sources.find(id); source != m_sources.end())
+        files.removeIf([&](const QString& file) { return source->second->isBeingWritten(Path::name(file)); });
+    if (!files.isEmpty())
+        run(rule, *recipe, files);
+}
+
+void Watcher::run(const WatchRule& rule, const Recipe& recipe, const QStringList& files)
+{
+    const QString folderName = Path::name(rule.path);
+    QSet<QString> keys;
+    for (const QString& file : files) {
+        if (const auto key = WatchScan::key(file))
+            keys.insert(*key);
+    }
+    try {
+        mark(rule, keys);
+    } catch (const Problem& problem) {
+        // Files that can't be remembered would run again at every scan.
+        return note(u"%1: %2"_s.arg(folderName, problem.errorDescription));
+    }
+
+    const auto outcome = std::make_shared<Outcome>();
+    const auto report = [=, this, count = Numbers::counted(files.size(), u"file")] {
+        m_runs.erase(rule.id);
+        if (outcome->failure) {
+            note(u"%1: %2"_s.arg(folderName, *outcome->failure));
+            Notify::post(u"%1: %2 couldn't finish"_s.arg(folderName, recipe.title), *outcome->failure);
+        } else {
+            note(u"%1: %2 with %3"_s.arg(folderName, count, recipe.title));
+            Notify::post(u"%1: %2 done"_s.arg(folderName, count), recipe.title + u". Click to show them."_s, outcome->folder);
+        }
+    };
+    m_runs[rule.id] = std::make_unique<Task>([=] { *outcome = outcomeOf(rule, recipe, files, keys); }, this, report);
+    Q_EMIT changed();
+}
+
+} // namespace parvalo

@@ -1,0 +1,68 @@
+#include "platform/base/FolderWatch.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace parvalo {
+namespace {
+
+/// A copy over the network can stall for a while; a log that is never closed must not be waited for for ever.
+constexpr std::chrono::seconds longestPause{60};
+
+constexpr uint32_t events = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVE | IN_DELETE | IN_MOVE_SELF;
+
+} // namespace
+
+std::unique_ptr<FolderWatch> FolderWatch::open(const QString& folder, std::function<void()> onChange)
+{
+    const int descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    std::unique_ptr<FolderWatch> watch(new FolderWatch(descriptor, std::move(onChange)));
+    if (::inotify_add_watch(descriptor, QFile::encodeName(folder), events | IN_ONLYDIR) < 0)
+        return {};
+    return watch;
+}
+
+FolderWatch::FolderWatch(int descriptor, std::function<void()> onChange)
+    : m_onChange(std::move(onChange))
+    , m_notifier(std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read))
+{
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+}
+
+FolderWatch::~FolderWatch()
+{
+    m_notifier->setEnabled(false);
+    ::close(int(m_notifier->socket()));
+}
+
+bool FolderWatch::isBeingWritten(const QString& name) const
+{
+    return !m_writers.value(name).hasExpired();
+}
+
+void FolderWatch::readEvents()
+{
+    alignas(inotify_event) char buffer[16 * 1024];
+    const ssize_t size = ::read(int(m_notifier->socket()), buffer, sizeof buffer);
+    bool changed = false;
+    for (ssize_t offset = 0; offset < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+        offset += ssize_t(sizeof(inotify_event) + event->len);
+        const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
+        if (event->mask & IN_MODIFY) {
+            m_writers.insert(name, QDeadlineTimer(longestPause));
+        } else {
+            m_writers.remove(name);
+            changed = true;
+        }
+    }
+    if (changed)
+        m_onChange();
+}
+
+} // namespace parvalo
