@@ -84,7 +84,8 @@ void ExportRecord::add(const QString& title, Job job, const QStringList& inputs,
 {
     if (folders.isEmpty() || !Settings::exportsEnabled.value())
         return;
-    ExportRecord record{.title = title, .job = job, .count = inputs.size(), .folder = folders.last(), .input = sizeOf(inputs)};
+    ExportRecord record{
+        .title = title, .job = job, .count = inputs.size(), .folder = folders.last(), .input = sizeOf(inputs)};
     for (const QString& folder : folders)
         record.bytes += size(folder);
     try {

@@ -28,11 +28,17 @@ JobCenter& JobCenter::shared()
     return *center;
 }
 
-QUuid JobCenter::add(const QString& title, const QString& icon, qsizetype count, std::optional<Record> record, Work work)
+QUuid JobCenter::add(const QString& title, const QString& icon, qsizetype count, std::optional<Record> record,
+                     Work work)
 {
     const QUuid id = QUuid::createUuid();
     const QString progress = active().isEmpty() ? starting : u"Waiting for the job before it…"_s;
-    m_entries.prepend({.id = id, .title = title, .icon = icon, .count = count, .progress = progress, .started = QDateTime::currentDateTime()});
+    m_entries.prepend({.id = id,
+                       .title = title,
+                       .icon = icon,
+                       .count = count,
+                       .progress = progress,
+                       .started = QDateTime::currentDateTime()});
     int done = 0;
     for (auto entry = m_entries.begin(); entry != m_entries.end();)
         entry = !entry->isActive() && ++done > doneEntriesKept ? m_entries.erase(entry) : entry + 1;

@@ -16,7 +16,8 @@ void completed(const QString& title, qsizetype count, const QString& folder, con
 {
     if (Settings::outputReveal.value())
         Workspace::reveal({folder});
-    finished(title + u" finished"_s, Numbers::counted(count, u"file") + u" done. Click to show them."_s, folder, started);
+    finished(title + u" finished"_s, Numbers::counted(count, u"file") + u" done. Click to show them."_s, folder,
+             started);
 }
 
 void finished(const QString& title, const QString& body, const QString& folder, const QDateTime& started)

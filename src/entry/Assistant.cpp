@@ -128,7 +128,8 @@ std::optional<QString> Assistant::file(const QString& home) const
 bool Assistant::installed(const QString& home) const
 {
     const auto settings = file(home);
-    return !settings || Files::isFolder(m_case == antigravity ? Path::join(home, u".gemini"_s) : Path::parent(*settings));
+    return !settings
+           || Files::isFolder(m_case == antigravity ? Path::join(home, u".gemini"_s) : Path::parent(*settings));
 }
 
 std::optional<QString> Assistant::read(const QString& home) const

@@ -20,7 +20,10 @@ public:
         bool operator==(const Status&) const = default;
     };
 
-    constexpr Assistant(Case value) : m_case(value) {}
+    constexpr Assistant(Case value)
+        : m_case(value)
+    {
+    }
     constexpr operator Case() const { return m_case; }
 
     static const QList<Assistant>& allCases();

@@ -52,8 +52,10 @@ QString link(const Recipe& recipe, const QString& from, const QString& note)
 {
     if (!Regex(u"[a-z][a-z0-9+.-]*"_s).matchesWhole(Brand::command()))
         throw Problem(u"Could not build the link."_s);
-    const QByteArray payload = recipe.toJson().data().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    return u"%1://draft?r=%2&from=%3&note=%4"_s.arg(Brand::command(), QLatin1String(payload), escaped(from, 40), escaped(note, 200));
+    const QByteArray payload =
+        recipe.toJson().data().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    return u"%1://draft?r=%2&from=%3&note=%4"_s.arg(Brand::command(), QLatin1String(payload), escaped(from, 40),
+                                                    escaped(note, 200));
 }
 
 Draft draft(const QString& link)

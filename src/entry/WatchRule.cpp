@@ -33,7 +33,8 @@ QByteArray WatchRule::encode(const QList<WatchRule>& rules)
 {
     Json list = Json::array();
     for (const auto& [id, path, workflow, enabled] : rules)
-        list.append(Json::object({{u"id"_s, Uuid::text(id)}, {u"path"_s, path}, {u"workflow"_s, workflow}, {u"enabled"_s, enabled}}));
+        list.append(Json::object(
+            {{u"id"_s, Uuid::text(id)}, {u"path"_s, path}, {u"workflow"_s, workflow}, {u"enabled"_s, enabled}}));
     return list.data();
 }
 

@@ -116,7 +116,10 @@ void Watcher::add(const QString& folder, const QString& workflow, bool includeEx
 
 void Watcher::save(const WatchRule& rule)
 {
-    store([&] { std::ranges::replace_if(m_rules, [&](const QUuid& id) { return id == rule.id; }, rule, &WatchRule::id); });
+    store([&] {
+        std::ranges::replace_if(
+            m_rules, [&](const QUuid& id) { return id == rule.id; }, rule, &WatchRule::id);
+    });
 }
 
 void Watcher::remove(const WatchRule& rule)
@@ -171,7 +174,8 @@ void Watcher::scan(const QUuid& id)
     const WatchRule rule = *found;
     const auto recipe = Cli::titled(rule.workflow, Cli::workflows());
     if (!recipe)
-        return note(u"“%1” for %2 no longer exists. Choose another workflow."_s.arg(rule.workflow, Path::name(rule.path)));
+        return note(
+            u"“%1” for %2 no longer exists. Choose another workflow."_s.arg(rule.workflow, Path::name(rule.path)));
 
     QStringList files = WatchScan::pending(rule, *recipe, seen(rule), m_timing.settle, QDateTime::currentDateTime());
     if (const auto source = m_sources.find(id); source != m_sources.end())
@@ -203,7 +207,8 @@ void Watcher::run(const WatchRule& rule, const Recipe& recipe, const QStringList
             Notify::post(u"%1: %2 couldn't finish"_s.arg(folderName, recipe.title), *outcome->failure);
         } else {
             note(u"%1: %2 with %3"_s.arg(folderName, count, recipe.title));
-            Notify::post(u"%1: %2 done"_s.arg(folderName, count), recipe.title + u". Click to show them."_s, outcome->folder);
+            Notify::post(u"%1: %2 done"_s.arg(folderName, count), recipe.title + u". Click to show them."_s,
+                         outcome->folder);
         }
     };
     m_runs[rule.id] = std::make_unique<Task>([=] { *outcome = outcomeOf(rule, recipe, files, keys); }, this, report);

@@ -12,10 +12,11 @@ Task::Task(std::function<void()> work, QObject* context, std::function<void()> t
         work();
     }))
 {
-    QObject::connect(m_thread.get(), &QThread::finished, context, [alive = std::weak_ptr(m_alive), then = std::move(then)] {
-        if (!alive.expired())
-            then();
-    });
+    QObject::connect(m_thread.get(), &QThread::finished, context,
+                     [alive = std::weak_ptr(m_alive), then = std::move(then)] {
+                         if (!alive.expired())
+                             then();
+                     });
     m_thread->start();
 }
 
