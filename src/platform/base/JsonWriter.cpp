@@ -60,8 +60,8 @@ struct Writer {
         for (const Json::Member& member : members)
             ordered.push_back(&member);
         if (style.sortedKeys) {
-            std::ranges::sort(ordered, [](const Json::Member* left, const Json::Member* right) {
-                return Unicode::compareCodePoints(left->key, right->key) < 0;
+            std::ranges::stable_sort(ordered, [](const Json::Member* left, const Json::Member* right) {
+                return Unicode::less(left->key, right->key);
             });
         }
         list(u'{', u'}', ordered.size(), depth, [&](size_t index) {

@@ -2,6 +2,8 @@
 
 #include "platform/base/Icu.h"
 
+#include <QStringMatcher>
+
 #include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -74,6 +76,18 @@ qsizetype matchEnd(QStringView text, qsizetype start, QStringView part)
         index = end;
     }
     return part.isEmpty() ? index : -1;
+}
+
+/// QString::replace moves the rest of the text after every 1,024 matches, which takes minutes on a large file.
+QString replacedLiterally(QStringView text, QStringView part, QStringView replacement)
+{
+    const QStringMatcher matcher(part);
+    QString result;
+    for (qsizetype start = matcher.indexIn(text); start >= 0; start = matcher.indexIn(text)) {
+        result.append(text.first(start)).append(replacement);
+        text = text.sliced(start + part.size());
+    }
+    return result.append(text);
 }
 
 } // namespace
@@ -269,7 +283,7 @@ QString replaced(const QString& text, const QString& part, const QString& replac
     if (part.isEmpty())
         return text;
     if (isAscii(text) && isAscii(part))
-        return QString(text).replace(part, replacement);
+        return replacedLiterally(text, part, replacement);
 
     const QString decomposed = nfd(part);
     QString result;

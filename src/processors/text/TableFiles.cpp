@@ -1,0 +1,170 @@
+#include "processors/text/TableFiles.h"
+
+#include "files/FreeNames.h"
+#include "model/Recipe.h"
+#include "platform/base/Cancellation.h"
+#include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/sqlite/Database.h"
+#include "processors/text/Canonical.h"
+#include "processors/text/Scanning.h"
+#include "processors/text/TextTools.h"
+
+#include <QSet>
+
+namespace parvalo::Engine {
+namespace {
+
+/// Writes the pieces of one table, each under the header and named after the input.
+class PieceWriter {
+public:
+    PieceWriter(const QString& file, QString folder, QStringList header)
+        : m_base(Path::stem(file))
+        , m_folder(std::move(folder))
+        , m_header(std::move(header))
+    {
+    }
+
+    void write(const QString& label, Table rows)
+    {
+        checkCancellation();
+        rows.prepend(m_header);
+        Files::write(m_names.next(m_folder, u"%1-%2.csv"_s.arg(m_base, label)), csvFile(rows).toUtf8());
+    }
+
+private:
+    QString m_base;
+    QString m_folder;
+    QStringList m_header;
+    FreeNames m_names;
+};
+
+/// The data rows by their cell in the column, in the order in which the values first occur.
+QList<Table> groupsOf(const Table& rows, qsizetype column)
+{
+    constexpr qsizetype maximumGroups = 1000;
+    QList<Table> groups;
+    QHash<Canonical, qsizetype> indexes;
+    for (const QStringList& row : rows.sliced(1)) {
+        const Canonical value(row.value(column));
+        if (!indexes.contains(value)) {
+            if (groups.size() == maximumGroups)
+                throw Problem(u"That column has more than 1,000 different values."_s);
+            indexes.insert(value, groups.size());
+            groups.emplaceBack();
+        }
+        groups[indexes.value(value)].append(row);
+    }
+    return groups;
+}
+
+void splitByColumn(const Table& rows, qsizetype column, PieceWriter writer)
+{
+    constexpr qsizetype longestSlug = 60;
+    for (const Table& group : groupsOf(rows, column)) {
+        const QString slug = Unicode::slug(group.front().value(column));
+        writer.write(slug.isEmpty() ? u"blank"_s : Unicode::prefix(slug, longestSlug), group);
+    }
+}
+
+void splitEvery(const Table& rows, qsizetype count, PieceWriter writer)
+{
+    constexpr int digits = 3;
+    qsizetype number = 0;
+    for (qsizetype start = 1; start < rows.size(); start += count)
+        writer.write(Numbers::padded(++number, digits), rows.mid(start, count));
+}
+
+Table changedRows(const Recipe& recipe, const QString& file)
+{
+    const Recipe changes = recipe.withoutOutputs();
+    const QString text = Files::readText(file);
+    return TextTools::parse(changes.pipeline.isEmpty() ? text : TextTools::transform(text, changes));
+}
+
+/// Blank and repeated names are told apart by their position. SQL ignores letter case.
+QStringList columnDefinitions(const QStringList& header)
+{
+    QStringList definitions;
+    QSet<Canonical> taken;
+    for (const QString& cell : header) {
+        const QString suffix = u"_%1"_s.arg(definitions.size() + 1);
+        QString name = TextTools::isBlank(cell) ? u"column"_s + suffix : cell;
+        while (taken.contains(Canonical(Unicode::lower(name))))
+            name.append(suffix);
+        taken.insert(Canonical(Unicode::lower(name)));
+        definitions.append(Database::quoted(name) + u" TEXT"_s);
+    }
+    return definitions;
+}
+
+/// The row with as many cells as the header. Only empty cells may be dropped for that.
+QStringList fittedRow(const Table& rows, qsizetype index)
+{
+    QStringList row = rows[index];
+    const qsizetype width = rows.front().size();
+    if (row.size() == width)
+        return row;
+    if (!std::ranges::all_of(row.mid(width), &QString::isEmpty))
+        throw TextTools::wrongFieldCount(rows, index);
+    row.resize(width);
+    return row;
+}
+
+} // namespace
+
+void splitTable(const Recipe& recipe, const QString& file, const QString& folder)
+{
+    const Table rows = changedRows(recipe, file);
+    if (rows.size() < 2)
+        throw Problem(u"This CSV has no rows under its header."_s);
+    const Step& output = *recipe.outputStep();
+    if (output.op == Op::splitColumn)
+        splitByColumn(rows, TextTools::existingColumn(rows, output.number), {file, folder, rows.front()});
+    else if (output.op == Op::splitRows)
+        splitEvery(rows, output.number, {file, folder, rows.front()});
+    else
+        sqlite(rows, free(folder, Path::stem(file) + u".sqlite"_s));
+}
+
+void combine(const QStringList& files, const QString& folder)
+{
+    Table combined;
+    for (const QString& file : files) {
+        Table rows = TextTools::parse(Files::readText(file));
+        if (!rows.isEmpty() && !combined.isEmpty()) {
+            if (!std::ranges::equal(rows.takeFirst(), combined.front(), Unicode::equal))
+                throw Problem(u"“%1” has different columns from the first file."_s.arg(Path::name(file)));
+        }
+        combined.append(std::move(rows));
+    }
+    if (combined.size() < 2)
+        throw Problem(u"These CSVs have no rows."_s);
+    Files::write(Path::join(folder, u"Combined.csv"_s), csvFile(combined).toUtf8());
+}
+
+void sqlite(const Table& rows, const QString& path)
+{
+    auto database = Database::open(path);
+    if (!database)
+        throw Problem(u"Can’t create the database."_s);
+    const QString columns = columnDefinitions(rows.front()).join(u", ");
+    if (!database->execute(u"CREATE TABLE data (%1)"_s.arg(columns)) || !database->execute(u"BEGIN"_s))
+        throw Problem(u"Can’t create the table."_s);
+
+    const QString placeholders = QStringList(rows.front().size(), u"?"_s).join(u',');
+    auto insert = database->prepare(u"INSERT INTO data VALUES (%1)"_s.arg(placeholders));
+    if (!insert)
+        throw Problem(u"Can’t prepare the rows."_s);
+    const Problem unwritten(u"Can’t write a row."_s);
+    for (qsizetype index = 1; index < rows.size(); ++index) {
+        checkCancellation();
+        if (!insert->run(fittedRow(rows, index)))
+            throw unwritten;
+    }
+    if (!database->execute(u"COMMIT"_s))
+        throw unwritten;
+}
+
+} // namespace parvalo::Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace parvalo {
+struct Recipe;
+}
+
+namespace parvalo::Engine {
+
+/// A UTF-8 file of at most 16 MB after the workflow's steps. When the workflow draws a code, this is the text to
+/// encode: only the changes have been applied.
+QString textOfFile(const QString& file, const Recipe& recipe);
+/// Runs the steps that follow the workflow's first output step over the text that step produced.
+QString postprocess(const QString& text, const Recipe& recipe);
+
+} // namespace parvalo::Engine
