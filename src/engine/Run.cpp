@@ -3,6 +3,8 @@
 #include "files/OutputName.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"
+#include "processors/image/Graphic.h"
+#include "processors/image/Prepare.h"
 #include "processors/organise/Batch.h"
 #include "processors/organise/Checksums.h"
 #include "processors/organise/Organise.h"
@@ -37,6 +39,7 @@ void Run::process(const QString& file)
 void Run::dispatch(const QString& file, qsizetype index, const QString& target)
 {
     switch (m_recipe.job) {
+    case Job::image: return Files::write(target, graphic(prepare(file, m_recipe), m_recipe));
     case Job::files:
         if (m_recipe.outputIsAny({Op::byType, Op::byMonth, Op::unzip}))
             return organise(m_recipe, file, index, m_staging, m_organised);

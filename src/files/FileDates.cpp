@@ -2,11 +2,14 @@
 
 #include "platform/base/Dates.h"
 #include "platform/base/Files.h"
+#include "platform/imaging/ImageSource.h"
 
 namespace parvalo::Engine {
 
 QDateTime taken(const QString& file)
 {
+    if (const auto captured = Dates::parseFixed(ImageSource::captureDate(file), u"yyyy:MM:dd HH:mm:ss"))
+        return *captured;
     const auto info = Files::tryInfo(file);
     return info ? info->modified : QDateTime::currentDateTime();
 }

@@ -1,0 +1,102 @@
+#include "platform/imaging/ImageEncoder.h"
+
+#include "platform/imaging/Bmp.h"
+#include "platform/imaging/Icns.h"
+#include "platform/imaging/Vips.h"
+
+#include <QBuffer>
+
+namespace parvalo::ImageEncoder {
+namespace {
+
+using vips::VImage;
+
+constexpr QStringView failure = u"Encoding failed.";
+constexpr double pixelsPerMillimetre = 72 / 25.4;
+// The default efforts take four times as long, for files that are hardly smaller.
+constexpr int avifEffort = 2;
+constexpr int gifEffort = 3;
+
+QByteArray save(const Image& image, const char* saver, const std::function<void(vips::VOption*)>& configure)
+{
+    return Vips::attempt(failure, [&] {
+        const VImage sized =
+            image.pixels().copy(VImage::option()->set("xres", pixelsPerMillimetre)->set("yres", pixelsPerMillimetre));
+        VipsBlob* blob = nullptr;
+        Vips::cancellably(sized, [&](const VImage& own) {
+            vips::VOption* options = VImage::option()->set("in", own)->set("buffer", &blob)->set("strip", true);
+            configure(options);
+            VImage::call(saver, options);
+        });
+        const std::unique_ptr<VipsArea, void (*)(VipsArea*)> area(VIPS_AREA(blob), vips_area_unref);
+        return QByteArray(static_cast<const char*>(area->data), qsizetype(area->length));
+    });
+}
+
+QByteArray ico(const Image& image)
+{
+    QBuffer buffer;
+    if (!image.toQImage().convertToFormat(QImage::Format_ARGB32).save(&buffer, "ico"))
+        throw Problem(failure.toString());
+    return buffer.data();
+}
+
+} // namespace
+
+QByteArray encode(const Image& image, ImageFormat format, int quality)
+{
+    switch (format) {
+    case ImageFormat::jpeg:
+        return save(image.flattened(), "jpegsave_buffer",
+                    [&](auto* options) { options->set("Q", quality)->set("optimize_coding", true); });
+    case ImageFormat::png:
+        return save(image, "pngsave_buffer",
+                    [](auto* options) { options->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL); });
+    case ImageFormat::heic:
+        return save(image, "heifsave_buffer", [&](auto* options) {
+            options->set("Q", quality)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)->set("bitdepth", 8);
+        });
+    case ImageFormat::avif:
+        return save(image, "heifsave_buffer", [&](auto* options) {
+            options->set("Q", quality)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)->set("bitdepth", 8);
+            options->set("effort", avifEffort);
+        });
+    case ImageFormat::tiff:
+        return save(image, "tiffsave_buffer", [](auto* options) {
+            options->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)
+                ->set("resunit", VIPS_FOREIGN_TIFF_RESUNIT_INCH);
+        });
+    case ImageFormat::gif:
+        return save(image, "gifsave_buffer", [](auto* options) { options->set("effort", gifEffort); });
+    case ImageFormat::bmp: return Bmp::write(image.toQImage());
+    case ImageFormat::ico: return ico(image);
+    case ImageFormat::icns: return icns({image});
+    case ImageFormat::webp: break; // The library's writer can't be kept from adding an EXIF block.
+    }
+    throw Problem(u"Encoder unavailable."_s);
+}
+
+QByteArray jpeg(const QImage& bitmap, int quality)
+{
+    return encode(Image(bitmap), ImageFormat::jpeg, quality);
+}
+
+QByteArray png(const QImage& bitmap)
+{
+    return encode(Image(bitmap), ImageFormat::png);
+}
+
+QByteArray quickPng(const Image& image)
+{
+    return save(image, "pngsave_buffer", [](auto* options) { options->set("compression", 0); });
+}
+
+QByteArray icns(const QList<Image>& squares)
+{
+    QList<Icns::Element> elements;
+    for (const Image& square : squares)
+        elements.append({square.width(), encode(square.withAlpha(), ImageFormat::png)});
+    return Icns::write(elements);
+}
+
+} // namespace parvalo::ImageEncoder

@@ -1,0 +1,85 @@
+#include "platform/imaging/Vips.h"
+
+#include <mutex>
+
+namespace parvalo::Vips {
+namespace {
+
+VImage shrink(const VImage& image, QSize size)
+{
+    if (size == QSize(image.width(), image.height()))
+        return image;
+    return image.resize(double(size.width()) / image.width(),
+                        VImage::option()->set("vscale", double(size.height()) / image.height()));
+}
+
+/// Not through resize(), which moves an enlarged picture by half a pixel.
+VImage enlarge(const VImage& image, QSize size)
+{
+    if (size == QSize(image.width(), image.height()))
+        return image;
+    return image.affine({double(size.width()) / image.width(), 0, 0, double(size.height()) / image.height()},
+                        VImage::option()
+                            ->set("interpolate", vips::VInterpolate::new_from_name("bicubic"))
+                            ->set("oarea", std::vector{0, 0, size.width(), size.height()})
+                            ->set("idx", 0.5)
+                            ->set("idy", 0.5)
+                            ->set("odx", -0.5)
+                            ->set("ody", -0.5)
+                            ->set("extend", VIPS_EXTEND_COPY)
+                            ->set("premultiplied", true));
+}
+
+} // namespace
+
+void start()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const auto ignore = [](const char*, GLogLevelFlags, const char*, void*) {};
+        g_log_set_handler("VIPS", G_LOG_LEVEL_MASK, ignore, nullptr);
+        if (VIPS_INIT("parvalo") != 0)
+            throw Problem(u"Image rendering failed."_s);
+        vips_block_untrusted_set(true);
+        vips_cache_set_max(0); // One file's pixels are gone before the next file starts.
+    });
+}
+
+VImage inMemory(const VImage& image)
+{
+    size_t length = 0;
+    void* bytes = cancellably(image, [&](const VImage& own) { return own.write_to_memory(&length); });
+    const VImage bare =
+        VImage::new_from_memory_steal(bytes, length, image.width(), image.height(), image.bands(), VIPS_FORMAT_UCHAR);
+    return bare.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+VImage resize(const VImage& image, QSize size)
+{
+    const QSize old(image.width(), image.height());
+    if (size == old)
+        return image;
+    return premultiplied(image, [&](const VImage& input) { return enlarge(shrink(input, size.boundedTo(old)), size); });
+}
+
+VImage premultiplied(const VImage& image, const std::function<VImage(const VImage&)>& filter)
+{
+    const VImage result = image.has_alpha() ? filter(image.premultiply()).unpremultiply() : filter(image);
+    return result.format() == image.format() ? result : (result + 0.5).cast(image.format());
+}
+
+VImage orient(const VImage& image, int orientation)
+{
+    switch (orientation) {
+    case 2: return image.fliphor();
+    case 3: return image.rot180();
+    case 4: return image.flipver();
+    case 5: return image.rot90().fliphor();
+    case 6: return image.rot90();
+    case 7: return image.rot270().fliphor();
+    case 8: return image.rot270();
+    default: return image;
+    }
+}
+
+} // namespace parvalo::Vips

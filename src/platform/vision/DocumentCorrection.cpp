@@ -1,0 +1,70 @@
+#include "platform/vision/DocumentOutline.h"
+
+#include "platform/vision/OpenCv.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <QLineF>
+
+namespace parvalo::Vision {
+namespace {
+
+/// The warp reads and writes at most this many pixels a side.
+constexpr int longestWarpedEdge = 32766;
+constexpr int lightingEdge = 256;
+/// Print up to this size on the small copy is told from the paper around it.
+constexpr int largestPrint = 9;
+/// What is darker than this share of the brightest paper is a picture on the page, not a shadow.
+constexpr double deepestShadow = 0.45;
+
+} // namespace
+
+Image perspectiveCorrected(const Image& image, const Corners& corners)
+{
+    const auto longer = [&](int from, int to, int otherFrom, int otherTo) {
+        const double length = std::max(QLineF(corners[from], corners[to]).length(),
+                                       QLineF(corners[otherFrom], corners[otherTo]).length());
+        return std::clamp(qRound(length), 1, longestWarpedEdge);
+    };
+    const cv::Size size(longer(0, 1, 3, 2), longer(0, 3, 1, 2));
+
+    // The library counts from the middle of the first pixel.
+    std::array<cv::Point2f, 4> source;
+    std::ranges::transform(corners, source.begin(),
+                           [](QPointF corner) { return cv::Point2d(corner.x() - 0.5, corner.y() - 0.5); });
+    const float right = size.width - 0.5f, bottom = size.height - 0.5f;
+    const std::array<cv::Point2f, 4> target{{{-0.5f, -0.5f}, {right, -0.5f}, {right, bottom}, {-0.5f, bottom}}};
+
+    return OpenCv::attempt([&] {
+        cv::Mat flat;
+        cv::warpPerspective(OpenCv::colours(image), flat, cv::getPerspectiveTransform(source.data(), target.data()),
+                            size, cv::INTER_CUBIC, cv::BORDER_REPLICATE);
+        return OpenCv::toImage(flat);
+    });
+}
+
+Image paperColour(const Image& image)
+{
+    return OpenCv::attempt([&] {
+        cv::Mat paper = OpenCv::colours(image.fitted(lightingEdge));
+        cv::morphologyEx(paper, paper, cv::MORPH_CLOSE, cv::Mat::ones(largestPrint, largestPrint, CV_8U));
+
+        // Light and shadow change the paper's brightness, hardly its tint. What has another tint is coloured print.
+        std::vector<cv::Mat> channels;
+        cv::split(paper, channels);
+        cv::Mat brightness = cv::max(cv::max(channels[0], channels[1]), channels[2]);
+        const cv::Mat whiteness = cv::min(cv::min(channels[0], channels[1]), channels[2]);
+        const cv::Mat bare = whiteness >= cv::mean(whiteness)[0];
+        const cv::Scalar tint = cv::mean(paper, bare);
+        const double level = std::max(cv::mean(brightness, bare)[0], 1.0);
+
+        brightness = cv::max(brightness, deepestShadow * level);
+        cv::GaussianBlur(brightness, brightness, {}, 1);
+        for (size_t index = 0; index < channels.size(); ++index)
+            channels[index] = brightness * (tint[int(index)] / level);
+        cv::merge(channels, paper);
+        return OpenCv::toImage(paper).resized(image.size());
+    });
+}
+
+} // namespace parvalo::Vision

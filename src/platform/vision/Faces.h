@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/imaging/Image.h"
+
+namespace parvalo::Vision {
+
+/// The box of each face, in pixels, the surest first.
+QList<QRectF> faces(const Image& image);
+
+} // namespace parvalo::Vision

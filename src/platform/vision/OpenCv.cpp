@@ -1,0 +1,80 @@
+#include "platform/vision/OpenCv.h"
+
+#include <opencv2/core/utils/logger.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace parvalo::OpenCv {
+namespace {
+
+/// White, unless the picture is light marks on nothing, such as a white caption.
+Pixel backgroundFor(const Image& image)
+{
+    constexpr int sampleEdge = 256;
+    constexpr double darkestInk = 110;
+    const QImage sample = image.sampled(fittedSize(image.size(), sampleEdge)).toQImage();
+    cv::Mat grey, alpha;
+    cv::cvtColor(view(sample), grey, cv::COLOR_RGBA2GRAY);
+    cv::extractChannel(view(sample), alpha, 3);
+
+    const cv::Mat solid = alpha > 127;
+    const bool isMostlyClear = cv::countNonZero(solid) * size_t(2) < solid.total();
+    const bool hasDarkMarks = cv::countNonZero(solid & (grey < darkestInk)) > 0;
+    return isMostlyClear && !hasDarkMarks ? Pixel{} : whitePixel;
+}
+
+QImage::Format formatFor(int channels)
+{
+    if (channels == 1)
+        return QImage::Format_Grayscale8;
+    return channels == 3 ? QImage::Format_RGB888 : QImage::Format_RGBA8888;
+}
+
+} // namespace
+
+void silence()
+{
+    [[maybe_unused]] static const auto previous = cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+}
+
+cv::Mat view(const QImage& bitmap)
+{
+    return {bitmap.height(), bitmap.width(), CV_8UC4, const_cast<uchar*>(bitmap.constBits()),
+            size_t(bitmap.bytesPerLine())};
+}
+
+cv::Mat colours(const Image& image)
+{
+    cv::Mat result;
+    cv::cvtColor(view(image.flattened().toQImage()), result, cv::COLOR_RGBA2RGB);
+    return result;
+}
+
+cv::Mat shades(const Image& image)
+{
+    const Image opaque = image.hasAlpha() ? image.flattened(backgroundFor(image)) : image;
+    cv::Mat result;
+    cv::cvtColor(view(opaque.toQImage()), result, cv::COLOR_RGBA2GRAY);
+    return result;
+}
+
+Image toImage(const cv::Mat& matrix)
+{
+    const auto release = [](void* kept) { delete static_cast<cv::Mat*>(kept); };
+    return Image(QImage(matrix.data, matrix.cols, matrix.rows, qsizetype(matrix.step), formatFor(matrix.channels()),
+                        release, new cv::Mat(matrix)));
+}
+
+cv::Mat scaled(const cv::Mat& matrix, double factor)
+{
+    const QSize size = scaledSize({matrix.cols, matrix.rows}, factor);
+    cv::Mat result;
+    cv::resize(matrix, result, {size.width(), size.height()}, 0, 0, factor < 1 ? cv::INTER_AREA : cv::INTER_CUBIC);
+    return result;
+}
+
+cv::Mat fitted(const cv::Mat& matrix, int edge)
+{
+    return scaled(matrix, std::min(double(edge) / std::max(matrix.cols, matrix.rows), 1.0));
+}
+
+} // namespace parvalo::OpenCv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Problem.h"
+#include "platform/imaging/Image.h"
+
+#include <opencv2/core.hpp>
+
+/// What the sources of the vision layer share about OpenCV.
+namespace parvalo::OpenCv {
+
+/// Keeps the library off the output streams.
+void silence();
+
+/// Runs work that calls the library. Its errors become a Problem.
+template <typename Work>
+auto attempt(Work work)
+{
+    silence();
+    try {
+        return work();
+    } catch (const cv::Exception&) {
+        throw Problem(u"This image could not be analysed."_s);
+    }
+}
+
+/// Four channels over the bitmap's own memory, which must be what Image::toQImage() gives.
+cv::Mat view(const QImage& bitmap);
+/// Red, green and blue, with white for what is transparent.
+cv::Mat colours(const Image& image);
+/// One channel. What is transparent gets the shade against which the rest shows best.
+cv::Mat shades(const Image& image);
+/// From one, three or four 8-bit channels.
+Image toImage(const cv::Mat& matrix);
+/// By a factor, averaging when it shrinks. Each side keeps at least one pixel.
+cv::Mat scaled(const cv::Mat& matrix, double factor);
+/// Shrunk until no side is longer than the edge.
+cv::Mat fitted(const cv::Mat& matrix, int edge);
+
+} // namespace parvalo::OpenCv

@@ -1,0 +1,56 @@
+#include "platform/vision/SubjectMask.h"
+
+#include "platform/vision/Network.h"
+#include "platform/vision/OpenCv.h"
+
+namespace parvalo::Vision {
+namespace {
+
+constexpr int inputSide = 320;
+constexpr double certain = 0.9;
+constexpr double smallestSubject = 0.005;
+// The network is never quite sure, which would leave a ghost of the background and a slightly see-through subject.
+constexpr double clearBelow = 0.15;
+constexpr double solidAbove = 0.85;
+
+Network& network()
+{
+    static Network instance(u"u2netp.onnx"_s);
+    return instance;
+}
+
+/// For each pixel of the stretched picture, how likely it is part of the subject.
+cv::Mat likelihoods(const Image& image)
+{
+    const cv::Scalar trainingMean(0.485, 0.456, 0.406);
+    const cv::Scalar trainingDeviation(0.229, 0.224, 0.225);
+
+    cv::Mat input;
+    OpenCv::colours(image.resized({inputSide, inputSide})).convertTo(input, CV_32F, 1.0 / 255);
+    cv::subtract(input, trainingMean, input);
+    cv::divide(input, trainingDeviation, input);
+    return network().run(cv::dnn::blobFromImage(input), {"1959"}).front().reshape(1, {inputSide, inputSide});
+}
+
+} // namespace
+
+std::optional<Image> subjectMask(const Image& image)
+{
+    return OpenCv::attempt([&]() -> std::optional<Image> {
+        const cv::Mat subject = likelihoods(image);
+        if (cv::countNonZero(subject > certain) < smallestSubject * subject.total())
+            return {};
+
+        cv::Mat mask;
+        const double gain = 255 / (solidAbove - clearBelow);
+        subject.convertTo(mask, CV_8U, gain, -clearBelow * gain);
+        return OpenCv::toImage(mask).resized(image.size());
+    });
+}
+
+bool canFindSubjects()
+{
+    return network().isInstalled();
+}
+
+} // namespace parvalo::Vision

@@ -1,0 +1,133 @@
+#include "platform/vision/TextReader.h"
+
+#include "platform/base/Cancellation.h"
+#include "platform/base/Problem.h"
+
+#include <leptonica/allheaders.h>
+#include <omp.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <QLocale>
+
+#include <mutex>
+
+namespace parvalo::Vision {
+namespace {
+
+using Engine = std::unique_ptr<tesseract::TessBaseAPI>;
+
+/// Each language slows the reading down.
+constexpr qsizetype mostLanguages = 4;
+
+std::mutex idleMutex;
+/// Never destroyed: at exit Tesseract's own statics may be gone first, and it then reports leaks.
+tesseract::TessBaseAPI* idleEngine = nullptr;
+
+void load(tesseract::TessBaseAPI& engine, const QStringList& languages)
+{
+    const std::vector<std::string> names{"debug_file"};
+    const std::vector<std::string> values{"/dev/null"};
+    const QByteArray list = languages.join(u'+').toUtf8();
+    if (engine.Init(nullptr, list.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
+        throw Problem(u"Text recognition needs its language data. Install the package tesseract-ocr-eng."_s);
+}
+
+/// All that are installed, or with too many of them English and the person's own.
+QStringList languagesToRead(const tesseract::TessBaseAPI& engine)
+{
+    std::vector<std::string> installed;
+    engine.GetAvailableLanguagesAsVector(&installed);
+    QStringList languages{u"eng"_s};
+    for (const std::string& name : installed) {
+        if (name != "eng" && name != "osd")
+            languages.append(QString::fromStdString(name));
+    }
+    if (languages.size() > mostLanguages) {
+        const QString own = QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part2T);
+        languages.removeIf([&](const QString& name) { return name != u"eng" && name != own; });
+    }
+    return languages;
+}
+
+Engine takeEngine()
+{
+    const std::scoped_lock lock(idleMutex);
+    if (idleEngine)
+        return Engine(std::exchange(idleEngine, nullptr));
+
+    setMsgSeverity(L_SEVERITY_NONE);
+    auto engine = std::make_unique<tesseract::TessBaseAPI>();
+    load(*engine, {u"eng"_s});
+    if (const QStringList languages = languagesToRead(*engine); languages.size() > 1)
+        load(*engine, languages);
+    return engine;
+}
+
+QRectF boxOf(const tesseract::ResultIterator& place, tesseract::PageIteratorLevel level, double scale)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!place.BoundingBox(level, &left, &top, &right, &bottom))
+        return {};
+    return {QPointF(left, top) / scale, QPointF(right, bottom) / scale};
+}
+
+QList<TextReader::Line> linesOf(tesseract::ResultIterator& place, double scale)
+{
+    QList<TextReader::Line> lines;
+    do {
+        if (lines.isEmpty() || place.IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+            const QRectF box = boxOf(place, tesseract::RIL_TEXTLINE, scale);
+            lines.append({{.box = box}, place.Confidence(tesseract::RIL_TEXTLINE)});
+        }
+        const std::unique_ptr<char[]> bytes(place.GetUTF8Text(tesseract::RIL_WORD));
+        const QString word = QString::fromUtf8(bytes.get()).trimmed();
+        if (word.isEmpty())
+            continue;
+
+        TextReader::Line& line = lines.last();
+        if (!line.text.isEmpty())
+            line.text += u' ';
+        line.words.append({word, boxOf(place, tesseract::RIL_WORD, scale), line.text.size()});
+        line.text += word;
+    } while (place.Next(tesseract::RIL_WORD));
+
+    lines.removeIf([](const TextLine& line) { return line.text.isEmpty(); });
+    return lines;
+}
+
+} // namespace
+
+TextReader::TextReader()
+    : m_engine(takeEngine())
+{
+}
+
+TextReader::~TextReader()
+{
+    m_engine->Clear();
+    m_engine->ClearAdaptiveClassifier();
+    const std::scoped_lock lock(idleMutex);
+    if (!idleEngine)
+        idleEngine = m_engine.release();
+}
+
+QList<TextReader::Line> TextReader::read(const cv::Mat& shades, double scale, Layout layout)
+{
+    omp_set_max_active_levels(0); // Its threads gain little, and on a busy machine make it many times slower.
+    m_engine->SetPageSegMode(layout == Layout::page ? tesseract::PSM_AUTO : tesseract::PSM_SPARSE_TEXT);
+    m_engine->SetImage(shades.data, shades.cols, shades.rows, 1, int(shades.step));
+
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = [](void*, int) { return isCancelled(); };
+    const int status = m_engine->Recognize(&monitor);
+    checkCancellation();
+    if (status != 0)
+        throw Problem(u"Text recognition failed."_s);
+
+    const std::unique_ptr<tesseract::ResultIterator> place(m_engine->GetIterator());
+    return place && !place->Empty(tesseract::RIL_BLOCK) ? linesOf(*place, scale) : QList<Line>();
+}
+
+} // namespace parvalo::Vision

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/vision/TextRecognition.h"
+
+#include <opencv2/core.hpp>
+
+namespace tesseract {
+class TessBaseAPI;
+}
+
+namespace parvalo::Vision {
+
+/// Tesseract, for one thread at a time. Starting it is slow, so the last one used is kept for the next reader.
+class TextReader {
+public:
+    enum class Layout { page, scattered };
+
+    struct Line : TextLine {
+        float confidence; ///< From 0 to 100.
+    };
+
+    TextReader();
+    ~TextReader();
+
+    /// Reads 8-bit shades that are the picture scaled by a factor. The boxes are those in the picture itself.
+    QList<Line> read(const cv::Mat& shades, double scale, Layout layout);
+
+private:
+    std::unique_ptr<tesseract::TessBaseAPI> m_engine;
+};
+
+} // namespace parvalo::Vision
