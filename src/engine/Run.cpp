@@ -1,5 +1,6 @@
 #include "engine/Run.h"
 
+#include "engine/OutputText.h"
 #include "files/OutputName.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"
@@ -8,6 +9,7 @@
 #include "processors/organise/Batch.h"
 #include "processors/organise/Checksums.h"
 #include "processors/organise/Organise.h"
+#include "processors/text/TableFiles.h"
 
 namespace parvalo::Engine {
 namespace {
@@ -40,6 +42,14 @@ void Run::dispatch(const QString& file, qsizetype index, const QString& target)
 {
     switch (m_recipe.job) {
     case Job::image: return Files::write(target, graphic(prepare(file, m_recipe), m_recipe));
+    case Job::text:
+        if (m_recipe.hasAny({Op::qr, Op::code128}))
+            throw Problem(u"This kind of file can’t be processed yet."_s);
+        return Files::write(target, string(file, m_recipe).toUtf8());
+    case Job::csv:
+        if (m_recipe.outputIsAny({Op::splitRows, Op::splitColumn, Op::sqlite}))
+            return splitTable(m_recipe, file, m_staging);
+        return Files::write(target, string(file, m_recipe).toUtf8());
     case Job::files:
         if (m_recipe.outputIsAny({Op::byType, Op::byMonth, Op::unzip}))
             return organise(m_recipe, file, index, m_staging, m_organised);
@@ -53,6 +63,8 @@ void Run::finish([[maybe_unused]] const std::optional<QString>& password)
 {
     if (isMediaBatch(m_recipe))
         Media::batch(m_recipe, m_files, m_staging);
+    if (m_recipe.has(Op::combineCSV))
+        combine(m_files, m_staging);
     if (m_recipe.job == Job::hash)
         Checksums::writeReport(m_recipe, m_files, m_digests, m_staging);
 }
