@@ -88,6 +88,7 @@ QString written(const Table& table, QStringView betweenRows)
 {
     QString text;
     for (const QStringList& row : table) {
+        checkCancellation();
         if (&row != &table.front())
             text.append(betweenRows);
         for (const QString& field : row) {
