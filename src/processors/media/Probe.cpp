@@ -1,0 +1,230 @@
+#include "processors/media/Probe.h"
+
+#include "files/HelperPrograms.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+#include "platform/base/Problem.h"
+#include "platform/base/Unicode.h"
+
+#include <cmath>
+
+namespace parvalo::Media {
+namespace {
+
+struct Codec {
+    QStringView code;
+    QStringView name;
+    QStringView ffmpegName; ///< Empty where only the file's own code tells the variants apart.
+};
+
+constexpr Codec codecs[] = {
+    {u"avc1", u"H.264", u"h264"},
+    {u"hvc1", u"HEVC (H.265)", u"hevc"},
+    {u"hev1", u"HEVC (H.265)"},
+    {u"ap4h", u"ProRes 4444"},
+    {u"apch", u"ProRes 422 HQ"},
+    {u"apcn", u"ProRes 422"},
+    {u"apcs", u"ProRes 422 LT"},
+    {u"apco", u"ProRes 422 Proxy"},
+    {u"vp09", u"VP9", u"vp9"},
+    {u"av01", u"AV1", u"av1"},
+    {u"mp4v", u"MPEG-4", u"mpeg4"},
+    {u"jpeg", u"Motion JPEG", u"mjpeg"},
+    {u"aac ", u"AAC", u"aac"},
+    {u"lpcm", u"PCM", u"pcm"},
+    {u".mp3", u"MP3", u"mp3"},
+    {u"alac", u"Apple Lossless", u"alac"},
+    {u"opus", u"Opus", u"opus"},
+    {u"flac", u"FLAC", u"flac"},
+    {u"ac-3", u"Dolby Digital", u"ac3"},
+    {u"ec-3", u"Dolby Digital Plus", u"eac3"},
+    {u"tx3g", u"Timed text", u"mov_text"},
+    {u"c608", u"CEA-608 captions", u"eia_608"},
+};
+
+/// What ffprobe says about the file; null when it can't read it.
+Json probe(const QString& file)
+{
+    try {
+        QByteArray report;
+        const QStringList options{u"-v"_s, u"error"_s, u"-show_format"_s, u"-show_streams"_s, u"-of"_s, u"json"_s};
+        invoke(u"ffprobe"_s, options + input(file), {}, [&](QByteArrayView bytes) { report.append(bytes); });
+        return Json::parse(QString::fromUtf8(report));
+    } catch (const Problem&) {
+        return {};
+    }
+}
+
+/// ffprobe writes most numbers as text.
+double numberIn(const Json& value)
+{
+    return value.number().value_or(Numbers::decimal(value.string().value_or(QString())).value_or(0));
+}
+
+QString typeOf(const Json& stream)
+{
+    const bool isCoverArt = stream[u"disposition"][u"attached_pic"].integer() == 1;
+    return isCoverArt ? QString() : stream[u"codec_type"].string().value_or(QString());
+}
+
+const Json* firstStream(const Json& report, QStringView type)
+{
+    for (const Json& stream : report[u"streams"].items()) {
+        if (typeOf(stream) == type)
+            return &stream;
+    }
+    return nullptr;
+}
+
+double secondsIn(const Json& report)
+{
+    return std::max(0.0, numberIn(report[u"format"][u"duration"]));
+}
+
+std::optional<QSize> shownSize(const Json& stream)
+{
+    const QSize stored(int(numberIn(stream[u"width"])), int(numberIn(stream[u"height"])));
+    if (stored.isEmpty())
+        return {};
+    for (const Json& sideData : stream[u"side_data_list"].items()) {
+        if (std::abs(std::lround(numberIn(sideData[u"rotation"]))) % 180 == 90)
+            return stored.transposed();
+    }
+    return stored;
+}
+
+QString codecOf(const Json& stream)
+{
+    QString name = stream[u"codec_name"].string().value_or(u"unknown"_s);
+    if (name.startsWith(u"pcm_"))
+        name = u"pcm"_s;
+    for (const Codec& codec : codecs) {
+        if (codec.ffmpegName == name)
+            return codec.name.toString();
+    }
+    // A missing code reads "[0][0][0][0]".
+    const QString code = stream[u"codec_tag_string"].string().value_or(QString());
+    return code.size() == 4 ? codecName(code) : name;
+}
+
+QString lengthLine(double seconds)
+{
+    const qint64 whole = std::llround(seconds);
+    const QString rest = Numbers::padded(whole % 60, 2);
+    if (whole < 3600)
+        return u"Length: %1:%2"_s.arg(whole / 60).arg(rest);
+    return u"Length: %1:%2:%3"_s.arg(whole / 3600).arg(Numbers::padded(whole / 60 % 60, 2), rest);
+}
+
+QString frameRate(const Json& stream)
+{
+    for (const QStringView key : {u"avg_frame_rate", u"r_frame_rate"}) {
+        const QString fraction = stream[key].string().value_or(QString());
+        const double rate = numberIn(fraction.section(u'/', 0, 0)) / numberIn(fraction.section(u'/', 1));
+        if (std::isfinite(rate) && rate > 0)
+            return QString::number(rate, 'f', 2).remove(u".00"_s) + u" fps"_s;
+    }
+    return {};
+}
+
+QString videoLine(const Json& stream)
+{
+    const auto size = shownSize(stream);
+    const QString dimensions = size ? u"%1 × %2"_s.arg(size->width()).arg(size->height()) : u"?"_s;
+    QString line = u"Video: %1, %2, %3"_s.arg(codecOf(stream), dimensions, frameRate(stream));
+    if (const double rate = numberIn(stream[u"bit_rate"]); rate > 0)
+        line += u", %1 Mbps"_s.arg(rate / 1'000'000, 0, 'f', 1);
+    return line;
+}
+
+QString audioLine(const Json& stream)
+{
+    QString line = u"Audio: "_s + codecOf(stream);
+    if (const double sampleRate = numberIn(stream[u"sample_rate"]); sampleRate > 0) {
+        const int channels = int(numberIn(stream[u"channels"]));
+        line += u", %1 kHz, "_s.arg(sampleRate / 1000, 0, 'f', 1).replace(u".0 kHz"_s, u" kHz"_s);
+        line += channels == 1 ? u"mono"_s : channels == 2 ? u"stereo"_s : u"%1 channels"_s.arg(channels);
+    }
+    if (const double rate = numberIn(stream[u"bit_rate"]); rate > 0)
+        line += u", %1 kbps"_s.arg(qint64(rate / 1000));
+    return line;
+}
+
+QStringList streamLines(const Json& report)
+{
+    if (report.isNull())
+        return {};
+    QStringList lines{lengthLine(secondsIn(report))};
+    for (const Json& stream : report[u"streams"].items()) {
+        const QString type = typeOf(stream);
+        if (type == u"video")
+            lines.append(videoLine(stream));
+        else if (type == u"audio")
+            lines.append(audioLine(stream));
+        else if (type == u"subtitle")
+            lines.append(u"Subtitles: "_s + codecOf(stream));
+    }
+    return lines;
+}
+
+} // namespace
+
+double seconds(const QString& file)
+{
+    return secondsIn(probe(file));
+}
+
+std::optional<QSize> pictureSize(const QString& file)
+{
+    const Json report = probe(file);
+    const Json* video = firstStream(report, u"video");
+    return video ? shownSize(*video) : std::nullopt;
+}
+
+bool hasAudio(const QString& file)
+{
+    const Json report = probe(file);
+    return report.isNull() || firstStream(report, u"audio");
+}
+
+QString details(const QString& file)
+{
+    QStringList lines{u"File: "_s + Path::name(file), u"Size: "_s + Numbers::byteCount(Files::size(file)),
+                      u"Container: "_s + Unicode::upper(Path::extension(file))};
+    const QStringList streams = streamLines(probe(file));
+    if (streams.size() < 2)
+        lines.append(u"macOS can't read the streams in this file; only its size is shown."_s);
+    return (lines + streams).join(u'\n') + u'\n';
+}
+
+QString codecName(const QString& code)
+{
+    for (const Codec& codec : codecs) {
+        if (codec.code.compare(code, Qt::CaseInsensitive) == 0)
+            return codec.name.toString();
+    }
+    return Unicode::isAscii(code) ? Unicode::trimSpaces(code) : u"?"_s;
+}
+
+std::optional<QString> subtitleFile(const QString& media)
+{
+    const auto comparable = [](const QString& name) { return Unicode::nfc(Unicode::lower(name)); };
+    const QString stem = comparable(Path::stem(media));
+    std::optional<QString> tagged;
+    try {
+        for (const QString& path : Files::list(Path::parent(media))) {
+            const QString name = comparable(Path::name(path));
+            if (name == stem + u".srt"_s)
+                return path;
+            if (!tagged && name.startsWith(stem + u'.') && name.endsWith(u".srt"))
+                tagged = path;
+        }
+    } catch (const Problem&) {
+        // A folder that can't be listed holds no subtitles for us.
+    }
+    return tagged;
+}
+
+} // namespace parvalo::Media

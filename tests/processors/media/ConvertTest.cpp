@@ -1,0 +1,161 @@
+#include "support/Clips.h"
+#include "support/Support.h"
+
+#include "engine/Engine.h"
+#include "files/HelperPrograms.h"
+#include "processors/media/Arguments.h"
+#include "processors/media/Probe.h"
+#include "processors/media/Timing.h"
+
+#include <QDir>
+
+namespace parvalo {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(MediaArguments, FollowTheStepsInEveryLocale)
+{
+    const QString opus = "aformat=channel_layouts=7.1|6.1|5.1|5.0|quad|3.0|stereo|mono";
+    const std::tuple<QList<Step>, QString, QString> cases[] = {
+        {{{Op::start, 5}, Step(Op::rotateVideo), {Op::speed, 150}, Step(Op::compress)},
+         "-ss 5 ",
+         "-c:v libx264 -crf 28 -pix_fmt yuv420p -movflags +faststart -c:a aac -vf transpose=1,setpts=0.6667*PTS,"
+         "scale='min(1280,iw)':'min(720,ih)':force_original_aspect_ratio=decrease:force_divisible_by=2 -af atempo=1.50"},
+        {{{Op::cropVideo, "4 : 3"}, {Op::speed, 50}, {Op::gif, 4}},
+         "",
+         "-t 4 -an -vf crop='min(iw,ih*4/3)':'min(ih,iw*3/4)',setpts=2.0000*PTS,fps=12,scale='min(640,iw)':-2"},
+        {{{Op::duration, 1500}, {Op::fadeOut, 3}, {Op::volume, 50}, Step(Op::opus)},
+         "-t 1500 ",
+         "-map 0:a:0 -vn -ar 48000 -c:a libopus -af areverse,afade=t=in:d=3,areverse,volume=0.50," + opus},
+        {{{Op::frame, 12}}, "-ss 12 ", "-frames:v 1 -an -update 1"},
+    };
+    QLocale::setDefault(QLocale::German);
+    for (const auto& [steps, before, after] : cases) {
+        EXPECT_EQ(Media::arguments(workflow(Job::video, steps), {"/in.mp4", "/out"}).join(' '),
+                  "-v error -nostdin -n " + before + Media::input("/in.mp4").join(' ')
+                      + " -map_metadata -1 -map_chapters -1 " + after + " -abort_on empty_output /out");
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(MediaBitrate, RefusesARateThatWouldBeTooLow)
+{
+    EXPECT_EQ(Media::bitrate(10, 60), 1155);
+    EXPECT_EQ(Media::bitrate(5, 138), 151);
+    EXPECT_EQ(problemOf([] { Media::bitrate(5, 138.5); }),
+              "5 MB is too small for a video this long. Trim it or choose a larger size.");
+    EXPECT_EQ(problemOf([] { Media::bitrate(5, 0); }), "Can’t read how long this video is.");
+}
+
+class MediaRun : public testing::Test {
+protected:
+    /// The one result.
+    QString run(const QList<Step>& steps, const QStringList& files, Job job = Job::video)
+    {
+        return Files::list(Engine::run(workflow(job, steps), files, out)).first();
+    }
+
+    QString sideways(const QString& name)
+    {
+        const QString upright = makeClip(scratch.file("stored-" + name), {.size = {320, 180}});
+        runProgram("ffmpeg", {"-i", upright, "-c", "copy", "-metadata:s:v", "rotate=90", scratch.file(name)});
+        return scratch.file(name);
+    }
+
+    const Scratch scratch;
+    const QString out = scratch.folder("out");
+};
+
+TEST_F(MediaRun, TurnedOddAndSilentVideosComeOutRight)
+{
+    const QString odd = makeClip(scratch.file("odd 100%d.mkv"), {.size = {161, 91}, .sound = ""});
+    EXPECT_EQ(probed(run({{Op::volume, 50}, Step(Op::mp4)}, {odd}), "stream=codec_name,width,height"), "h264,162,92");
+    EXPECT_EQ(probed(run({{Op::frame, 1}}, {odd}), "stream=codec_name,width"), "png,161");
+    EXPECT_EQ(probed(run({Step(Op::webm)}, {odd}), "stream=codec_name"), "vp9");
+    EXPECT_EQ(probed(run({Step(Op::mute)}, {sideways("phone.mov")}), "stream=width,height"), "180,320");
+    EXPECT_EQ(problemOf([&] { run({Step(Op::mp3)}, {odd}); }), "odd 100%d.mkv — This video has no sound track to extract.");
+}
+
+TEST_F(MediaRun, SurroundSoundConvertsToOpus)
+{
+    const QString film = makeClip(scratch.file("film.mkv"), {.seconds = 1, .sound = "5.1(side)", .options = {"-c:a", "ac3"}});
+    EXPECT_EQ(probed(run({Step(Op::webm)}, {film}), "stream=codec_name,channels"), "vp9 opus,6");
+}
+
+TEST_F(MediaRun, CuttingPastTheEndFails)
+{
+    const QString tone = makeClip(scratch.file("tone.wav"), {.size = {}});
+    EXPECT_NEAR(Media::seconds(run({{Op::start, 1}, {Op::speed, 50}, Step(Op::flac)}, {tone}, Job::audio)), 2, 0.1);
+    EXPECT_EQ(problemOf([&] { run({{Op::start, 9}, Step(Op::flac)}, {tone}, Job::audio); }),
+              "tone.wav — No output. Check your timestamps.");
+    for (const Op output : {Op::mp3, Op::m4a, Op::wav, Op::opus, Op::aiff})
+        EXPECT_THROW(run({{Op::start, 9}, Step(output)}, {tone}, Job::audio), Problem) << output.rawValue();
+}
+
+TEST_F(MediaRun, TheSizeCapHoldsWhenSlowedAndCaptioned)
+{
+    const QString noise = makeClip(scratch.file("noise.mp4"),
+                                   {.seconds = 3, .size = {320, 240}, .options = {"-vf", "noise=alls=100:allf=t", "-preset", "ultrafast"}});
+    scratch.write("noise.srt", "1\n00:00:00,000 --> 00:00:02,000\nHello\n");
+    const qint64 size = Files::size(run({{Op::speed, 50}, Step(Op::burnSubtitles), {Op::videoCap, 1}}, {noise}));
+    EXPECT_LE(size, 1'000'000);
+    EXPECT_GT(size, 500'000);
+}
+
+TEST_F(MediaRun, JoinsMixedClipsInTheFirstOnesFrame)
+{
+    const QString phone = sideways("phone.mov");
+    const QString mono = makeClip(scratch.file("mono.avi"), {.seconds = 1, .sound = "mono"});
+    const QString silent = makeClip(scratch.file("silent.mkv"), {.seconds = 1, .size = {161, 91}, .sound = ""});
+
+    const QString joined = run({Step(Op::joinVideo)}, {phone, mono});
+    EXPECT_EQ(Path::name(joined), "Joined.mp4");
+    EXPECT_EQ(probed(joined, "stream=width,height,channels"), "180,320 2");
+    EXPECT_NEAR(Media::seconds(joined), 3, 0.2);
+    EXPECT_EQ(probed(run({Step(Op::joinVideo)}, {silent, phone}), "stream=width,height,channels"), "160,90");
+    EXPECT_EQ(problemOf([&] { run({Step(Op::joinVideo)}, {phone}); }), "Finalising — Choose at least two videos to join.");
+
+    const QString tone = makeClip(scratch.file("tone.flac"), {.size = {}});
+    EXPECT_EQ(probed(run({Step(Op::joinAudio)}, {tone, tone}, Job::audio), "stream=sample_rate,duration"), "48000,4.000000");
+}
+
+TEST_F(MediaRun, APlaylistDressedAsMediaOpensNothingElse)
+{
+    const QString clip = makeClip(scratch.file("clip.mp4"));
+    scratch.write("private.srt", "1\n00:00:00,000 --> 00:00:01,000\nSecret\n");
+    scratch.write("clip.srt", "ffconcat version 1.0\nfile private.srt\n");
+    const QString playlist = scratch.write("list.mp4", "ffconcat version 1.0\nfile clip.mp4\n");
+    const QString refused = " — ffmpeg could not process this selection. Check file format and track availability.";
+
+    EXPECT_EQ(problemOf([&] { run({Step(Op::mp4)}, {playlist}); }), "list.mp4" + refused);
+    EXPECT_EQ(problemOf([&] { run({Step(Op::subtitles), Step(Op::mp4)}, {clip}); }), "clip.mp4" + refused);
+    EXPECT_EQ(Files::read(run({Step(Op::mediaInfo)}, {playlist})),
+              "File: list.mp4\nSize: 35 bytes\nContainer: MP4\n"
+              "macOS can't read the streams in this file; only its size is shown.\n");
+}
+
+TEST_F(MediaRun, DetailsDescribeEachTrack)
+{
+    EXPECT_THAT(Files::read(run({Step(Op::mediaInfo)}, {sideways("phone.mov")})).toStdString(),
+                testing::MatchesRegex("File: phone.mov\nSize: [0-9]+ KB\nContainer: MOV\nLength: 0:02\n"
+                                      "Video: H.264, 180 × 320, 25 fps, 0.[0-9] Mbps\n"
+                                      "Audio: AAC, 44.1 kHz, stereo, [0-9]+ kbps\n"));
+}
+
+TEST_F(MediaRun, CancellingLeavesNothing)
+{
+    const QString clip = makeClip(scratch.file("clip.mp4"));
+    QList<Step> endless;
+    for (int step = 0; step < 20; ++step)
+        endless.append({Op::speed, 50});
+    endless.append({Step(Op::burnSubtitles), Step(Op::mp4)});
+    const QStringList temporary = Files::list(QDir::tempPath());
+
+    EXPECT_TRUE(stopsWhenCancelled([&] { run(endless, {clip}); }, 800ms));
+    EXPECT_EQ(contentsOf(out), QStringList());
+    EXPECT_EQ(Files::list(QDir::tempPath()), temporary);
+}
+
+} // namespace
+} // namespace parvalo
