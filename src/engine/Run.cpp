@@ -6,6 +6,7 @@
 #include "platform/base/Problem.h"
 #include "processors/image/Graphic.h"
 #include "processors/image/Prepare.h"
+#include "processors/media/Convert.h"
 #include "processors/organise/Batch.h"
 #include "processors/organise/Checksums.h"
 #include "processors/organise/Organise.h"
@@ -55,6 +56,8 @@ void Run::dispatch(const QString& file, qsizetype index, const QString& target)
             return organise(m_recipe, file, index, m_staging, m_organised);
         return Files::copy(file, target);
     case Job::hash: return m_digests.append(Checksums::digest(m_recipe, file));
+    case Job::audio:
+    case Job::video: return Media::convert(m_recipe, file, target);
     default: throw Problem(u"This kind of file can’t be processed yet."_s);
     }
 }

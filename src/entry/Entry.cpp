@@ -1,11 +1,15 @@
 #include "entry/Entry.h"
 
+#include "entry/Bridge.h"
 #include "entry/Cli.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Console.h"
 #include "platform/base/TerminationSignals.h"
+#include "platform/desktop/Workspace.h"
 
 #include <QGuiApplication>
+
+#include <iostream>
 
 namespace parvalo::Entry {
 namespace {
@@ -43,6 +47,17 @@ int commandLine(char* program, const QStringList& arguments)
     return status;
 }
 
+int assistantServer(char** argv)
+{
+    const Console console;
+    int programOnly = 1;
+    const QCoreApplication application(programOnly, argv);
+    Bridge::deliver = Workspace::openInApplication;
+    std::ios::sync_with_stdio(false);
+    Bridge::serve(std::cin, std::bind_front(&Console::say, &console));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv, const Application& application)
@@ -53,6 +68,8 @@ int main(int argc, char** argv, const Application& application)
 
     if (Cli::commands().contains(arguments.value(0)))
         return commandLine(argv[0], arguments);
+    if (arguments.value(0) == u"--mcp")
+        return assistantServer(argv);
     return application(argc, argv);
 }
 

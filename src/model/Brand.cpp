@@ -22,6 +22,11 @@ QString command()
     return Unicode::lower(name()).replace(u' ', u'-');
 }
 
+QString version()
+{
+    return QStringLiteral(PARVALO_VERSION);
+}
+
 QString read(const QString& file)
 {
     const QString fallback = u"Parvalo"_s;

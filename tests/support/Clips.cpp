@@ -50,8 +50,8 @@ QString probed(const QString& file, const QString& entries)
 
 QImage frameOf(const QString& video, double seconds)
 {
-    return QImage::fromData(
-        ffmpeg({"-ss", QString::number(seconds), "-i", video, "-frames:v", "1", "-c:v", "png", "-f", "image2pipe", "-"}));
+    return QImage::fromData(ffmpeg(
+        {"-ss", QString::number(seconds), "-i", video, "-frames:v", "1", "-c:v", "png", "-f", "image2pipe", "-"}));
 }
 
 } // namespace parvalo

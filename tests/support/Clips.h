@@ -8,9 +8,9 @@ namespace parvalo {
 /// A moving test picture with a tone.
 struct Clip {
     double seconds = 2;
-    QSize size{160, 120};     ///< Empty for sound alone.
-    QString sound = "stereo"; ///< A channel layout; empty for none.
-    QString picture = "testsrc2=";  ///< A source of FFmpeg's, up to where its size is appended.
+    QSize size{160, 120};          ///< Empty for sound alone.
+    QString sound = "stereo";      ///< A channel layout; empty for none.
+    QString picture = "testsrc2="; ///< A source of FFmpeg's, up to where its size is appended.
     QStringList options;
 };
 

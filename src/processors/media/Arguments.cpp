@@ -96,7 +96,8 @@ Format format(const Recipe& recipe, qint64 kilobits)
         return {{u"scale='min(1280,iw)':'min(720,ih)':force_original_aspect_ratio=decrease:force_divisible_by=2"_s},
                 h264(28, u"-c:a aac")};
     case Op::mute: return {{evenSides}, h264(20, u"-an")};
-    case Op::gif: return {{u"fps=12"_s, u"scale='min(640,iw)':-2"_s}, options(u"-t %1 -an"_s.arg(recipe.number(Op::gif)))};
+    case Op::gif:
+        return {{u"fps=12"_s, u"scale='min(640,iw)':-2"_s}, options(u"-t %1 -an"_s.arg(recipe.number(Op::gif)))};
     case Op::frame: return {{}, options(u"-frames:v 1 -an -update 1")};
     case Op::webm: return {{}, options(u"-c:v libvpx-vp9 -crf 34 -b:v 0 -c:a libopus")};
     case Op::videoCap: return {{evenSides}, cappedVideoOptions(kilobits) + options(u"-c:a aac -b:a 128k")};
@@ -124,7 +125,8 @@ QStringList inputArguments(const Recipe& recipe, const Conversion& conversion)
 
 QStringList arguments(const Recipe& recipe, const Conversion& conversion)
 {
-    QStringList list = Ffmpeg::opening() + inputArguments(recipe, conversion) + options(u"-map_metadata -1 -map_chapters -1");
+    QStringList list =
+        Ffmpeg::opening() + inputArguments(recipe, conversion) + options(u"-map_metadata -1 -map_chapters -1");
     QStringList video = filters(recipe, videoFilter);
     QStringList audio = conversion.hasSound && filtersSound(recipe) ? filters(recipe, audioFilter) : QStringList();
     // The Opus encoder refuses the side-speaker layouts that most surround sound comes in.
@@ -153,7 +155,8 @@ bool writesOnlySound(const Recipe& recipe)
 
 QStringList cappedVideoOptions(qint64 kilobits)
 {
-    return options(u"-c:v libx264 -crf 23 -maxrate %1k -bufsize %1k -pix_fmt yuv420p -movflags +faststart"_s.arg(kilobits));
+    return options(
+        u"-c:v libx264 -crf 23 -maxrate %1k -bufsize %1k -pix_fmt yuv420p -movflags +faststart"_s.arg(kilobits));
 }
 
 } // namespace parvalo::Media

@@ -38,7 +38,8 @@ public:
 
     QRectF box(const QString& text) const
     {
-        const QSizeF measured = QFontMetricsF(m_font).boundingRect(QRectF(0, 0, wrappingWidth(), 0), flags, text).size();
+        const QSizeF measured =
+            QFontMetricsF(m_font).boundingRect(QRectF(0, 0, wrappingWidth(), 0), flags, text).size();
         const QSizeF size(std::ceil(measured.width()) + 2 * m_margin, std::ceil(measured.height()) + 1.2 * m_margin);
         return {{(m_frame.width() - measured.width()) / 2 - m_margin, m_frame.height() * 0.93 - size.height()}, size};
     }

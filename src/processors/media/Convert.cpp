@@ -44,7 +44,8 @@ public:
         const QList<Cue> cues = cuesToBurn(uncaptioned);
         if (cues.isEmpty())
             throw Problem(u"No speech or .srt file was found for %1."_s.arg(Path::name(m_input)));
-        withinSizeCap(output, [&](std::optional<qint64> kilobits) { Burn::subtitles(cues, uncaptioned, output, kilobits); });
+        withinSizeCap(output,
+                      [&](std::optional<qint64> kilobits) { Burn::subtitles(cues, uncaptioned, output, kilobits); });
     }
 
     void encode(const QString& output)
@@ -127,7 +128,8 @@ private:
             return write({});
         const qint64 megabytes = m_recipe.number(Op::videoCap);
         const qint64 cap = megabytes * 1'000'000;
-        qint64 kilobits = bitrate(megabytes, m_wholeSeconds ? *m_wholeSeconds : m_timing.outputSeconds(seconds(m_input)));
+        qint64 kilobits =
+            bitrate(megabytes, m_wholeSeconds ? *m_wholeSeconds : m_timing.outputSeconds(seconds(m_input)));
         for (int attempt = 0; attempt < 3; ++attempt) {
             write(kilobits);
             const qint64 size = Files::size(output);

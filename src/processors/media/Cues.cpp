@@ -21,7 +21,8 @@ bool endsSentence(const QString& text)
 QString timeText(double seconds)
 {
     const qint64 milliseconds = seconds > 0 ? std::llround(std::min(seconds, latestTime) * 1000) : 0;
-    return u"%1:%2:%3,%4"_s.arg(Numbers::padded(milliseconds / 3'600'000, 2), Numbers::padded(milliseconds / 60'000 % 60, 2),
+    return u"%1:%2:%3,%4"_s.arg(Numbers::padded(milliseconds / 3'600'000, 2),
+                                Numbers::padded(milliseconds / 60'000 % 60, 2),
                                 Numbers::padded(milliseconds / 1000 % 60, 2), Numbers::padded(milliseconds % 1000, 3));
 }
 

@@ -28,7 +28,8 @@ QString videoGraph(qsizetype count, QSize frame, bool withSound)
     QString labels;
     for (qsizetype index = 0; index < count; ++index) {
         chains += u"[%1:v:0]scale=%2:force_original_aspect_ratio=decrease,pad=%2:(ow-iw)/2:(oh-ih)/2,"
-                  "setsar=1,fps=30,format=yuv420p[v%1];"_s.arg(index).arg(size);
+                  "setsar=1,fps=30,format=yuv420p[v%1];"_s.arg(index)
+                      .arg(size);
         labels += u"[v%1]"_s.arg(index);
         if (withSound) {
             chains += u"[%1:a:0]aformat=sample_rates=48000:channel_layouts=stereo[a%1];"_s.arg(index);

@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Problem.h"
+#include "processors/media/Join.h"
 
 namespace parvalo::Media {
 namespace {
@@ -38,9 +39,13 @@ void inventory(const QStringList& files, const QString& folder)
 
 void batch(const Recipe& recipe, const QStringList& files, const QString& folder)
 {
-    if (recipe.has(Op::zip))
+    if (recipe.has(Op::joinVideo))
+        joinVideos(files, Path::join(folder, u"Joined.mp4"_s));
+    else if (recipe.has(Op::joinAudio))
+        joinTracks(files, Path::join(folder, u"Joined.wav"_s));
+    else if (recipe.has(Op::zip))
         archive(files, folder);
-    else if (recipe.has(Op::inventory))
+    else
         inventory(files, folder);
 }
 

@@ -6,14 +6,24 @@
 
 namespace parvalo::Engine {
 
-QString textOfFile(const QString& file, const Recipe& recipe)
+void checkTextSize(qint64 bytes)
 {
     constexpr qint64 maximumBytes = 16 * 1024 * 1024;
-    if (Files::size(file) > maximumBytes)
+    if (bytes > maximumBytes)
         throw Problem(u"Text input exceeds 16 MB."_s);
-    const QString text = Files::readText(file);
+}
+
+void checkIsText(const QString& text)
+{
     if (text.contains(QChar::Null))
         throw Problem(u"Choose UTF-8 text."_s);
+}
+
+QString textOfFile(const QString& file, const Recipe& recipe)
+{
+    checkTextSize(Files::size(file));
+    const QString text = Files::readText(file);
+    checkIsText(text);
     return TextTools::transform(text, recipe.hasAny({Op::qr, Op::code128}) ? recipe.withoutOutputs() : recipe);
 }
 

@@ -74,12 +74,14 @@ TEST_F(MediaRun, TurnedOddAndSilentVideosComeOutRight)
     EXPECT_EQ(probed(run({{Op::frame, 1}}, {odd}), "stream=codec_name,width"), "png,161");
     EXPECT_EQ(probed(run({Step(Op::webm)}, {odd}), "stream=codec_name"), "vp9");
     EXPECT_EQ(probed(run({Step(Op::mute)}, {sideways("phone.mov")}), "stream=width,height"), "180,320");
-    EXPECT_EQ(problemOf([&] { run({Step(Op::mp3)}, {odd}); }), "odd 100%d.mkv — This video has no sound track to extract.");
+    EXPECT_EQ(problemOf([&] { run({Step(Op::mp3)}, {odd}); }),
+              "odd 100%d.mkv — This video has no sound track to extract.");
 }
 
 TEST_F(MediaRun, SurroundSoundConvertsToOpus)
 {
-    const QString film = makeClip(scratch.file("film.mkv"), {.seconds = 1, .sound = "5.1(side)", .options = {"-c:a", "ac3"}});
+    const QString film =
+        makeClip(scratch.file("film.mkv"), {.seconds = 1, .sound = "5.1(side)", .options = {"-c:a", "ac3"}});
     EXPECT_EQ(probed(run({Step(Op::webm)}, {film}), "stream=codec_name,channels"), "vp9 opus,6");
 }
 
@@ -87,7 +89,9 @@ TEST_F(MediaRun, CuttingPastTheEndFails)
 {
     const QString tone = makeClip(scratch.file("tone.wav"), {.size = {}});
     EXPECT_NEAR(Media::seconds(run({{Op::start, 1}, {Op::speed, 50}, Step(Op::flac)}, {tone}, Job::audio)), 2, 0.1);
-    EXPECT_EQ(problemOf([&] { run({{Op::start, 9}, Step(Op::flac)}, {tone}, Job::audio); }),
+    EXPECT_EQ(problemOf([&] {
+                  run({{Op::start, 9}, Step(Op::flac)}, {tone}, Job::audio);
+              }),
               "tone.wav — No output. Check your timestamps.");
     for (const Op output : {Op::mp3, Op::m4a, Op::wav, Op::opus, Op::aiff})
         EXPECT_THROW(run({{Op::start, 9}, Step(output)}, {tone}, Job::audio), Problem) << output.rawValue();
@@ -95,8 +99,9 @@ TEST_F(MediaRun, CuttingPastTheEndFails)
 
 TEST_F(MediaRun, TheSizeCapHoldsWhenSlowedAndCaptioned)
 {
-    const QString noise = makeClip(scratch.file("noise.mp4"),
-                                   {.seconds = 3, .size = {320, 240}, .options = {"-vf", "noise=alls=100:allf=t", "-preset", "ultrafast"}});
+    const QString noise = makeClip(
+        scratch.file("noise.mp4"),
+        {.seconds = 3, .size = {320, 240}, .options = {"-vf", "noise=alls=100:allf=t", "-preset", "ultrafast"}});
     scratch.write("noise.srt", "1\n00:00:00,000 --> 00:00:02,000\nHello\n");
     const qint64 size = Files::size(run({{Op::speed, 50}, Step(Op::burnSubtitles), {Op::videoCap, 1}}, {noise}));
     EXPECT_LE(size, 1'000'000);
@@ -114,10 +119,12 @@ TEST_F(MediaRun, JoinsMixedClipsInTheFirstOnesFrame)
     EXPECT_EQ(probed(joined, "stream=width,height,channels"), "180,320 2");
     EXPECT_NEAR(Media::seconds(joined), 3, 0.2);
     EXPECT_EQ(probed(run({Step(Op::joinVideo)}, {silent, phone}), "stream=width,height,channels"), "160,90");
-    EXPECT_EQ(problemOf([&] { run({Step(Op::joinVideo)}, {phone}); }), "Finalising — Choose at least two videos to join.");
+    EXPECT_EQ(problemOf([&] { run({Step(Op::joinVideo)}, {phone}); }),
+              "Finalising — Choose at least two videos to join.");
 
     const QString tone = makeClip(scratch.file("tone.flac"), {.size = {}});
-    EXPECT_EQ(probed(run({Step(Op::joinAudio)}, {tone, tone}, Job::audio), "stream=sample_rate,duration"), "48000,4.000000");
+    EXPECT_EQ(probed(run({Step(Op::joinAudio)}, {tone, tone}, Job::audio), "stream=sample_rate,duration"),
+              "48000,4.000000");
 }
 
 TEST_F(MediaRun, APlaylistDressedAsMediaOpensNothingElse)

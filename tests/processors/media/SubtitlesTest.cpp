@@ -24,8 +24,10 @@ TEST(SubRip, WritesAndReadsCues)
 TEST(Transcribe, GroupsWordsUpToALineOrASentence)
 {
     const QString twenty(20, u'a');
-    EXPECT_EQ(Transcribe::group({{0, 1, "Good"}, {1, 2, " morning. "}, {2, 9, " "}, {3, 4, twenty}, {4, 5, twenty + "b"}, {5, 6, "c"}}),
-              (Cues{{0, 2, "Good morning."}, {3, 5, twenty + " " + twenty + "b"}, {5, 6, "c"}}));
+    EXPECT_EQ(
+        Transcribe::group(
+            {{0, 1, "Good"}, {1, 2, " morning. "}, {2, 9, " "}, {3, 4, twenty}, {4, 5, twenty + "b"}, {5, 6, "c"}}),
+        (Cues{{0, 2, "Good morning."}, {3, 5, twenty + " " + twenty + "b"}, {5, 6, "c"}}));
 }
 
 TEST(Transcribe, HearsSpeechAtTheRightTimeAfterMinutes)
@@ -37,7 +39,10 @@ TEST(Transcribe, HearsSpeechAtTheRightTimeAfterMinutes)
     EXPECT_EQ(Transcribe::plain(cues), "go forward ten meters\n");
     EXPECT_NEAR(cues.first().start, 240.5, 0.2);
 
-    EXPECT_EQ(problemOf([&] { Media::convert(workflow(Job::audio, {{Op::duration, 20}, Step(Op::transcribe)}), recording, scratch.file("text")); }),
+    EXPECT_EQ(problemOf([&] {
+                  Media::convert(workflow(Job::audio, {{Op::duration, 20}, Step(Op::transcribe)}), recording,
+                                 scratch.file("text"));
+              }),
               "No speech was found in late.flac.");
     EXPECT_EQ(problemOf([&] { Transcribe::cues(recording, {.locale = QLocale(QLocale::French)}); }),
               "This Mac can't transcribe that language.");
@@ -66,15 +71,19 @@ protected:
     }
 
     const Scratch scratch;
-    const QString talk = makeClip(scratch.file("Talk.mp4"), {.seconds = 8, .size = {320, 200}, .picture = "color=gray:"});
+    const QString talk =
+        makeClip(scratch.file("Talk.mp4"), {.seconds = 8, .size = {320, 200}, .picture = "color=gray:"});
     const QList<Step> cutAndHurried{{Op::start, 2}, {Op::duration, 5}, {Op::speed, 200}};
-    const QByteArray subRip = "00:00:00,000 --> 00:00:01,000\nCut away\n\n00:00:01,000 --> 00:00:03,000\nShort\n\n"
-                              "00:00:05,000 --> 00:00:09,000\nA caption that is much too long to fit on one line of it\n";
+    const QByteArray subRip =
+        "00:00:00,000 --> 00:00:01,000\nCut away\n\n00:00:01,000 --> 00:00:03,000\nShort\n\n"
+        "00:00:05,000 --> 00:00:09,000\nA caption that is much too long to fit on one line of it\n";
 };
 
 TEST_F(Captions, TheExactSidecarWinsOverATaggedOne)
 {
-    EXPECT_EQ(problemOf([&] { convert({Step(Op::subtitles), Step(Op::mp4)}, talk); }),
+    EXPECT_EQ(problemOf([&] {
+                  convert({Step(Op::subtitles), Step(Op::mp4)}, talk);
+              }),
               "Put a .srt file with the same name next to Talk.mp4.");
     const QString tagged = scratch.write("Talk.en.srt");
     EXPECT_EQ(Media::subtitleFile(talk), tagged);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "entry/DraftLink.h"
+#include "platform/base/Json.h"
+
+#include <iosfwd>
+
+/// The assistant server: JSON-RPC, one message a line. It never reads or writes the person's files.
+namespace parvalo::Bridge {
+
+/// Answers every line until the input ends.
+void serve(std::istream& input, const std::function<void(const QString& line)>& reply);
+/// The reply to one message; nothing for a notification.
+std::optional<Json> respond(const Json& message);
+
+/// The tools with their input schemas.
+Json tools();
+/// Performs a tool. Throws a Problem, whose message is the failure's text.
+QString call(const QString& name, const Json& arguments);
+/// Every operation by kind of file, and the ready-made workflows.
+QString catalog();
+
+} // namespace parvalo::Bridge

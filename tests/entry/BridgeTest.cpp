@@ -1,0 +1,138 @@
+#include "support/Support.h"
+
+#include "entry/Bridge.h"
+#include "platform/base/Settings.h"
+
+namespace parvalo {
+namespace {
+
+QString called(const QString& tool, const QString& arguments)
+{
+    try {
+        return Bridge::call(tool, Json::parse(arguments));
+    } catch (const Problem& problem) {
+        return "! " + problem.errorDescription;
+    }
+}
+
+TEST(Bridge, TheProgramHoldsAConversationAndOutlivesGarbage)
+{
+    const QByteArrayList lines{
+        R"({"id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18"}})",
+        R"({"method":"notifications/initialized"})",
+        "",
+        "[{}]",
+        "\xFF",
+        QByteArray(200'000, '['),
+        R"({"id":1,"method":"ping","pad":")" + QByteArray(9 << 20, 'x') + "\"}",
+        R"({"id":null,"method":"resources/list"})",
+        R"({"id":"a","method":"tools/call","params":{"name":"nothing"}})",
+        R"({"id":12345678901234567890,"method":"tools/call","params":{"name":"transform_text",)"
+        R"("arguments":{"preset":"Uppercase","text":"é\n"}}})",
+    };
+    const ProgramResult server = runProgram(parvaloProgram(), {"--mcp"}, lines.join('\n'));
+
+    const QByteArray parseError = R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error"}})";
+    const QByteArrayList replies{
+        R"({"jsonrpc":"2.0","id":1,"result":{"protocolVersion":"2025-06-18",)"
+        R"("serverInfo":{"name":"Parvalo","version":"0.5"},"capabilities":{"tools":{}}}})",
+        parseError,
+        parseError,
+        parseError,
+        parseError,
+        parseError,
+        R"({"jsonrpc":"2.0","id":null,"error":{"code":-32601,"message":"Unknown method"}})",
+        R"({"jsonrpc":"2.0","id":"a","result":{"content":[{"type":"text","text":"Unknown tool."}],"isError":true}})",
+        R"({"jsonrpc":"2.0","id":12345678901234567890,"result":{"content":[{"type":"text","text":"É\n"}]}})",
+        "",
+    };
+    EXPECT_EQ(server.output.split('\n'), replies);
+    EXPECT_EQ(server.errors, "");
+    EXPECT_EQ(server.status, 0);
+}
+
+TEST(Bridge, ToolsRefuseWhatTheyMustNotDo)
+{
+    const QString textOnly = "! transform_text runs text and CSV workflows only. Use open_in_app for files.";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"create_workflow", R"({"title":"T","job":"Pictures","steps":[]})", "! Check title, job and steps."},
+        {"create_workflow", R"({"title":"T","job":"Images","steps":[]})",
+         "! Choose between 1 and 32 steps with distinct IDs."},
+        {"create_workflow", R"({"title":"T","job":"Images","steps":[{"op":"Resize"}]})", "! Supply number for Resize"},
+        {"create_workflow", R"({"title":"T","job":"Text","steps":[{"op":"Summarise"},{"op":"resize"}]})",
+         "! Unknown operation resize. Call list_tools for exact names."},
+        {"open_in_app", R"({"title":"T","job":"Images","steps":[{"op":"PNG"}]})",
+         "! Parvalo could not be opened on this Mac."},
+        {"transform_text", R"({"text":"a","steps":[{"op":"Summarise"}]})",
+         "! Summarise is an AI step, which only the person can add in the app. Leave it out and mention it."},
+        {"transform_text", R"({"text":"a","preset":"Summarise text"})",
+         "! AI workflows run only when the person starts them in the app."},
+        {"transform_text", R"({"text":"a","preset":"Web images"})", textOnly},
+        {"transform_text", R"({"text":"a\n1","job":"CSV","steps":[{"op":"SQLite database"}]})", textOnly},
+        {"transform_text", R"({"text":"","preset":"Uppercase"})", "! Paste or type some text first."},
+        {"transform_text", R"({"preset":"Uppercase","text":"a)" + QString(512 * 1024, u'é') + "\"}",
+         "! Send up to 1 MB of text."},
+        {"get_preset", R"({"name":"web images"})", "! Unknown preset."},
+    };
+    for (const auto& [tool, arguments, result] : cases)
+        EXPECT_EQ(called(tool, arguments), result);
+}
+
+TEST(Bridge, DescribesWhatThereIs)
+{
+    EXPECT_EQ(Recipe::fromJson(Json::parse(called("get_preset", R"({"name":"Web images"})"))),
+              readyMade(u"Web images"));
+    EXPECT_TRUE(
+        called("list_tools", "{}").startsWith("Images — Remove background, Read image text, Resize (number, px), "));
+    EXPECT_EQ(Bridge::tools()
+                  .items()[2][u"inputSchema"][u"properties"][u"steps"][u"items"][u"properties"][u"op"][u"enum"]
+                  .items()
+                  .size(),
+              239u);
+    EXPECT_EQ(called("list_favourites", "{}"), "No favourites yet.");
+    Settings::pins.save(R"(["tool:Regex tester", "screen:signPDF", "Web images"])");
+    EXPECT_EQ(called("list_favourites", "{}"), "Web images\nscreen:signPDF\nRegex tester (tool)");
+}
+
+TEST(DraftLink, CarriesAWorkflowFromTheAssistantToTheEditor)
+{
+    QString link;
+    const auto refusing =
+        std::exchange(Bridge::deliver, [&](const QString& delivered) { return !(link = delivered).isEmpty(); });
+    Bridge::respond(
+        Json::parse(uR"({"id":1,"method":"initialize","params":{"clientInfo":{"name":"Cursor for CODEX"}}})"));
+    const QString note = "a&b=c #1 +50%25 " + QString("🇫🇷").repeated(184);
+    EXPECT_EQ(
+        called("open_in_app", R"({"title":"Mine?>","job":"Images","steps":[{"op":"PNG"}],"note":")" + note + "cut\"}"),
+        "Opened “Mine?>” in Parvalo for the user to review: PNG. Nothing has run. The user adds files and presses Run.");
+    Bridge::deliver = refusing;
+
+    const Bridge::Draft draft = Bridge::draft(link);
+    EXPECT_EQ(draft.recipe.title, "Mine?>");
+    EXPECT_EQ(draft.from, "Codex");
+    EXPECT_EQ(draft.note, note);
+    EXPECT_NE(Bridge::draft(link).recipe.id, draft.recipe.id);
+    EXPECT_EQ(Bridge::draft(link.section('&', 0, 0).replace("parvalo:", "fennick:")).from, "your assistant");
+}
+
+TEST(DraftLink, DamagedLinksGetAMessage)
+{
+    const QString good = Bridge::link(readyMade(u"Web images"), {}, {});
+    const QString notADraft = "This link isn't a workflow draft.";
+    const QString damaged = "The draft in this link is damaged.";
+    const std::pair<QString, QString> cases[] = {
+        {QString(good).replace("//draft", "//Draft"), notADraft},
+        {QString(good).replace("parvalo:", "https:"), notADraft},
+        {"parvalo://draft?r&r=e30", notADraft},
+        {"parvalo://draft?r=e3*0", damaged},
+        {"parvalo://draft?r=e", damaged},
+        {"parvalo://draft?r=" + QString(199'997, u'A'), damaged},
+        {"parvalo://draft?r=e30=", "The data couldn’t be read because “version” is missing."},
+        {Bridge::link(Recipe("Empty", Job::text), {}, {}), "Choose between 1 and 32 steps with distinct IDs."},
+    };
+    for (const auto& [link, message] : cases)
+        EXPECT_EQ(problemOf([&] { Bridge::draft(link); }), message) << link.left(40);
+}
+
+} // namespace
+} // namespace parvalo

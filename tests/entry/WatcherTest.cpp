@@ -1,0 +1,107 @@
+#include "support/Support.h"
+
+#include "entry/Watcher.h"
+#include "platform/base/OpenFile.h"
+
+namespace parvalo {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Watching : public testing::Test {
+protected:
+    Watching() { restart(); }
+
+    void restart()
+    {
+        watcher.emplace(Watcher::Timing{.debounce = 10ms, .settle = 0ms, .rescan = 100ms});
+        watcher->start();
+    }
+
+    /// The newest line, without its time, once there are that many.
+    QString logLine(qsizetype count)
+    {
+        EXPECT_TRUE(eventually([&] { return watcher->log().size() >= count; }));
+        return watcher->log().value(0).section("  ", 1);
+    }
+
+    QStringList results() const
+    {
+        QStringList names;
+        for (const QString& run : Files::list(inbox + "/Parvalo Results"))
+            names += contentsOf(run);
+        names.sort();
+        return names;
+    }
+
+    const Scratch scratch;
+    const QString inbox = scratch.folder("Inbox");
+    std::optional<Watcher> watcher;
+};
+
+TEST_F(Watching, ASlowCopyRunsOnceWhenItIsWholeAndNotAgainAfterARestart)
+{
+    scratch.write("Inbox/present");
+    watcher->add(inbox, "number COPIES", false);
+    OpenFile slow = OpenFile::create(inbox + "/slow");
+    slow.write("first half");
+    scratch.write("Inbox/.hidden");
+    scratch.write("Inbox/quick", "1");
+    EXPECT_EQ(logLine(1), "Inbox: 1 file with Number copies");
+    EXPECT_EQ(results(), QStringList{"001-quick"});
+
+    slow.write(", second half");
+    slow.close();
+    logLine(2);
+    restart();
+    scratch.write("Inbox/a", "1");
+    scratch.write("Inbox/B", "1");
+    EXPECT_EQ(logLine(1), "Inbox: 2 files with Number copies");
+    EXPECT_EQ(results(), (QStringList{"001-B", "001-quick", "001-slow", "002-a"}));
+}
+
+TEST_F(Watching, OnlySettledFilesOfTheRightKindWait)
+{
+    const WatchRule rule{.path = inbox};
+    const QString photo = scratch.write("Inbox/photo.jpg");
+    const QString paper = scratch.write("Inbox/paper.pdf");
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_EQ(WatchScan::pending(rule, readyMade(u"Web images"), {}, 1h, now), QStringList());
+    EXPECT_EQ(WatchScan::pending(rule, readyMade(u"Web images"), {}, 1h, now.addDays(1)), QStringList{photo});
+    EXPECT_EQ(WatchScan::pending(rule, readyMade(u"File checksums"), {*WatchScan::key(photo)}, 0s, now.addDays(1)),
+              QStringList{paper});
+}
+
+TEST_F(Watching, FailuresGoIntoTheLog)
+{
+    scratch.write("Inbox/broken.zip", "junk");
+    watcher->add(inbox, "Unzip archives", true);
+    EXPECT_TRUE(logLine(1).startsWith("Inbox: broken.zip — "));
+
+    WatchRule rule = watcher->rules().first();
+    rule.workflow = "Unzip arch";
+    watcher->save(rule);
+    EXPECT_EQ(logLine(2), "“Unzip arch” for Inbox no longer exists. Choose another workflow.");
+    watcher->remove(rule);
+    EXPECT_TRUE(Watcher::seen(rule).isEmpty());
+    watcher->add(scratch.file("Gone"), "Web images", false);
+    EXPECT_EQ(logLine(3), "Can't watch Gone: the folder is missing.");
+}
+
+TEST_F(Watching, ALongListForgetsOnlyFilesThatAreGone)
+{
+    for (int number = 0; number < 5001; ++number)
+        Files::write(inbox + '/' + QString::number(number), "");
+    watcher->add(inbox, "File checksums", false);
+    const QString gone = *WatchScan::key(inbox + "/7");
+    Files::remove(inbox + "/7");
+    scratch.write("Inbox/new", "1");
+
+    EXPECT_EQ(logLine(1), "Inbox: 1 file with File checksums");
+    const QSet<QString> seen = Watcher::seen(watcher->rules().first());
+    EXPECT_EQ(seen.size(), 5001);
+    EXPECT_FALSE(seen.contains(gone));
+}
+
+} // namespace
+} // namespace parvalo
