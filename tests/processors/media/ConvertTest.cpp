@@ -71,7 +71,7 @@ TEST_F(MediaRun, TurnedOddAndSilentVideosComeOutRight)
 {
     const QString odd = makeClip(scratch.file("odd 100%d.mkv"), {.size = {161, 91}, .sound = ""});
     EXPECT_EQ(probed(run({{Op::volume, 50}, Step(Op::mp4)}, {odd}), "stream=codec_name,width,height"), "h264,162,92");
-    EXPECT_EQ(probed(run({{Op::frame, 1}}, {odd}), "stream=codec_name,width"), "png,161");
+    EXPECT_EQ(QImage(run({{Op::frame, 1}}, {odd})).size(), QSize(161, 91));
     EXPECT_EQ(probed(run({Step(Op::webm)}, {odd}), "stream=codec_name"), "vp9");
     EXPECT_EQ(probed(run({Step(Op::mute)}, {sideways("phone.mov")}), "stream=width,height"), "180,320");
     EXPECT_EQ(problemOf([&] { run({Step(Op::mp3)}, {odd}); }),
