@@ -23,6 +23,11 @@ namespace {
 
 using Transcribe::Cue;
 
+Problem cannotExport()
+{
+    return Problem(u"This video can't be exported with subtitles."_s);
+}
+
 /// Where and how a caption is drawn on a frame of a given size.
 class CaptionStyle {
 public:
@@ -99,15 +104,17 @@ public:
     int top() const { return m_band.top(); }
 
     /// Returns the path of the list of slides.
-    QString write()
+    QString write(double videoSeconds)
     {
-        // The last, empty slide outlasts any video, so that it is the video that ends the run.
-        constexpr qint64 lastSlideMilliseconds = 1'000'000'000;
-        const auto moments = showings(m_cues);
+        // The last slide outlasts the video, so that it is the video that ends the run; but not by much, because
+        // FFmpeg takes a jump of many hours for damage.
+        const qint64 end = std::llround((videoSeconds + 10) * 1000);
+        auto moments = showings(m_cues);
+        moments.erase(moments.lower_bound(end), moments.end());
         QString list = u"ffconcat version 1.0\n"_s;
         for (auto moment = moments.begin(); moment != moments.end(); ++moment) {
             const auto next = std::next(moment);
-            list += entry(moment->second, next == moments.end() ? lastSlideMilliseconds : next->first - moment->first);
+            list += entry(moment->second, (next == moments.end() ? end : next->first) - moment->first);
         }
         const QString path = m_folder.file(u"slides.txt"_s);
         Files::write(path, (list + entry({}, 1)).toUtf8());
@@ -138,7 +145,7 @@ private:
             m_style.draw(painter, m_cues[index].text);
         painter.end();
         if (!slide.save(path, "png", lightCompression))
-            throw Problem(u"This video can't be exported with subtitles."_s);
+            throw cannotExport();
     }
 
     const QList<Cue>& m_cues;
@@ -156,10 +163,13 @@ void subtitles(const QList<Cue>& cues, const QString& source, const QString& out
     const auto frame = Media::pictureSize(source);
     if (!frame)
         throw Problem(u"This file has no picture to put subtitles on."_s);
+    const double seconds = Media::seconds(source);
+    if (seconds <= 0)
+        throw cannotExport();
 
     SlideShow slides(cues, *frame);
     QStringList arguments = Ffmpeg::opening() + Media::input(source);
-    arguments << options(u"-protocol_whitelist file -f concat -safe 0 -i") << slides.write();
+    arguments << options(u"-protocol_whitelist file -f concat -safe 0 -i") << slides.write(seconds);
     arguments << u"-filter_complex"_s << u"[0:v:0][1:v]overlay=0:%1:shortest=1[v]"_s.arg(slides.top());
     arguments << options(u"-map [v] -map 0:a? -map 0:s? -c:a copy -c:s copy");
     arguments << (kilobits ? Media::cappedVideoOptions(*kilobits)

@@ -119,6 +119,16 @@ TEST_F(Captions, BurntInOnesShowOnTimeAndGrowUpwards)
     EXPECT_GT(wrapped.height(), oneLine.height() + 12);
 }
 
+TEST_F(Captions, TheVideoKeepsItsLengthWhereverTheCuesEnd)
+{
+    for (const QByteArray end : {"00:00:01,000", "99:00:00,000"}) {
+        Files::replace(scratch.file("Talk.srt"), "00:00:00,000 --> " + end + "\nHello\n");
+        const QString video = convert({Step(Op::burnSubtitles), Step(Op::mute)}, talk);
+        EXPECT_EQ(probed(video, "stream=nb_frames"), "200");
+        Files::remove(video);
+    }
+}
+
 TEST_F(Captions, ASilencedVideoIsCaptionedFromItsOwnSpeech)
 {
     const QString spoken = makeSpeech(scratch.file("spoken.mp4"), 6);
