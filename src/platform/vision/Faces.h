@@ -4,7 +4,7 @@
 
 namespace parvalo::Vision {
 
-/// The box of each face, in pixels, the surest first.
+/// The box of each face, in pixels.
 QList<QRectF> faces(const Image& image);
 
 } // namespace parvalo::Vision

@@ -1,6 +1,7 @@
 #include "platform/vision/LinearCodes.h"
 
 #include "platform/base/Cancellation.h"
+#include "platform/vision/OpenCv.h"
 
 #include <opencv2/imgproc.hpp>
 #include <zbar.h>
@@ -56,13 +57,6 @@ std::optional<Code> findAgain(const QString& text, const cv::Mat& shades)
     return {};
 }
 
-double contrast(const cv::Mat& shades)
-{
-    double darkest = 0, lightest = 0;
-    cv::minMaxLoc(shades, &darkest, &lightest);
-    return lightest - darkest;
-}
-
 /// The middle blank row of each stretch that lies between the points.
 std::vector<int> gutters(const std::vector<cv::Point>& points, const cv::Mat& shades)
 {
@@ -70,7 +64,7 @@ std::vector<int> gutters(const std::vector<cv::Point>& points, const cv::Mat& sh
     if (area.empty())
         return {};
     const cv::Mat columns = shades.colRange(area.x, area.br().x);
-    const double limit = gutterContrast * contrast(shades(area));
+    const double limit = gutterContrast * OpenCv::contrast(shades(area));
     std::set<int> rowsRead;
     for (const cv::Point& point : points)
         rowsRead.insert(point.y);
@@ -81,7 +75,7 @@ std::vector<int> gutters(const std::vector<cv::Point>& points, const cv::Mat& sh
             if (blank.size() >= narrowestGutter)
                 found.push_back(blank[blank.size() / 2]);
             blank.clear();
-        } else if (contrast(columns.row(y)) < limit) {
+        } else if (OpenCv::contrast(columns.row(y)) < limit) {
             blank.push_back(y);
         }
     }

@@ -77,4 +77,11 @@ cv::Mat fitted(const cv::Mat& matrix, int edge)
     return scaled(matrix, std::min(double(edge) / std::max(matrix.cols, matrix.rows), 1.0));
 }
 
+double contrast(const cv::Mat& shades)
+{
+    double darkest = 0, lightest = 0;
+    cv::minMaxLoc(shades, &darkest, &lightest);
+    return lightest - darkest;
+}
+
 } // namespace parvalo::OpenCv

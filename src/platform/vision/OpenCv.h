@@ -35,5 +35,7 @@ Image toImage(const cv::Mat& matrix);
 cv::Mat scaled(const cv::Mat& matrix, double factor);
 /// Shrunk until no side is longer than the edge.
 cv::Mat fitted(const cv::Mat& matrix, int edge);
+/// From the darkest shade to the lightest.
+double contrast(const cv::Mat& shades);
 
 } // namespace parvalo::OpenCv

@@ -6,6 +6,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <span>
+
 namespace parvalo::Vision {
 namespace {
 
@@ -17,34 +19,36 @@ constexpr double comfortablePixels = 5'000'000;
 constexpr double largestEnlargement = 3;
 constexpr double longestEdge = 12'000;
 
-/// Below this a line is more likely leaves, hair or gravel than text.
-constexpr float leastConfidence = 45;
-/// A line of a letter or two needs more, because any speck can pass for one.
-constexpr float leastConfidenceWhenShort = 80;
-constexpr qsizetype shortLine = 2;
-
-/// The picture as the recogniser gets it.
-struct Page {
-    double scale;
-    cv::Mat shades;
-    /// Every mark dark on white, whatever lay behind it. Empty when the background is plain anyway.
-    cv::Mat marks;
+/// The recogniser reads letters into leaves, hair and gravel. A picture has text only when some line is as long and
+/// as sure as one of these; beside such a line, less is enough.
+struct Evidence {
+    qsizetype letters;
+    float confidence;
 };
 
-cv::Mat marksOf(const cv::Mat& shades)
+constexpr Evidence convincingLines[] = {{2, 93}, {3, 85}, {6, 70}, {16, 55}};
+constexpr Evidence acceptableLines[] = {{0, 75}, {3, 45}, {12, 25}};
+
+/// The picture as the recogniser gets it: its shades, then other ways of making its text dark on white.
+struct Page {
+    double scale;
+    std::vector<cv::Mat> versions;
+};
+
+/// What lies behind the text, at a small size.
+cv::Mat backgroundOf(const cv::Mat& shades)
 {
     constexpr int sampleEdge = 640;
     constexpr int window = 41;
-    constexpr double plainRange = 30;
-    constexpr double gain = 2;
-
     cv::Mat background;
     cv::medianBlur(OpenCv::fitted(shades, sampleEdge), background, window);
-    double darkest = 0, lightest = 0;
-    cv::minMaxLoc(background, &darkest, &lightest);
-    if (lightest - darkest < plainRange)
-        return {};
+    return background;
+}
 
+/// For shadows, and for dark and light panels side by side.
+cv::Mat marksOn(cv::Mat background, const cv::Mat& shades)
+{
+    constexpr double gain = 2;
     cv::resize(background, background, shades.size());
     cv::Mat marks;
     cv::absdiff(shades, background, marks);
@@ -52,13 +56,29 @@ cv::Mat marksOf(const cv::Mat& shades)
     return marks;
 }
 
+std::vector<cv::Mat> versionsOf(const cv::Mat& shades)
+{
+    constexpr double plainRange = 30;
+    constexpr double captionWhite = 235;
+    constexpr double largestCaption = 0.15;
+
+    const cv::Mat background = backgroundOf(shades);
+    if (OpenCv::contrast(background) < plainRange)
+        return {shades};
+
+    std::vector versions{shades, marksOn(background, shades)};
+    // A white caption across a photo.
+    if (const int white = cv::countNonZero(shades >= captionWhite); white > 0 && white < largestCaption * shades.total())
+        versions.push_back(shades < captionWhite);
+    return versions;
+}
+
 Page pageOf(const Image& image)
 {
     const double pixels = double(image.width()) * image.height();
     const double enlargement = std::clamp(std::sqrt(comfortablePixels / pixels), 1.0, largestEnlargement);
     const double scale = std::min(enlargement, longestEdge / image.longestEdge());
-    const cv::Mat shades = OpenCv::scaled(OpenCv::shades(image), scale);
-    return {scale, shades, marksOf(shades)};
+    return OpenCv::attempt([&] { return Page{scale, versionsOf(OpenCv::scaled(OpenCv::shades(image), scale))}; });
 }
 
 qsizetype letterCount(const QString& text)
@@ -66,11 +86,18 @@ qsizetype letterCount(const QString& text)
     return std::ranges::count_if(Unicode::characters(text), Unicode::isLetterOrNumber);
 }
 
+bool meetsAny(std::span<const Evidence> standards, const TextReader::Line& line)
+{
+    return std::ranges::any_of(standards, [&](const Evidence& standard) {
+        return line.confidence >= standard.confidence && letterCount(line.text) >= standard.letters;
+    });
+}
+
 Reading withoutDoubtful(Reading reading)
 {
-    reading.removeIf([](const TextReader::Line& line) {
-        return line.confidence < (letterCount(line.text) > shortLine ? leastConfidence : leastConfidenceWhenShort);
-    });
+    if (std::ranges::none_of(reading, [](const auto& line) { return meetsAny(convincingLines, line); }))
+        return {};
+    reading.removeIf([](const auto& line) { return !meetsAny(acceptableLines, line); });
     return reading;
 }
 
@@ -79,15 +106,15 @@ double merit(const Reading& reading)
 {
     double total = 0;
     for (const TextReader::Line& line : reading)
-        total += letterCount(line.text) * (line.confidence - leastConfidence);
+        total += letterCount(line.text) * std::pow(line.confidence, 3);
     return total;
 }
 
 QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 {
-    QList<Reading> readings{reader.read(page.shades, page.scale, layout)};
-    if (!page.marks.empty())
-        readings.append(reader.read(page.marks, page.scale, layout));
+    QList<Reading> readings;
+    for (const cv::Mat& version : page.versions)
+        readings.append(reader.read(version, page.scale, layout));
     return readings;
 }
 
@@ -95,7 +122,7 @@ QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 
 QList<TextLine> recogniseText(const Image& image)
 {
-    const Page page = OpenCv::attempt([&] { return pageOf(image); });
+    const Page page = pageOf(image);
     TextReader reader;
     // Looking for columns and paragraphs finds nothing in a picture of a word or two.
     for (const Layout layout : {Layout::page, Layout::scattered}) {
@@ -109,7 +136,7 @@ QList<TextLine> recogniseText(const Image& image)
 
 QList<QList<TextLine>> textReadings(const Image& image)
 {
-    const Page page = OpenCv::attempt([&] { return pageOf(image); });
+    const Page page = pageOf(image);
     TextReader reader;
     QList<QList<TextLine>> all;
     for (const Layout layout : {Layout::page, Layout::scattered}) {

@@ -3,6 +3,8 @@
 #include "platform/base/Problem.h"
 #include "platform/vision/Barcodes.h"
 #include "platform/vision/TextRecognition.h"
+#include "processors/image/Prepare.h"
+#include "processors/text/TextInput.h"
 
 #include <span>
 
@@ -72,6 +74,14 @@ QString recognise(const Image& image, Op op)
     case Op::barcode: return payloads(image).join(u'\n');
     default: return lines(image).join(u'\n');
     }
+}
+
+QString textOfImage(const QString& file, const Recipe& recipe)
+{
+    const QString text = recognise(prepare(file, recipe), recipe.output().value_or(Op::read));
+    if (text.isEmpty())
+        throw Problem(u"No text recognised in this image."_s);
+    return postprocess(text, recipe);
 }
 
 } // namespace parvalo::Engine
