@@ -1,0 +1,176 @@
+#include "Steps.h"
+
+#include "platform/vision/Barcodes.h"
+#include "platform/vision/TextRecognition.h"
+#include "processors/image/Code.h"
+#include "processors/image/DocScan.h"
+#include "processors/image/Recognise.h"
+#include "processors/image/Sight.h"
+
+#include <QPainter>
+
+namespace parvalo {
+namespace {
+
+using testing::ElementsAre;
+
+QString textIn(const QImage& picture)
+{
+    return Engine::recognise(Image(picture), Op::read);
+}
+
+TEST(RemoveBackground, KeepsTheSubjectAndNothingOfTheRest)
+{
+    const QImage portrait(photo(u"astronaut"));
+    const QImage result = after(portrait, {Step(Op::cutout)});
+    for (const QPoint subject : {QPoint(225, 120), QPoint(200, 330)})
+        EXPECT_EQ(result.pixelColor(subject), portrait.pixelColor(subject));
+    for (const QPoint background : {QPoint(40, 40), QPoint(480, 60)})
+        EXPECT_EQ(result.pixelColor(background), QColor(0, 0, 0, 0));
+    for (const QImage& texture : {QImage(photo(u"grass")), plainPicture({300, 200}, Qt::white), plainPicture({300, 200}, Qt::blue)})
+        EXPECT_EQ(problemOf([&] { after(texture, {Step(Op::cutout)}); }), u"No foreground subject found."_s);
+}
+
+TEST(BlurFaces, PixelatesTheGrownBoxAndNothingElse)
+{
+    const QImage portrait(photo(u"astronaut"));
+    const QRectF face = Sight::faces(Image(portrait)).value(0);
+    const double across = face.width() * 0.18, down = face.height() * 0.25;
+    const QRect area = face.adjusted(-across, -down, across, down).toAlignedRect();
+
+    QImage expected = after(portrait, {});
+    QPainter(&expected).drawImage(area, after(portrait, {{Op::pixelate, 24}}), area);
+    EXPECT_EQ(after(portrait, {{Op::blurFaces, 24}}), expected);
+
+    const QImage cup(photo(u"coffee"));
+    EXPECT_EQ(after(cup, {Step(Op::blurFaces)}), after(cup, {}));
+}
+
+TEST(Frame, RefusesAHugeCanvas)
+{
+    EXPECT_EQ(problemOf([] { Sight::frame(Image::filled({9000, 9000}, whitePixel), 100); }),
+              u"That would make the image too large."_s);
+}
+
+TEST(Find, CoversWholeWordsOrElseTheLine)
+{
+    const QRectF whole(0, 0, 300, 10), first(0, 0, 20, 10), second(30, 0, 40, 10), third(80, 0, 20, 10);
+    const QList<Vision::TextLine> lines{
+        {u"ID aaa Id l’an"_s, whole, {{u"ID"_s, first, 0}, {u"aaa"_s, second, 3}, {u"Id"_s, third, 7}, {u"l’an"_s, {}, 10}}}};
+    EXPECT_THAT(Sight::find(u"id"_s, lines), ElementsAre(first, third));
+    EXPECT_THAT(Sight::find(u"aa"_s, lines), ElementsAre(second));
+    EXPECT_THAT(Sight::find(u"a i"_s, lines), ElementsAre(second | third));
+    EXPECT_THAT(Sight::find(u"d l'a"_s, lines), ElementsAre(whole));
+    EXPECT_THAT(Sight::find(u"card"_s, lines), ElementsAre());
+}
+
+TEST(RedactImageText, LeavesTheWordUnreadableAndTheRestAlone)
+{
+    const QImage picture = pictureOfText({u"The secret plan is ready"_s, u"Keep it SECRET until Monday"_s});
+    EXPECT_EQ(Sight::find(u"secret"_s, Image(picture)).size(), 2);
+
+    const QString left = textIn(after(picture, {{Op::redactImage, u"Secret"_s}}));
+    EXPECT_FALSE(left.contains(u"secret", Qt::CaseInsensitive)) << left;
+    EXPECT_TRUE(left.contains(u"plan is ready") && left.contains(u"Monday")) << left;
+    EXPECT_EQ(after(picture, {{Op::redactImage, u"absent"_s}}), after(picture, {}));
+}
+
+TEST(StraightenDocument, SquaresATiltedPageAndWhitensIt)
+{
+    const QStringList lines{u"Minutes of the meeting"_s, u"Everyone agreed on lunch"_s};
+    QImage scene = QImage(photo(u"coffee")).scaled(1200, 900);
+    QPainter painter(&scene);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(450, 60);
+    painter.rotate(14);
+    painter.drawImage(0, 0, pictureOfText(lines, {480, 660}));
+    painter.resetTransform();
+    QLinearGradient lamplight(0, 0, 1200, 0);
+    lamplight.setStops({{0, QColor(150, 140, 125)}, {1, QColor(250, 240, 220)}});
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(scene.rect(), lamplight);
+    painter.end();
+
+    const QImage page = after(scene, {Step(Op::docScan)});
+    EXPECT_NEAR(page.width(), 480, 6);
+    EXPECT_NEAR(page.height(), 660, 6);
+    EXPECT_EQ(textIn(page), lines.join(u'\n'));
+    for (const QPoint bare : {QPoint(20, 630), QPoint(450, 300)})
+        EXPECT_THAT(page.pixelColor(bare), IsColour(QColor(Qt::white), 3));
+}
+
+TEST(StraightenDocument, LeavesOtherPhotosUncut)
+{
+    QImage scan = pictureOfText({u"A page that fills the picture"_s}, {600, 800});
+    QPainter(&scan).drawImage(QRect(60, 200, 480, 320), QImage(photo(u"coffee")));
+    for (const QImage& picture : {QImage(photo(u"astronaut")), QImage(photo(u"grass")), scan})
+        EXPECT_EQ(DocScan::straighten(Image(picture)).size(), picture.size());
+}
+
+TEST(Recognise, SamplesColoursRowByRow)
+{
+    const auto palette = [](const QImage& picture) { return Engine::recognise(Image(picture), Op::palette); };
+    EXPECT_EQ(palette(quarteredPicture({400, 200})), u"#FF0000\n#00FF00\n#0000FF\n#FFFF00"_s);
+    EXPECT_EQ(palette(plainPicture({3, 1}, {171, 205, 239})), u"#ABCDEF"_s);
+    EXPECT_EQ(palette(QImage(photo(u"coffee"))).count(u'#'), 16);
+}
+
+TEST(TextOfImage, ReadsThePreparedPictureAndRunsTheLaterSteps)
+{
+    const Scratch scratch;
+    const auto read = [&](const QImage& picture, const QList<Step>& steps) {
+        return Engine::textOfImage(savedPng(scratch, picture), workflow(Job::image, steps));
+    };
+    const QImage mirrored = pictureOfText({u"pears and plums"_s, u"apples and figs"_s}).mirrored(true, false);
+    EXPECT_EQ(read(mirrored, {Step(Op::flip), Step(Op::read), Step(Op::sort), Step(Op::upper)}),
+              u"APPLES AND FIGS\nPEARS AND PLUMS"_s);
+
+    const QImage blank = plainPicture({200, 200}, Qt::white);
+    EXPECT_EQ(problemOf([&] { read(blank, {Step(Op::read)}); }), u"No text recognised in this image."_s);
+    EXPECT_EQ(problemOf([&] { read(blank, {Step(Op::barcode)}); }), u"No readable barcode found."_s);
+}
+
+QImage drawnCode(const QString& text, const QList<Step>& steps)
+{
+    const Scratch scratch;
+    return QImage::fromData(Engine::code(scratch.write(u"text.txt"_s, text.toUtf8()), workflow(Job::text, steps)), "png");
+}
+
+TEST(Code, ReadsBack)
+{
+    const std::pair<Op, QString> cases[] = {
+        {Op::qr, u"https://example.com/?a=1"_s},
+        {Op::qr, u"two\nlines, 日本語 and 🙂"_s},
+        {Op::qr, u"é"_s.repeated(900)},
+        {Op::code128, u"SKU 0042-a~"_s},
+        {Op::code128, u"a1"_s.repeated(40)},
+    };
+    for (const auto& [op, text] : cases)
+        EXPECT_EQ(Engine::recognise(Image(drawnCode(u" \n"_s + text + u'\n', {Step(op)})), Op::barcode), text);
+    EXPECT_THAT(Vision::barcodes(Image(drawnCode(u"abc"_s, {Step(Op::upper), Step(Op::qr)}))), ElementsAre(u"ABC"_s));
+}
+
+TEST(Code, HasSharpModulesInAWhiteMargin)
+{
+    const auto isBlack = [](const QColor& colour) { return colour == Qt::black; };
+    const QImage qr = drawnCode(u"hello"_s, {Step(Op::qr)});
+    EXPECT_EQ(qr.size(), QSize(330, 330));
+    EXPECT_EQ(areaWhere(qr, isBlack), QRect(60, 60, 210, 210));
+    EXPECT_EQ(areaWhere(qr, [&](const QColor& colour) { return !isBlack(colour) && colour != Qt::white; }), QRect());
+    EXPECT_EQ(areaWhere(drawnCode(u"A"_s, {Step(Op::code128)}), isBlack), QRect(45, 60, 46 * 3, 32 * 4));
+}
+
+TEST(Code, RefusesTextThatDoesNotFit)
+{
+    const std::pair<Op, QString> cases[] = {
+        {Op::qr, u" \n"_s}, {Op::qr, u"é"_s.repeated(900) + u'x'}, {Op::code128, u"x"_s.repeated(81)},
+        {Op::code128, u"a\tb"_s}, {Op::code128, u"é"_s},
+    };
+    for (const auto& [op, text] : cases) {
+        EXPECT_EQ(problemOf([&] { drawnCode(text, {Step(op)}); }),
+                  u"Use up to 1800 UTF-8 bytes for QR or 80 printable ASCII characters for Code 128."_s);
+    }
+}
+
+} // namespace
+} // namespace parvalo
