@@ -4,6 +4,7 @@
 #include "files/OutputName.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"
+#include "processors/image/Code.h"
 #include "processors/image/Graphic.h"
 #include "processors/image/Prepare.h"
 #include "processors/media/Convert.h"
@@ -42,10 +43,13 @@ void Run::process(const QString& file)
 void Run::dispatch(const QString& file, qsizetype index, const QString& target)
 {
     switch (m_recipe.job) {
-    case Job::image: return Files::write(target, graphic(prepare(file, m_recipe), m_recipe));
+    case Job::image:
+        if (m_recipe.writesText())
+            return Files::write(target, string(file, m_recipe).toUtf8());
+        return Files::write(target, graphic(prepare(file, m_recipe), m_recipe));
     case Job::text:
         if (m_recipe.hasAny({Op::qr, Op::code128}))
-            throw Problem(u"This kind of file can’t be processed yet."_s);
+            return Files::write(target, code(file, m_recipe));
         return Files::write(target, string(file, m_recipe).toUtf8());
     case Job::csv:
         if (m_recipe.outputIsAny({Op::splitRows, Op::splitColumn, Op::sqlite}))

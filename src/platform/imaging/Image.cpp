@@ -114,7 +114,7 @@ QImage Image::toQImage() const
         QImage bitmap(size(), hasAlpha() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
         if (bitmap.isNull())
             throw vips::VError("no memory");
-        Vips::cancellably(withAlpha().pixels(), [&](const VImage& own) { own.write(viewOf(bitmap)); });
+        Vips::cancellably(withAlpha().pixels(), [&](const VImage& own) { return own.write(viewOf(bitmap)); });
         return bitmap;
     });
 }

@@ -22,14 +22,14 @@ QByteArray save(const Image& image, const char* saver, const std::function<void(
     return Vips::attempt(failure, [&] {
         const VImage sized =
             image.pixels().copy(VImage::option()->set("xres", pixelsPerMillimetre)->set("yres", pixelsPerMillimetre));
-        VipsBlob* blob = nullptr;
-        Vips::cancellably(sized, [&](const VImage& own) {
+        return Vips::cancellably(sized, [&](const VImage& own) {
+            VipsBlob* blob = nullptr;
             vips::VOption* options = VImage::option()->set("in", own)->set("buffer", &blob)->set("strip", true);
             configure(options);
             VImage::call(saver, options);
+            const std::unique_ptr<VipsArea, void (*)(VipsArea*)> area(VIPS_AREA(blob), vips_area_unref);
+            return QByteArray(static_cast<const char*>(area->data), qsizetype(area->length));
         });
-        const std::unique_ptr<VipsArea, void (*)(VipsArea*)> area(VIPS_AREA(blob), vips_area_unref);
-        return QByteArray(static_cast<const char*>(area->data), qsizetype(area->length));
     });
 }
 

@@ -248,7 +248,8 @@ Image ImageSource::decodeWithLibrary(QSize size, bool isStrict) const
 {
     return Vips::attempt(undecodable, [&] {
         const int reduction = m_format == ImageFormat::jpeg ? jpegReduction(m_storedSize, size) : 1;
-        const VImage stored = Vips::inMemory(inSrgb(Vips::resize(load(reduction, isStrict), size)));
+        const VImage stored =
+            Vips::wholeInMemory([&] { return inSrgb(Vips::resize(load(reduction, isStrict), size)); });
         return Image(Vips::orient(stored, m_orientation));
     });
 }

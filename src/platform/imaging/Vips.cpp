@@ -1,9 +1,31 @@
 #include "platform/imaging/Vips.h"
 
+#include <atomic>
 #include <mutex>
+#include <shared_mutex>
 
 namespace parvalo::Vips {
 namespace {
+
+/// When a strip of a file can't be read, the library often just paints it black, logs a warning and reports success.
+std::atomic<quint64> lostStrips = 0;
+std::shared_mutex readingMutex;
+
+void noteLostStrips(const char*, GLogLevelFlags, const char* message, void*)
+{
+    const std::string domain = "vips" + std::to_string(vips_version(0)) + '.' + std::to_string(vips_version(1));
+    const std::string_view pattern = g_dgettext(domain.c_str(), "error in tile %d x %d");
+    if (std::string_view(message).starts_with(pattern.substr(0, pattern.find('%'))))
+        ++lostStrips;
+}
+
+/// Nothing when a strip was lost meanwhile, of this file or another.
+std::optional<VImage> readWithoutLoss(const std::function<VImage()>& load)
+{
+    const quint64 before = lostStrips;
+    const VImage image = inMemory(load());
+    return lostStrips == before ? std::optional(image) : std::nullopt;
+}
 
 VImage shrink(const VImage& image, QSize size)
 {
@@ -36,8 +58,7 @@ void start()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        const auto ignore = [](const char*, GLogLevelFlags, const char*, void*) {};
-        g_log_set_handler("VIPS", G_LOG_LEVEL_MASK, ignore, nullptr);
+        g_log_set_handler("VIPS", G_LOG_LEVEL_MASK, noteLostStrips, nullptr);
         if (VIPS_INIT("parvalo") != 0)
             throw Problem(u"Image rendering failed."_s);
         vips_block_untrusted_set(true);
@@ -47,11 +68,22 @@ void start()
 
 VImage inMemory(const VImage& image)
 {
-    size_t length = 0;
-    void* bytes = cancellably(image, [&](const VImage& own) { return own.write_to_memory(&length); });
-    const VImage bare =
-        VImage::new_from_memory_steal(bytes, length, image.width(), image.height(), image.bands(), VIPS_FORMAT_UCHAR);
+    const VImage bare = cancellably(image, [](const VImage& own) {
+        size_t length = 0;
+        void* bytes = own.write_to_memory(&length);
+        return VImage::new_from_memory_steal(bytes, length, own.width(), own.height(), own.bands(), VIPS_FORMAT_UCHAR);
+    });
     return bare.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+VImage wholeInMemory(const std::function<VImage()>& load)
+{
+    if (const std::shared_lock besideOthers(readingMutex); const auto image = readWithoutLoss(load))
+        return *image;
+    // The warning doesn't say which file it is about. Reading this one alone settles it.
+    if (const std::unique_lock alone(readingMutex); const auto image = readWithoutLoss(load))
+        return *image;
+    throw vips::VError("lost strips");
 }
 
 VImage resize(const VImage& image, QSize size)

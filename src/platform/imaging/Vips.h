@@ -41,7 +41,9 @@ auto cancellably(const VImage& image, Sink sink)
 {
     const VImage own = image.copy(); // Other tasks may be using the picture itself.
     const std::stop_callback stop(currentStopToken(), [&] { vips_image_set_kill(own.get_image(), true); });
-    return sink(own);
+    auto result = sink(own);
+    checkCancellation(); // The library may have stopped early without saying so.
+    return result;
 }
 
 /// Makes the value live as long as the picture, or anything computed from it. Returns where it lies.
@@ -56,6 +58,8 @@ Value* keepWith(const VImage& image, Value value)
 
 /// The pixels of an 8-bit sRGB picture in memory, and nothing else of it.
 VImage inMemory(const VImage& image);
+/// The same for a picture that `load` reads from a file. It fails when any part of the file could not be read.
+VImage wholeInMemory(const std::function<VImage()>& load);
 /// Smoothly to exactly that size. Takes any number of bands and any depth.
 VImage resize(const VImage& image, QSize size);
 /// Applies a filter that mixes neighbouring pixels, so that the colours of transparent ones don't bleed.

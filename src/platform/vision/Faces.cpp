@@ -21,7 +21,7 @@ constexpr double sameFaceOverlap = 0.5;
 constexpr int divisions[] = {1, 2, 4};
 constexpr float leastScore = 0.7f;
 constexpr float leastScoreInTile = 0.8f;
-constexpr double confirmationHeights[] = {30, 45, 70};
+constexpr double confirmationHeights[] = {22, 32, 48};
 
 struct Face {
     QRectF box;
@@ -74,8 +74,7 @@ QList<int> tileStarts(int length, int tileLength)
 
 QList<Face> facesInPass(const cv::Mat& picture, int division)
 {
-    const double scale =
-        std::max(double(picture.cols) / inputWidth, double(picture.rows) / inputHeight) / division;
+    const double scale = std::max(double(picture.cols) / inputWidth, double(picture.rows) / inputHeight) / division;
     const cv::Size tile(std::min(cvCeil(inputWidth * scale), picture.cols),
                         std::min(cvCeil(inputHeight * scale), picture.rows));
     QList<Face> found;
@@ -120,7 +119,7 @@ bool isConfirmed(const cv::Mat& picture, const QRectF& box)
     float total = 0;
     for (const double height : confirmationHeights)
         total += scoreAlone(picture, box, height);
-    return total / std::size(confirmationHeights) > leastScore;
+    return total / std::size(confirmationHeights) > leastScoreInTile;
 }
 
 QList<QRectF> facesIn(const cv::Mat& picture)

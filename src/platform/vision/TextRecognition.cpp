@@ -68,7 +68,8 @@ std::vector<cv::Mat> versionsOf(const cv::Mat& shades)
 
     std::vector versions{shades, marksOn(background, shades)};
     // A white caption across a photo.
-    if (const int white = cv::countNonZero(shades >= captionWhite); white > 0 && white < largestCaption * shades.total())
+    if (const int white = cv::countNonZero(shades >= captionWhite);
+        white > 0 && white < largestCaption * shades.total())
         versions.push_back(shades < captionWhite);
     return versions;
 }

@@ -6,6 +6,8 @@
 
 #include <QColorSpace>
 
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace parvalo {
@@ -59,7 +61,8 @@ TEST(ImageSource, ReadsEveryKindOfFileInSrgb)
     };
     for (const auto& [colour, options, name, tolerance] : cases) {
         const QString plain = savedPng(scratch, plainPicture({90, 66}, colour));
-        const QString made = converted(scratch, plain, options.split(u' ', Qt::SkipEmptyParts), u"made."_s + Path::extension(name));
+        const QString made =
+            converted(scratch, plain, options.split(u' ', Qt::SkipEmptyParts), u"made."_s + Path::extension(name));
         Files::move(made, scratch.file(name));
         for (const auto& [edge, size] : {std::pair(anySize, QSize(90, 66)), {20, {20, 15}}}) {
             const QImage picture = decoded(scratch.file(name), edge);
@@ -78,8 +81,9 @@ TEST(ImageSource, ConvertsAWideGamutProfile)
     ASSERT_GT(expected.red(), 210);
 
     const QString png = savedPng(scratch, picture);
-    for (const QString& file : {png, converted(scratch, png, {}, u"p3.jpg"_s),
-                                converted(scratch, png, {u"-depth"_s, u"16"_s, u"-type"_s, u"TrueColorAlpha"_s}, u"p3.tif"_s)})
+    for (const QString& file :
+         {png, converted(scratch, png, {}, u"p3.jpg"_s),
+          converted(scratch, png, {u"-depth"_s, u"16"_s, u"-type"_s, u"TrueColorAlpha"_s}, u"p3.tif"_s)})
         EXPECT_THAT(decoded(file).pixelColor(5, 5), IsColour(expected, 3)) << file;
 }
 
@@ -103,8 +107,11 @@ TEST(ImageSource, NeverGivesHalfAPicture)
 {
     const Scratch scratch;
     const std::pair<QStringList, QString> kinds[] = {
-        {{}, u"a.jpg"_s}, {{u"-interlace"_s, u"JPEG"_s}, u"b.jpg"_s}, {{}, u"a.png"_s}, {{u"-interlace"_s, u"PNG"_s}, u"b.png"_s},
-        {{}, u"a.tif"_s}, {{}, u"a.webp"_s}, {{}, u"a.heic"_s}, {{}, u"a.bmp"_s}, {{}, u"a.gif"_s},
+        {{}, u"a.jpg"_s},  {{u"-interlace"_s, u"JPEG"_s}, u"b.jpg"_s},
+        {{}, u"a.png"_s},  {{u"-interlace"_s, u"PNG"_s}, u"b.png"_s},
+        {{}, u"a.tif"_s},  {{}, u"a.webp"_s},
+        {{}, u"a.heic"_s}, {{}, u"a.bmp"_s},
+        {{}, u"a.gif"_s},
     };
     for (const auto& [options, name] : kinds) {
         const QByteArray whole = Files::read(converted(scratch, photo(u"coffee"), options, name));
@@ -119,6 +126,17 @@ TEST(ImageSource, NeverGivesHalfAPicture)
     }
 }
 
+TEST(ImageSource, DoesNotBlameAWholeFileForOneReadBesideIt)
+{
+    const QByteArray whole = magick({photo(u"coffee"), u"png:-"_s});
+    const std::jthread other([&](std::stop_token stop) {
+        while (!stop.stop_requested())
+            EXPECT_TRUE(ImageSource::fromData(whole.chopped(whole.size() / 30))->thumbnail(100).isNull());
+    });
+    for (int round = 0; round < 20; ++round)
+        EXPECT_FALSE(ImageSource::fromData(whole)->thumbnail(100).isNull());
+}
+
 TEST(ImageSource, TellsADamagedJpegFromOneWithHarmlessFlaws)
 {
     const QByteArray whole = Files::read(photo(u"coffee"));
@@ -129,7 +147,8 @@ TEST(ImageSource, TellsADamagedJpegFromOneWithHarmlessFlaws)
     EXPECT_EQ(decode(whole.chopped(2)).toQImage(), expected);
     EXPECT_EQ(decode(whole + "a video that a phone appended").toQImage(), expected);
     for (const double share : {0.5, 0.97, 0.995})
-        EXPECT_EQ(problemOf([&] { decode(whole.first(qsizetype(whole.size() * share)) + "\xff\xd9"); }), undecodable) << share;
+        EXPECT_EQ(problemOf([&] { decode(whole.first(qsizetype(whole.size() * share)) + "\xff\xd9"); }), undecodable)
+            << share;
 }
 
 TEST(ImageSource, KnowsAnimationsAndPages)
@@ -152,8 +171,8 @@ TEST(ImageSource, GoesByContentAndOpensOnlyPictures)
     const Scratch scratch;
     EXPECT_EQ(decoded(scratch.write(u"really-a-jpeg.png"_s, Files::read(photo(u"grass")))).size(), QSize(320, 320));
 
-    for (const QByteArray bytes : {"", "BMW is a make of car, and this is a text.", "\xff\xd8\xff", "icns\0\0\0\0", "%PDF-1.4",
-                                   "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"})
+    for (const QByteArray bytes : {"", "BMW is a make of car, and this is a text.", "\xff\xd8\xff", "icns\0\0\0\0",
+                                   "%PDF-1.4", "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"})
         EXPECT_FALSE(ImageSource::fromData(bytes)) << bytes.constData();
     ASSERT_EQ(mkfifo(qPrintable(scratch.file(u"pipe.png"_s)), 0600), 0);
     for (const QString& name : {u"pipe.png"_s, u"missing.png"_s, u"."_s})
@@ -163,7 +182,8 @@ TEST(ImageSource, GoesByContentAndOpensOnlyPictures)
 TEST(ImageSource, ShowsTheIconsThatAreWritten)
 {
     const Image square(quarteredPicture({128, 128}));
-    for (const QByteArray& icon : {ImageEncoder::icns({square.resized({16, 16}), square}), ImageEncoder::encode(square, ImageFormat::ico)}) {
+    for (const QByteArray& icon :
+         {ImageEncoder::icns({square.resized({16, 16}), square}), ImageEncoder::encode(square, ImageFormat::ico)}) {
         EXPECT_EQ(ImageSource::fromData(icon).value().size(), QSize(128, 128));
         EXPECT_EQ(ImageSource::fromData(icon)->thumbnail(64).pixelColor(60, 60), Qt::yellow);
     }
@@ -185,7 +205,8 @@ TEST(Taken, IsTheCaptureDateWhenAPhotoHasOne)
 TEST(Image, StopsRenderingWhenCancelled)
 {
     const Image huge = Image::filled({60'000, 60'000}, whitePixel).mapped([](Pixel pixel, int, int) { return pixel; });
-    EXPECT_TRUE(stopsWhenCancelled([&] { ImageEncoder::encode(huge, ImageFormat::png); }, std::chrono::milliseconds(50)));
+    EXPECT_TRUE(
+        stopsWhenCancelled([&] { ImageEncoder::encode(huge, ImageFormat::png); }, std::chrono::milliseconds(50)));
     EXPECT_TRUE(stopsWhenCancelled([&] { ImageSource::open(photo(u"coffee"))->decode(anySize); }));
 }
 

@@ -90,7 +90,8 @@ TEST(Barcodes, ListsEachCopyOfACodeOnce)
     EXPECT_EQ(read(collage(paper, bars, {{50, 50}, {50, 400}, {700, 50}})), QStringList(3, u"SKU-1"_s));
     EXPECT_THAT(read(collage(collage(paper, qr, {{0, 0}}), bars, {{500, 500}})), ElementsAre(u"café ☕"_s, u"SKU-1"_s));
     for (const int degrees : {8, 90, 180}) {
-        QImage turned = collage(paper, bars.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation), {{99, 99}});
+        QImage turned =
+            collage(paper, bars.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation), {{99, 99}});
         EXPECT_THAT(read(turned), ElementsAre(u"SKU-1"_s)) << degrees;
         turned.invertPixels();
         EXPECT_THAT(read(turned), ElementsAre(u"SKU-1"_s)) << degrees;
@@ -104,7 +105,8 @@ TEST(DocumentOutline, FindsTheCornersOfAPageOnManyBackgrounds)
         {{{380, 90}, {900, 160}, {860, 830}, {250, 760}}},
         {{{300, 200}, {760, 60}, {1020, 720}, {480, 860}}},
     };
-    const QImage backgrounds[] = {QImage(photo(u"grass")), QImage(photo(u"coffee")), plainPicture({9, 9}, {225, 220, 210})};
+    const QImage backgrounds[] = {QImage(photo(u"grass")), QImage(photo(u"coffee")),
+                                  plainPicture({9, 9}, {225, 220, 210})};
     for (const QImage& background : backgrounds) {
         for (const QPolygonF& corners : outlines) {
             QImage scene = background.scaled(1200, 900).convertToFormat(QImage::Format_RGB32);

@@ -27,15 +27,18 @@ TEST(Graphic, WritesFilesThatAnotherProgramReads)
         QString extension;
         int tolerance;
     } cases[] = {
-        {Op::jpeg, u"jpg"_s, 6}, {Op::budget, u"jpg"_s, 3}, {Op::png, u"png"_s, 0}, {Op::favicon, u"png"_s, 0},
-        {Op::webp, u"webp"_s, 8}, {Op::heic, u"heic"_s, 8}, {Op::avif, u"avif"_s, 8}, {Op::tiff, u"tiff"_s, 0},
-        {Op::bmp, u"bmp"_s, 0}, {Op::gifImage, u"gif"_s, 4}, {Op::ico, u"ico"_s, 0},
+        {Op::jpeg, u"jpg"_s, 6},  {Op::budget, u"jpg"_s, 3},   {Op::png, u"png"_s, 0},   {Op::favicon, u"png"_s, 0},
+        {Op::webp, u"webp"_s, 8}, {Op::heic, u"heic"_s, 8},    {Op::avif, u"avif"_s, 8}, {Op::tiff, u"tiff"_s, 0},
+        {Op::bmp, u"bmp"_s, 0},   {Op::gifImage, u"gif"_s, 4}, {Op::ico, u"ico"_s, 0},
     };
     for (const auto& [op, extension, tolerance] : cases) {
         for (const Image& image : {Image(picture), Image(picture).flattened()}) {
             const QString file = scratch.file(u"out."_s + extension);
             Files::replace(file, encoded(image, {Step(op)}));
-            const QImage read = QImage::fromData(magick({file, u"-colorspace"_s, u"sRGB"_s, u"png32:-"_s}));
+            // ImageMagick drops the alpha of these two.
+            const bool isHeif = op.isAny({Op::heic, Op::avif});
+            const QImage read = QImage::fromData(isHeif ? runProgram(u"vips"_s, {u"copy"_s, file, u".png"_s}).output
+                                                        : magick({file, u"png32:-"_s}));
             ASSERT_EQ(read.size(), picture.size()) << op.rawValue();
             EXPECT_THAT(read.pixelColor(50, 8), IsColour(QColor(Qt::green), tolerance)) << op.rawValue();
             EXPECT_THAT(read.pixelColor(10, 40), IsColour(QColor(Qt::blue), tolerance)) << op.rawValue();
@@ -51,7 +54,8 @@ TEST(Graphic, CarriesNoMetadataOver)
 {
     const Scratch scratch;
     const QString input = scratch.write(u"holiday.jpg"_s, Files::read(photo(u"grass")));
-    const QStringList tags{u"-Artist=Someone"_s, u"-XMP:Creator=Someone"_s, u"-Comment=Someone"_s, u"-GPSLatitude=48.85"_s};
+    const QStringList tags{u"-Artist=Someone"_s, u"-XMP:Creator=Someone"_s, u"-Comment=Someone"_s,
+                           u"-GPSLatitude=48.85"_s};
     ASSERT_EQ(runProgram(u"exiftool"_s, tags + QStringList{input}).status, 0);
 
     for (const Op op : {Op::jpeg, Op::png, Op::webp, Op::heic, Op::avif, Op::tiff, Op::gifImage}) {
@@ -79,14 +83,17 @@ TEST(Graphic, MeetsASizeCapAtTheHighestQuality)
     while (encoded(image, {{Op::jpeg, quality}}).size() > 30'000)
         --quality;
     EXPECT_EQ(encoded(image, {{Op::budget, 30}}), encoded(image, {{Op::jpeg, quality}}));
-    EXPECT_EQ(problemOf([&] { encoded(image, {{Op::budget, 1}}); }),
+    EXPECT_EQ(problemOf([&] {
+                  encoded(image, {{Op::budget, 1}});
+              }),
               u"Cannot meet the size cap at these dimensions. Add a Resize step first."_s);
 }
 
 TEST(Graphic, MakesAPdfPageOfOnePointAPixel)
 {
     const Scratch scratch;
-    const QString file = scratch.write(u"page.pdf"_s, encoded(Image(quarteredPicture({300, 200})), {Step(Op::photoPDF)}));
+    const QString file =
+        scratch.write(u"page.pdf"_s, encoded(Image(quarteredPicture({300, 200})), {Step(Op::photoPDF)}));
     const QImage page = QImage::fromData(runProgram(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, file}).output);
     ASSERT_EQ(page.size(), QSize(300, 200));
     EXPECT_EQ(page.pixelColor(290, 10), Qt::green);
@@ -116,7 +123,8 @@ TEST(ReadyMadeImageWorkflows, RunFromTheCommandLine)
     for (const Recipe& recipe : Recipe::defaults()) {
         if (recipe.job != Job::image || recipe.writesText())
             continue;
-        const ProgramResult result = runProgram(parvaloProgram(), {u"run"_s, recipe.title, input, u"--out"_s, scratch.path()});
+        const ProgramResult result =
+            runProgram(parvaloProgram(), {u"run"_s, recipe.title, input, u"--out"_s, scratch.path()});
         ASSERT_EQ(result.status, 0) << recipe.title << ": " << result.errors.constData();
         const QString output = Files::list(QString::fromUtf8(result.output).trimmed()).value(0);
         if (recipe.has(Op::photoPDF))
@@ -124,6 +132,18 @@ TEST(ReadyMadeImageWorkflows, RunFromTheCommandLine)
         else
             EXPECT_FALSE(ImageSource::open(output).value().thumbnail(64).isNull()) << recipe.title;
     }
+}
+
+TEST(ReadyMadeCodeWorkflows, DrawWhatTheReadingWorkflowReads)
+{
+    const Scratch scratch;
+    const auto resultOf = [&](const QString& title, const QString& input) {
+        const ProgramResult result = runProgram(parvaloProgram(), {u"run"_s, title, input, u"--out"_s, scratch.path()});
+        return Files::list(QString::fromUtf8(result.output).trimmed()).value(0);
+    };
+    const QString text = scratch.write(u"label.txt"_s, "Shelf 12\n");
+    for (const QString& title : {u"Generate QR code"_s, u"Code 128 barcode"_s})
+        EXPECT_EQ(Files::read(resultOf(u"Read QR & barcodes"_s, resultOf(title, text))), "Shelf 12") << title;
 }
 
 TEST(MissingModels, FailOnlyTheStepsThatNeedThem)

@@ -50,7 +50,8 @@ TEST(Prepare, GivesExactSizes)
     for (const auto& [input, steps, expected] : cases) {
         const QImage result = after(plainPicture(input, {200, 100, 50}), steps);
         EXPECT_EQ(result.size(), expected) << steps.last().summary();
-        EXPECT_THAT(result.pixelColor(result.rect().center()), IsColour(QColor(200, 100, 50), 0)) << steps.last().summary();
+        EXPECT_THAT(result.pixelColor(result.rect().center()), IsColour(QColor(200, 100, 50), 0))
+            << steps.last().summary();
     }
 }
 
@@ -127,7 +128,8 @@ TEST(Prepare, ChangesColoursAsTheNamesPromise)
     };
     // In the corner, where a filter that looks beyond the picture would fade.
     for (const auto& [step, expected] : cases)
-        EXPECT_THAT(after(plainPicture({40, 40}, input), {step}).pixelColor(0, 0), IsColour(expected, 1)) << step.summary();
+        EXPECT_THAT(after(plainPicture({40, 40}, input), {step}).pixelColor(0, 0), IsColour(expected, 1))
+            << step.summary();
 }
 
 TEST(Prepare, FiltersWorkAcrossThePicture)
@@ -160,7 +162,8 @@ TEST(Prepare, KeepsTheColourOfTransparentPixelsOutOfTheirNeighbours)
     for (int y = 0; y < 64; ++y)
         std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), 31, qRgb(255, 0, 0));
     for (const Step& step : {Step(Op::resize, 10), Step(Op::setWidth, 200), Step(Op::blur, 6), Step(Op::pixelate, 10)})
-        EXPECT_EQ(areaWhere(after(picture, {step}), [](const QColor& colour) { return colour.green() > 0; }), QRect()) << step.summary();
+        EXPECT_EQ(areaWhere(after(picture, {step}), [](const QColor& colour) { return colour.green() > 0; }), QRect())
+            << step.summary();
 }
 
 TEST(Prepare, RoundsCornersByAtMostHalfTheShorterSide)
@@ -228,7 +231,8 @@ TEST(Prepare, RefusesWhatItCannotMake)
 
     EXPECT_EQ(refusal(scratch.write(u"notes.png"_s, "notes"), Step(Op::flip)), u"Choose a single-frame image."_s);
     EXPECT_EQ(refusal(scratch.file(u"pages.tif"_s), Step(Op::flip)), u"Choose a single-frame image."_s);
-    EXPECT_EQ(problemOf([&] { Engine::prepare(tall, readyMade(u"File checksums")); }), u"Choose a single-frame image."_s);
+    EXPECT_EQ(problemOf([&] { Engine::prepare(tall, readyMade(u"File checksums")); }),
+              u"Choose a single-frame image."_s);
     EXPECT_EQ(refusal(claiming(10'000, 8001), Step(Op::flip)), tooLarge);
     EXPECT_EQ(refusal(claiming(32'769, 1), Step(Op::flip)), tooLarge);
     EXPECT_EQ(refusal(claiming(10'000, 8000), Step(Op::flip)), u"Cannot decode image."_s);
@@ -251,7 +255,7 @@ TEST(Ratio, ReadsTwoNumbers)
 {
     const std::pair<QString, std::optional<double>> cases[] = {
         {u"16:9"_s, 16.0 / 9}, {u" 4 :\t3"_s, 4.0 / 3}, {u"16:x::9"_s, 16.0 / 9}, {u"0:5"_s, 0.0}, {u"1.5:1"_s, 1.5},
-        {u"16:0"_s, {}}, {u"16"_s, {}}, {u"4:3:2"_s, {}}, {u"wide"_s, {}},
+        {u"16:0"_s, {}},       {u"16"_s, {}},           {u"4:3:2"_s, {}},         {u"wide"_s, {}},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Engine::ratio(text), expected) << text;

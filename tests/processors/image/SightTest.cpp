@@ -27,7 +27,8 @@ TEST(RemoveBackground, KeepsTheSubjectAndNothingOfTheRest)
         EXPECT_EQ(result.pixelColor(subject), portrait.pixelColor(subject));
     for (const QPoint background : {QPoint(40, 40), QPoint(480, 60)})
         EXPECT_EQ(result.pixelColor(background), QColor(0, 0, 0, 0));
-    for (const QImage& texture : {QImage(photo(u"grass")), plainPicture({300, 200}, Qt::white), plainPicture({300, 200}, Qt::blue)})
+    for (const QImage& texture :
+         {QImage(photo(u"grass")), plainPicture({300, 200}, Qt::white), plainPicture({300, 200}, Qt::blue)})
         EXPECT_EQ(problemOf([&] { after(texture, {Step(Op::cutout)}); }), u"No foreground subject found."_s);
 }
 
@@ -48,7 +49,9 @@ TEST(BlurFaces, PixelatesTheGrownBoxAndNothingElse)
 
 TEST(Frame, RefusesAHugeCanvas)
 {
-    EXPECT_EQ(problemOf([] { Sight::frame(Image::filled({9000, 9000}, whitePixel), 100); }),
+    EXPECT_EQ(problemOf([] {
+                  Sight::frame(Image::filled({9000, 9000}, whitePixel), 100);
+              }),
               u"That would make the image too large."_s);
 }
 
@@ -56,7 +59,9 @@ TEST(Find, CoversWholeWordsOrElseTheLine)
 {
     const QRectF whole(0, 0, 300, 10), first(0, 0, 20, 10), second(30, 0, 40, 10), third(80, 0, 20, 10);
     const QList<Vision::TextLine> lines{
-        {u"ID aaa Id l’an"_s, whole, {{u"ID"_s, first, 0}, {u"aaa"_s, second, 3}, {u"Id"_s, third, 7}, {u"l’an"_s, {}, 10}}}};
+        {u"ID aaa Id l’an"_s,
+         whole,
+         {{u"ID"_s, first, 0}, {u"aaa"_s, second, 3}, {u"Id"_s, third, 7}, {u"l’an"_s, {}, 10}}}};
     EXPECT_THAT(Sight::find(u"id"_s, lines), ElementsAre(first, third));
     EXPECT_THAT(Sight::find(u"aa"_s, lines), ElementsAre(second));
     EXPECT_THAT(Sight::find(u"a i"_s, lines), ElementsAre(second | third));
@@ -133,16 +138,15 @@ TEST(TextOfImage, ReadsThePreparedPictureAndRunsTheLaterSteps)
 QImage drawnCode(const QString& text, const QList<Step>& steps)
 {
     const Scratch scratch;
-    return QImage::fromData(Engine::code(scratch.write(u"text.txt"_s, text.toUtf8()), workflow(Job::text, steps)), "png");
+    return QImage::fromData(Engine::code(scratch.write(u"text.txt"_s, text.toUtf8()), workflow(Job::text, steps)),
+                            "png");
 }
 
 TEST(Code, ReadsBack)
 {
     const std::pair<Op, QString> cases[] = {
-        {Op::qr, u"https://example.com/?a=1"_s},
-        {Op::qr, u"two\nlines, 日本語 and 🙂"_s},
-        {Op::qr, u"é"_s.repeated(900)},
-        {Op::code128, u"SKU 0042-a~"_s},
+        {Op::qr, u"https://example.com/?a=1"_s}, {Op::qr, u"two\nlines, 日本語 and 🙂"_s},
+        {Op::qr, u"é"_s.repeated(900)},          {Op::code128, u"SKU 0042-a~"_s},
         {Op::code128, u"a1"_s.repeated(40)},
     };
     for (const auto& [op, text] : cases)
@@ -163,8 +167,11 @@ TEST(Code, HasSharpModulesInAWhiteMargin)
 TEST(Code, RefusesTextThatDoesNotFit)
 {
     const std::pair<Op, QString> cases[] = {
-        {Op::qr, u" \n"_s}, {Op::qr, u"é"_s.repeated(900) + u'x'}, {Op::code128, u"x"_s.repeated(81)},
-        {Op::code128, u"a\tb"_s}, {Op::code128, u"é"_s},
+        {Op::qr, u" \n"_s},
+        {Op::qr, u"é"_s.repeated(900) + u'x'},
+        {Op::code128, u"x"_s.repeated(81)},
+        {Op::code128, u"a\tb"_s},
+        {Op::code128, u"é"_s},
     };
     for (const auto& [op, text] : cases) {
         EXPECT_EQ(problemOf([&] { drawnCode(text, {Step(op)}); }),
