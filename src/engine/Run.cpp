@@ -1,5 +1,6 @@
 #include "engine/Run.h"
 
+#include "engine/ImageAI.h"
 #include "engine/OutputText.h"
 #include "files/OutputName.h"
 #include "platform/base/Files.h"
@@ -37,7 +38,7 @@ void Run::process(const QString& file)
     m_files.append(file);
     if (isMediaBatch(m_recipe) || m_recipe.has(Op::combineCSV))
         return;
-    dispatch(file, index, m_targets.next(m_staging, name(m_recipe, file, index)));
+    dispatch(file, index, m_targets.next(m_staging, name(m_recipe, file, index, ImageAI::stem(file, m_recipe))));
 }
 
 void Run::dispatch(const QString& file, qsizetype index, const QString& target)

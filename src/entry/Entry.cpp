@@ -1,11 +1,17 @@
 #include "entry/Entry.h"
 
+#include "engine/ImageAI.h"
 #include "entry/Bridge.h"
 #include "entry/Cli.h"
+#include "planning/AIStatus.h"
+#include "planning/AITools.h"
+#include "planning/Planner.h"
+#include "planning/Providers.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Console.h"
 #include "platform/base/TerminationSignals.h"
 #include "platform/desktop/Workspace.h"
+#include "processors/text/TextExtras.h"
 
 #include <QGuiApplication>
 
@@ -33,8 +39,15 @@ private:
     std::optional<QGuiApplication> m_application;
 };
 
+void fillStepHooks()
+{
+    TextExtras::ai = AITools::text;
+    ImageAI::vision = AITools::vision;
+}
+
 int commandLine(char* program, const QStringList& arguments)
 {
+    fillStepHooks();
     const Console console;
     const Offscreen offscreen(program);
     std::stop_source stop;
@@ -60,6 +73,13 @@ int assistantServer(char** argv)
 
 } // namespace
 
+void fillApplicationHooks()
+{
+    Planner::cloud = Providers::plan;
+    Planner::cloudReady = Providers::ready;
+    fillStepHooks();
+}
+
 int main(int argc, char** argv, const Application& application)
 {
     QStringList arguments;
@@ -70,6 +90,9 @@ int main(int argc, char** argv, const Application& application)
         return commandLine(argv[0], arguments);
     if (arguments.value(0) == u"--mcp")
         return assistantServer(argv);
+
+    fillApplicationHooks();
+    const AIStatus::InterfaceThread interfaceThread;
     return application(argc, argv);
 }
 
