@@ -1,6 +1,7 @@
 #include "platform/base/OpenFile.h"
 
 #include "platform/base/Cancellation.h"
+#include "platform/base/LargeBuffers.h"
 #include "platform/base/Path.h"
 
 #include <QFile>
@@ -69,10 +70,15 @@ void OpenFile::readChunks(const std::function<void(QByteArrayView)>& use)
 
 QByteArray OpenFile::read(qint64 limit)
 {
+    // The size is only a guess, since the file may be growing; the byte to spare lets the loop see the end.
+    struct stat status {};
+    ::fstat(m_descriptor, &status);
     QByteArray bytes;
+    reserveLarge(bytes, std::min(limit, std::max<qint64>(chunkBytes, status.st_size + 1)));
     while (bytes.size() < limit) {
         const qsizetype filled = bytes.size();
-        bytes.resize(std::min(limit, std::max<qint64>(chunkBytes, 2 * filled)));
+        const qint64 room = filled < bytes.capacity() ? bytes.capacity() : 2 * filled;
+        bytes.resize(std::min(limit, room));
         const ssize_t count = TEMP_FAILURE_RETRY(::read(m_descriptor, bytes.data() + filled, bytes.size() - filled));
         if (count < 0)
             throw fileProblem(m_path, u"read", errno);

@@ -1,6 +1,7 @@
 #include "platform/base/Unicode.h"
 
 #include "platform/base/Icu.h"
+#include "platform/base/LargeBuffers.h"
 
 #include <QStringMatcher>
 
@@ -342,7 +343,9 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes)
         return u""_s;
     if (bytes.size() > INT32_MAX)
         return {};
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text;
+    reserveLarge(text, bytes.size());
+    text.resize(bytes.size());
     UErrorCode status = U_ZERO_ERROR;
     int32_t length = 0;
     u_strFromUTF8(reinterpret_cast<UChar*>(text.data()), int32_t(text.size()), &length, bytes.data(),

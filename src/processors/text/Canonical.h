@@ -49,16 +49,39 @@ QList<Item> sortedBy(const QList<Item>& items, const auto& keyOf)
 
 /// The items whose key no earlier item has.
 template <class Item>
-QList<Item> distinctBy(const QList<Item>& items, const auto& keyOf)
+QList<Item> distinctBy(QList<Item> items, const auto& keyOf)
 {
-    QHash<decltype(keyOf(items.front())), bool> seen;
-    QList<Item> distinct;
-    for (const Item& item : items) {
-        if (!std::exchange(seen[keyOf(item)], true))
-            distinct.append(item);
+    // A half-empty hash table of positions among the kept items: a tenth of the memory of a set of the keys.
+    struct Slot {
+        quint32 hash;
+        qint32 position = -1;
+    };
+    std::vector<Slot> table(2 * items.size());
+    qint32 kept = 0;
+    for (Item& item : items) {
+        const auto key = keyOf(item);
+        const auto hash = quint32(qHash(key, QHashSeed::globalSeed()));
+        const auto isTakenByAnother = [&](Slot slot) {
+            return slot.position >= 0 && (slot.hash != hash || keyOf(items.at(slot.position)) != key);
+        };
+        size_t index = hash % table.size();
+        while (isTakenByAnother(table[index]))
+            index = (index + 1) % table.size();
+        if (table[index].position < 0) {
+            table[index] = {hash, kept};
+            items[kept++].swap(item);
+        }
     }
-    return distinct;
+    items.resize(kept);
+    return items;
 }
+
+/// Each text in its composed form. Nearly always they are so already, and then nothing is copied.
+QStringList composed(QStringList texts);
+/// The first copy of each text, in place.
+QStringList distinctTexts(QStringList texts);
+/// A stable sort in canonical order, quick enough for a million lines.
+QStringList sortedTexts(const QStringList& texts);
 
 /// How often a text occurs, spelled as it was the first time.
 struct Tally {

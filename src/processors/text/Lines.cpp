@@ -1,6 +1,7 @@
 #include "processors/text/Lines.h"
 
 #include "platform/base/Cancellation.h"
+#include "platform/base/LargeBuffers.h"
 #include "processors/text/Scanning.h"
 
 namespace parvalo::TextTools {
@@ -15,7 +16,7 @@ public:
         : m_text(text.contains(u'\r') ? substituted(text, lineFeeds) : text)
         , m_hasFinalBreak(m_text.endsWith(u'\n'))
     {
-        m_result.reserve(m_text.size() + 1);
+        reserveLarge(m_result, m_text.size() + 1);
     }
 
     void read(const auto& visit) const
@@ -51,7 +52,8 @@ QString eachLine(const QString& text, const std::function<QStringList(QStringLis
 {
     LineMode mode(text);
     QStringList lines;
-    mode.read([&](QStringView line) { lines.append(line.toString()); });
+    reserveLarge(lines, text.count(u'\n') + 1);
+    mode.read([&](QStringView line) { lines.append(QString::fromRawData(line.data(), line.size())); });
     const QStringList changed = transform(std::move(lines));
     for (const QString& line : changed)
         mode.write(line);
@@ -62,6 +64,13 @@ QString mapLines(const QString& text, const std::function<QString(QStringView)>&
 {
     LineMode mode(text);
     mode.read([&](QStringView line) { mode.write(change(line)); });
+    return mode.finish();
+}
+
+QString trimLines(const QString& text)
+{
+    LineMode mode(text);
+    mode.read([&](QStringView line) { mode.write(Unicode::trimmedView(line, Unicode::isSpaceOrTab)); });
     return mode.finish();
 }
 

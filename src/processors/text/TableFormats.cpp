@@ -98,8 +98,7 @@ QStringList columnsOf(const Json& array)
         for (const Json::Member& member : object.members())
             keys.append(member.key);
     }
-    const auto canonical = [](const QString& key) { return Canonical(key); };
-    return sortedBy(distinctBy(keys, canonical), canonical);
+    return sortedTexts(distinctTexts(std::move(keys)));
 }
 
 } // namespace

@@ -29,16 +29,6 @@ bool isEmptyRow(const QStringList& row)
     return std::ranges::all_of(row, [](const QString& cell) { return trimmed(cell).isEmpty(); });
 }
 
-/// The row with its cells composed. Nearly every row is so already, and then shares its cells.
-QStringList composed(QStringList row)
-{
-    for (qsizetype column = 0; column < row.size(); ++column) {
-        if (const QString cell = Unicode::nfc(row.at(column)); !cell.isSharedWith(row.at(column)))
-            row[column] = cell;
-    }
-    return row;
-}
-
 void removeDuplicateRows(Table& rows)
 {
     if (!rows.isEmpty())

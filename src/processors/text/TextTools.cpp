@@ -12,11 +12,6 @@
 namespace parvalo::TextTools {
 namespace {
 
-Canonical canonical(const QString& line)
-{
-    return Canonical(line);
-}
-
 QStringList reversed(QStringList lines)
 {
     std::ranges::reverse(lines);
@@ -46,10 +41,10 @@ QString basic(const QString& text, const Step& step)
     case Op::compact: return Json::parse(text).text({.pretty = step.op == Op::pretty, .sortedKeys = true});
     case Op::lower: return Unicode::lower(text);
     case Op::upper: return Unicode::upper(text);
-    case Op::trim: return mapLines(text, Unicode::trimSpaces);
+    case Op::trim: return trimLines(text);
     case Op::empty: return keepLines(text, std::not_fn(isBlank));
-    case Op::unique: return eachLine(text, [](const QStringList& lines) { return distinctBy(lines, canonical); });
-    case Op::sort: return eachLine(text, [](const QStringList& lines) { return sortedBy(lines, canonical); });
+    case Op::unique: return eachLine(text, distinctTexts);
+    case Op::sort: return eachLine(text, sortedTexts);
     case Op::slugs: return mapLines(text, Unicode::slug);
     case Op::backwards: return eachLine(text, reversed);
     case Op::numbers: return numbered(text);

@@ -37,4 +37,14 @@ inline void expectAll(Job job, std::initializer_list<Case> cases)
     }
 }
 
+inline void expectText(std::initializer_list<Case> cases)
+{
+    expectAll(Job::text, cases);
+}
+
+inline void expectCsv(std::initializer_list<Case> cases)
+{
+    expectAll(Job::csv, cases);
+}
+
 } // namespace parvalo

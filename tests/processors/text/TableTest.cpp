@@ -10,7 +10,7 @@ void expectTables(std::initializer_list<Case> cases)
     for (Case each : cases) {
         const QByteArray written = TextTools::csvText(TextTools::parse(QString::fromUtf8(each.expected))).toUtf8();
         each.expected = written.constData();
-        expectAll(Job::csv, {each});
+        expectCsv({each});
     }
 }
 
@@ -33,13 +33,13 @@ TEST(Csv, ReadsFieldsExactly)
 
 TEST(Csv, WritesEveryFieldQuotedAndRefusesBadQuoting)
 {
-    expectAll(Job::csv, {
-                            {Op::upperName, "a,\n\"\"\"\u0301\n\",😀\n", "\"a\",\"\"\r\n\"\"\"\u0301\n\",\"😀\""},
-                            {Op::upperName, "", "!Empty CSV."},
-                            {Op::upperName, "a\n\"b", "!Unclosed CSV quote."},
-                            {Op::upperName, "\"a\nb\"\nc\nd\"e", "!Invalid quotes in CSV row 3."},
-                            {Op::upperName, "\"a\" ,b", "!Invalid quotes in CSV row 1."},
-                        });
+    expectCsv({
+        {Op::upperName, "a,\n\"\"\"\u0301\n\",😀\n", "\"a\",\"\"\r\n\"\"\"\u0301\n\",\"😀\""},
+        {Op::upperName, "", "!Empty CSV."},
+        {Op::upperName, "a\n\"b", "!Unclosed CSV quote."},
+        {Op::upperName, "\"a\nb\"\nc\nd\"e", "!Invalid quotes in CSV row 3."},
+        {Op::upperName, "\"a\" ,b", "!Invalid quotes in CSV row 1."},
+    });
     EXPECT_EQ(Engine::csvFile({{"a\"\u0301", ""}, {"b"}}), u"\"a\"\"\u0301\",\"\"\n\"b\"\n"_s);
     EXPECT_EQ(Engine::csvFile({}), u"\n"_s);
 }
@@ -76,18 +76,17 @@ TEST(TableSteps, ChangeRowsAndColumns)
 
 TEST(TableSteps, WriteOtherFormats)
 {
-    expectAll(Job::csv, {
-                            {Op::tsv, "a,b\r\n,2\r\n", "a\tb\n\t2"},
-                            {Op::markdown, "a,b", "| a | b |\n| --- | --- |"},
-                            {Op::markdown, "a|b\n\"1\r\n2\r3\n4\"", "| a\\|b |\n| --- |\n| 1<br>2<br>3<br>4 |"},
-                            {Op::htmlTable, "&lt;\n\"<\"\"\n\r\"",
-                             "<table>\n  <thead>\n    <tr>\n      <th>&amp;lt;</th>\n    </tr>\n  </thead>\n  <tbody>\n"
-                             "    <tr>\n      <td>&lt;&quot;<br>\r</td>\n    </tr>\n  </tbody>\n</table>\n"},
-                            {Op::csvYAML, "name,on\nAlice,\nyes,1",
-                             "- name: Alice\n  \"on\": \"\"\n- name: \"yes\"\n  \"on\": \"1\"\n"},
-                            {Op::csvYAML, "name", "[]\n"},
-                            {Op::json, "b,a\n1,x/y", "[\n  {\n    \"a\": \"x\\/y\",\n    \"b\": \"1\"\n  }\n]"},
-                        });
+    expectCsv({
+        {Op::tsv, "a,b\r\n,2\r\n", "a\tb\n\t2"},
+        {Op::markdown, "a,b", "| a | b |\n| --- | --- |"},
+        {Op::markdown, "a|b\n\"1\r\n2\r3\n4\"", "| a\\|b |\n| --- |\n| 1<br>2<br>3<br>4 |"},
+        {Op::htmlTable, "&lt;\n\"<\"\"\n\r\"",
+         "<table>\n  <thead>\n    <tr>\n      <th>&amp;lt;</th>\n    </tr>\n  </thead>\n  <tbody>\n"
+         "    <tr>\n      <td>&lt;&quot;<br>\r</td>\n    </tr>\n  </tbody>\n</table>\n"},
+        {Op::csvYAML, "name,on\nAlice,\nyes,1", "- name: Alice\n  \"on\": \"\"\n- name: \"yes\"\n  \"on\": \"1\"\n"},
+        {Op::csvYAML, "name", "[]\n"},
+        {Op::json, "b,a\n1,x/y", "[\n  {\n    \"a\": \"x\\/y\",\n    \"b\": \"1\"\n  }\n]"},
+    });
     const Recipe minified =
         workflow(Job::csv, {Step(Op::fields), Step(Op::json), Step(Op::compact), Step(Op::upperName)});
     EXPECT_EQ(outcomeOf(u"a\n x/y "_s, minified), uR"([{"a":"x/y"}])"_s);

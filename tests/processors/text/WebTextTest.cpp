@@ -26,15 +26,14 @@ QStringList jumblesOf(const QString& pieces)
 
 TEST(WebText, EscapesUnescapesAndStripsHtml)
 {
-    expectAll(Job::text,
-              {
-                  {Op::html, "&lt; <a b=\"c\">'", "&amp;lt; &lt;a b=&quot;c&quot;&gt;'"},
-                  {Op::unescapeHTML, "&#65;&#x1F600;&#39;&apos;&quot;&nbsp;&gt;", "A😀''\" >"},
-                  {Op::unescapeHTML, "&#X41;&#xD800;&#1114112;&copy;&#;", "&#X41;&#xD800;&#1114112;&copy;&#;"},
-                  {Op::unescapeHTML, "&amp;amp; &#38;amp; &amp;#65;", "&amp; &amp; &#65;"},
-                  {Op::stripHTML, "<h1>a</H1 >b<BR/>x<SCRIPT>if (1<2)\n</script>y<!-- <p> -->", "a\nb\nxy"},
-                  {Op::stripHTML, "&lt;p&gt; <> 1 < 2", "<p> <> 1 < 2"},
-              });
+    expectText({
+        {Op::html, "&lt; <a b=\"c\">'", "&amp;lt; &lt;a b=&quot;c&quot;&gt;'"},
+        {Op::unescapeHTML, "&#65;&#x1F600;&#39;&apos;&quot;&nbsp;&gt;", "A😀''\" >"},
+        {Op::unescapeHTML, "&#X41;&#xD800;&#1114112;&copy;&#;", "&#X41;&#xD800;&#1114112;&copy;&#;"},
+        {Op::unescapeHTML, "&amp;amp; &#38;amp; &amp;#65;", "&amp; &amp; &#65;"},
+        {Op::stripHTML, "<h1>a</H1 >b<BR/>x<SCRIPT>if (1<2)\n</script>y<!-- <p> -->", "a\nb\nxy"},
+        {Op::stripHTML, "&lt;p&gt; <> 1 < 2", "<p> <> 1 < 2"},
+    });
 }
 
 TEST(WebText, StripsWhatThePlainExpressionsWould)
@@ -58,10 +57,10 @@ TEST(WebText, FindsTheAddressesThatThePlainExpressionWould)
             expected.append(match.text());
         ASSERT_EQ(TextTools::findEmails(text), expected) << text;
     }
-    expectAll(Job::text, {
-                             {Op::emails, "a@b.org, a@b.org.\n", "a@b.org\na@b.org"},
-                             {Op::links, "HTTP://a <https://b/c?d> \"http://é\"\n", "https://b/c?d\nhttp://é"},
-                         });
+    expectText({
+        {Op::emails, "a@b.org, a@b.org.\n", "a@b.org\na@b.org"},
+        {Op::links, "HTTP://a <https://b/c?d> \"http://é\"\n", "https://b/c?d\nhttp://é"},
+    });
 }
 
 TEST(WebText, CleansLinksAndLeavesTheRestAsWritten)

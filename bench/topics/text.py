@@ -1,0 +1,55 @@
+"""Text and tables: two everyday workflows beside their peers."""
+
+import random
+
+MEGABYTE = 1_000_000
+WORDS = "the colour of Paris café naïve report 2024 invoice order blue widget north lamp Zürich delta".split()
+
+
+def phrase(chance, words):
+    return " ".join(chance.choices(WORDS, k=words))
+
+
+def untidy_lines(size, line, blank):
+    """About `size` bytes of lines, of which some are repeats, some padded and some blank."""
+    chance = random.Random(1)
+    lines = []
+    while size > 0:
+        kind = chance.random()
+        if kind < 0.15 and lines:
+            text = chance.choice(lines)
+        elif kind < 0.2:
+            text = blank
+        else:
+            text = line(chance) + chance.choice(["\n", "\n", "  \n"])
+        lines.append(text)
+        size -= len(text.encode())
+    return "".join(lines)
+
+
+def table(size):
+    def row(chance):
+        number = chance.randrange(10**7)
+        return f'{chance.choice(WORDS)},{number}, {phrase(chance, 2)} ,u{number}@example.org,"{phrase(chance, 2)}, ltd",9.5'
+
+    return "Kind,Id,Name,Email,Company,Price\n" + untidy_lines(size, row, ",,,,,\n")
+
+
+def listing(size):
+    return untidy_lines(size, lambda chance: f"{phrase(chance, 4)} {chance.randrange(10**6)}", " \n")
+
+
+def measure(bench):
+    csv, text = bench.folder / "table.csv", bench.folder / "list.txt"
+    csv.write_text(table(14 * MEGABYTE))
+    text.write_text(listing(14 * MEGABYTE))
+    contests = [
+        ("Clean a CSV", csv, "Miller", 1.0,
+         "mlr --csv clean-whitespace then skip-trivial-records then uniq -a table.csv > out/table.csv"),
+        ("Tidy a list", text, "sed | sort -u", 1.5,
+         r"sed -E 's/^[ \t]+//; s/[ \t]+$//; /^$/d' list.txt | sort -u > out/list.txt"),
+    ]
+    for title, file, peer, at_most, command in contests:
+        ours = bench.workflow(title, [file])
+        bench.compare(f"{title} on 14 MB", ours, peer, bench.time(command), at_most)
+        bench.report(f"{title}, peak memory", ours.megabytes, "MB", 400)

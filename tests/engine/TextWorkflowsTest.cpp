@@ -1,0 +1,60 @@
+#include "support/Support.h"
+
+#include "engine/Engine.h"
+
+namespace parvalo {
+namespace {
+
+/// Something that the workflow's first step can read.
+QByteArray inputFor(const Recipe& recipe)
+{
+    if (recipe.job == Job::csv)
+        return "Name,Size\r\nlamp,2\r\n\"rug, red\",10\r\n";
+    switch (recipe.pipeline.first().op) {
+    case Op::pretty:
+    case Op::compact:
+    case Op::validateJSON:
+    case Op::toCSV:
+    case Op::yaml: return R"([{"a": 1}])";
+    case Op::decodeJWT: return "e30.e30.";
+    case Op::isoUnix: return "2024-01-01T00:00:00Z";
+    case Op::decimalHex:
+    case Op::hexDecimal:
+    case Op::decimalBinary:
+    case Op::binaryDecimal:
+    case Op::unixUTC:
+    case Op::unhex: return "1010";
+    case Op::unbase: return "YWJj";
+    case Op::xml: return "<a><b/></a>";
+    default: return "https://example.org/1\r\nhttps://me@example.org\r\n";
+    }
+}
+
+TEST(TextWorkflows, EveryReadyMadeOneWritesAResult)
+{
+    for (const Recipe& recipe : Recipe::defaults()) {
+        if ((recipe.job != Job::text && recipe.job != Job::csv) || recipe.usesAI()
+            || recipe.hasAny({Op::qr, Op::code128}))
+            continue;
+        const Scratch scratch;
+        const QString input = scratch.write(recipe.job == Job::csv ? "in.csv" : "in.txt", inputFor(recipe));
+        const QStringList results = Files::list(Engine::run(recipe, {input}, scratch.path()));
+        ASSERT_FALSE(results.isEmpty()) << recipe.title;
+        EXPECT_GT(Files::size(results.first()), 0) << recipe.title;
+    }
+}
+
+TEST(TextWorkflows, TablesAreWrittenSplitOrCombined)
+{
+    const Scratch scratch;
+    const QStringList files{scratch.write("a.csv", "h\n x \n"), scratch.write("b.csv", "h\ny")};
+    const auto run = [&](QStringView title) { return Engine::run(readyMade(title), files, scratch.path()); };
+
+    EXPECT_EQ(Files::read(run(u"Clean a CSV") + "/a.csv"), "\"h\"\r\n\"x\"");
+    EXPECT_EQ(contentsOf(run(u"Split CSV into parts")), (QStringList{"a-001.csv", "b-001.csv"}));
+    EXPECT_EQ(contentsOf(run(u"CSV to SQLite")), (QStringList{"a.sqlite", "b.sqlite"}));
+    EXPECT_EQ(contentsOf(run(u"Combine CSVs")), QStringList{"Combined.csv"});
+}
+
+} // namespace
+} // namespace parvalo
