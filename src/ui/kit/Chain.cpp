@@ -1,0 +1,59 @@
+#include "ui/kit/Chain.h"
+
+#include <QTextDocument>
+#include <QVariant>
+
+namespace parvalo::Ui {
+namespace {
+
+constexpr char opacityProperty[] = "kitOpacity";
+constexpr char tipProperty[] = "kitTip";
+constexpr qsizetype longestUnwrappedTip = 90;
+
+} // namespace
+
+void setTip(QWidget* widget, const QString& text)
+{
+    // Qt guesses whether a tip is HTML, and wraps it only when it is.
+    const bool needsMarkup = Qt::mightBeRichText(text) || text.size() > longestUnwrappedTip;
+    widget->setToolTip(needsMarkup ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
+    if (widget->accessibleName().isEmpty() || widget->accessibleName() == widget->property(tipProperty).toString())
+        widget->setAccessibleName(text);
+    widget->setProperty(tipProperty, text);
+}
+
+void setOpacity(QWidget* widget, double opacity)
+{
+    widget->setProperty(opacityProperty, opacity < 1 ? QVariant(opacity) : QVariant());
+    widget->update();
+}
+
+double opacityOf(const QWidget* widget)
+{
+    double opacity = 1;
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->dynamicPropertyNames().contains(opacityProperty))
+            opacity *= widget->property(opacityProperty).toDouble();
+    }
+    return opacity;
+}
+
+void setShown(QWidget* widget, bool shown)
+{
+    if (shown && !widget->parentWidget())
+        widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    else
+        widget->setVisible(shown);
+}
+
+void setExpanding(QWidget* widget, Qt::Orientations directions)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    if (directions & Qt::Horizontal)
+        policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    if (directions & Qt::Vertical)
+        policy.setVerticalPolicy(QSizePolicy::Expanding);
+    widget->setSizePolicy(policy);
+}
+
+} // namespace parvalo::Ui

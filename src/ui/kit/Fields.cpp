@@ -1,0 +1,180 @@
+#include "ui/kit/Fields.h"
+
+#include "platform/base/Numbers.h"
+#include "ui/kit/DropTarget.h"
+#include "ui/kit/Keys.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+namespace parvalo {
+
+TextField::TextField(const QString& placeholder, TextAction onEdit)
+    : m_onEdit(std::move(onEdit))
+{
+    this->placeholder(placeholder);
+    setMaxLength(std::numeric_limits<int>::max());
+    setTextMargins(5, 0, 5, 0);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_onEdit)
+            m_onEdit(text);
+    });
+}
+
+TextField* TextField::setText(const QString& text)
+{
+    if (text == this->text())
+        return this;
+    QLineEdit::setText(text);
+    if (!hasFocus())
+        setCursorPosition(0);
+    return this;
+}
+
+TextField* TextField::placeholder(const QString& text)
+{
+    if (accessibleName() == placeholderText())
+        setAccessibleName(text);
+    setPlaceholderText(text);
+    return this;
+}
+
+TextField* TextField::onEdit(TextAction action)
+{
+    m_onEdit = std::move(action);
+    return this;
+}
+
+TextField* TextField::onSubmit(Action action)
+{
+    m_onSubmit = std::move(action);
+    return this;
+}
+
+TextField* TextField::onFocus(std::function<void(bool)> action)
+{
+    m_onFocus = std::move(action);
+    return this;
+}
+
+TextField* TextField::onKey(std::function<bool(QKeyEvent*)> filter)
+{
+    m_onKey = std::move(filter);
+    return this;
+}
+
+TextField* TextField::plain()
+{
+    setFrame(false);
+    setTextMargins(0, 0, 0, 0);
+    return this;
+}
+
+TextField* TextField::secure()
+{
+    setEchoMode(Password);
+    return this;
+}
+
+TextField* TextField::styled(Font font)
+{
+    setFont(font);
+    return this;
+}
+
+QSize TextField::sizeHint() const
+{
+    const QSize framed = QLineEdit::sizeHint();
+    return hasFrame() ? framed : QSize(framed.width(), fontMetrics().height() + 2);
+}
+
+bool TextField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (Keys::isReturn(key) && m_onSubmit) {
+            event->accept();
+            return true;
+        }
+        if (Keys::isReturn(key))
+            Q_EMIT editingFinished(); // Before the default button acts on what was typed.
+        // X11's editing keys would swallow the window's ⌘K, ⌘B, ⌘E and the like.
+        const bool isLetter = key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+        if (isLetter && key->modifiers() == Qt::ControlModifier && !u"ACVXYZ"_s.contains(QChar(key->key())))
+            return false;
+    }
+    const bool handled = QLineEdit::event(event);
+    if (m_onFocus && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_onFocus(event->type() == QEvent::FocusIn);
+    return handled;
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (m_onKey && m_onKey(event))
+        return;
+    if (m_onSubmit && Keys::isReturn(event))
+        m_onSubmit();
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+void TextField::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DropTarget::passOnFiles(event))
+        QLineEdit::dragEnterEvent(event);
+}
+
+NumberField::NumberField(const QString& name, qint64 value, std::function<void(qint64)> onChange)
+    : m_onChange(std::move(onChange))
+    , m_value(value)
+{
+    named(name)->setText(QString::number(value));
+    onEdit([this](const QString&) {
+        if (m_live)
+            report();
+    });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        report();
+        setText(QString::number(m_value));
+    });
+}
+
+NumberField* NumberField::setValue(qint64 value)
+{
+    if (std::exchange(m_value, value) != value)
+        setText(QString::number(value));
+    return this;
+}
+
+NumberField* NumberField::onlyWhenEntered()
+{
+    m_live = false;
+    return this;
+}
+
+void NumberField::report()
+{
+    const auto typed = Numbers::integer(text().trimmed().remove(locale().groupSeparator()));
+    if (typed && std::exchange(m_value, *typed) != *typed && m_onChange)
+        m_onChange(*typed);
+}
+
+TextField* Ui::field(const QString& placeholder, TextAction onEdit)
+{
+    return new TextField(placeholder, std::move(onEdit));
+}
+
+TextField* Ui::secureField(const QString& placeholder, TextAction onEdit)
+{
+    return field(placeholder, std::move(onEdit))->secure();
+}
+
+NumberField* Ui::numberField(const QString& name, qint64 value, std::function<void(qint64)> onChange, int width)
+{
+    auto* field = new NumberField(name, value, std::move(onChange));
+    field->setFixedWidth(width);
+    return field;
+}
+
+} // namespace parvalo

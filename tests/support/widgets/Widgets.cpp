@@ -1,0 +1,282 @@
+#include "support/widgets/Widgets.h"
+
+#include "ui/kit/Keys.h"
+#include "ui/kit/Theme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+namespace parvalo {
+namespace {
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+/// The offscreen platform remarks on every window and menu that it can't treat as a display would.
+void printMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith(u"This plugin does not support"))
+        fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+QStringList namesOf(const QWidget* widget)
+{
+    QStringList names;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        names.append(label->text());
+    if (const auto* editor = qobject_cast<const QPlainTextEdit*>(widget); editor && editor->isReadOnly())
+        names.append(editor->toPlainText());
+    names << widget->accessibleName() << widget->toolTip();
+    names.removeAll(QString());
+    return names;
+}
+
+QList<QWidget*> visibleIn(const QWidget* root)
+{
+    QList<QWidget*> widgets;
+    for (QWidget* child : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden())
+            widgets << child << visibleIn(child);
+    }
+    return widgets;
+}
+
+QMenu* openMenu()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        fail(u"No menu is open."_s);
+    return menu;
+}
+
+QString titleOf(const QAction* action)
+{
+    return action->text().section(u'\t', 0, 0).replace(u"&&"_s, u"&"_s);
+}
+
+bool drop(QWidget* widget, const QMimeData& content)
+{
+    while (widget && !(widget->acceptDrops() && widget->isEnabled()))
+        widget = widget->parentWidget();
+    if (!widget)
+        return false;
+    const QPoint middle = widget->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &content, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    QDropEvent release(middle, Qt::CopyAction, &content, Qt::LeftButton, {});
+    if (enter.isAccepted())
+        QApplication::sendEvent(widget, &release);
+    settle();
+    return release.isAccepted();
+}
+
+} // namespace
+
+TestWindow::TestWindow(const Item& content, QSize size)
+{
+    Column{content}.attachTo(this);
+    resize(size);
+    showWindow(this);
+}
+
+void showWindow(QWidget* window)
+{
+    qInstallMessageHandler(printMessage);
+    Preferences::applyAppearance();
+    window->show();
+    window->activateWindow();
+    settle();
+}
+
+void settle()
+{
+    // A change of size climbs one widget with each round.
+    constexpr int rounds = 12;
+    for (int round = 0; round < rounds; ++round) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QList<QWidget*> findAll(const QWidget* root, const QString& name)
+{
+    QList<QWidget*> widgets = visibleIn(root);
+    widgets.removeIf([&](const QWidget* widget) { return !namesOf(widget).contains(name); });
+    std::stable_partition(widgets.begin(), widgets.end(), [](const QWidget* widget) { return widget->isEnabled(); });
+    return widgets;
+}
+
+QWidget* findWidget(const QWidget* root, const QString& name, const std::function<bool(QWidget*)>& suits)
+{
+    for (QWidget* widget : findAll(root, name)) {
+        if (!suits || suits(widget))
+            return widget;
+    }
+    fail(u"Nothing suitable is called “%1” among: %2"_s.arg(name, texts(root).join(u" | ")));
+}
+
+bool shows(const QWidget* root, const QString& name)
+{
+    return !findAll(root, name).isEmpty();
+}
+
+QStringList texts(const QWidget* root)
+{
+    QStringList texts;
+    for (const QWidget* widget : visibleIn(root))
+        texts += namesOf(widget).mid(0, 1);
+    return texts;
+}
+
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+    settle();
+}
+
+void click(const QWidget* root, const QString& name)
+{
+    settle();
+    const QList<QWidget*> named = findAll(root, name);
+    const auto button = std::ranges::find_if(named, [](QWidget* each) { return qobject_cast<QAbstractButton*>(each); });
+    QWidget* widget = button != named.end() ? *button : findWidget(root, name);
+    if (!widget->isEnabled())
+        fail(u"“%1” is disabled."_s.arg(name));
+    click(widget);
+}
+
+void type(const QWidget* root, const QString& name, const QString& text)
+{
+    QWidget* input = findWidget(root, name, [](QWidget* widget) {
+        return widget->isEnabled() && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget));
+    });
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QKeyEvent key(QEvent::KeyPress, text.isEmpty() ? Qt::Key_Delete : 0, {}, text);
+    if (auto* editor = qobject_cast<QPlainTextEdit*>(input))
+        editor->insertPlainText(text);
+    else
+        QApplication::sendEvent(input, &key);
+    settle();
+}
+
+void press(QWidget* widget, const QString& keys)
+{
+    QWidget* window = widget->window();
+    window->activateWindow();
+    settle();
+    const QKeyCombination combination = Keys::sequence(keys)[0];
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, combination.key(),
+                    combination.keyboardModifiers());
+    settle();
+}
+
+void pick(const QWidget* root, const QString& name, const QString& title)
+{
+    auto* picker = find<QComboBox>(root, name);
+    const int index = picker->findText(title);
+    if (index < 0)
+        fail(u"“%1” doesn't offer “%2”."_s.arg(name, title));
+    picker->setCurrentIndex(index);
+    Q_EMIT picker->activated(index);
+    settle();
+}
+
+void openContextMenu(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &event);
+    settle();
+}
+
+QStringList menuItems()
+{
+    QStringList titles;
+    for (const QAction* action : openMenu()->actions()) {
+        if (!action->isSeparator())
+            titles.append(titleOf(action));
+    }
+    return titles;
+}
+
+void chooseMenuItem(const QString& title)
+{
+    QMenu* menu = openMenu();
+    for (QAction* action : menu->actions()) {
+        if (titleOf(action) == title && action->isEnabled()) {
+            menu->setActiveAction(action);
+            QTest::keyPress(menu, Qt::Key_Return);
+            return settle();
+        }
+    }
+    fail(u"The menu has no “%1” among: %2"_s.arg(title, menuItems().join(u" | ")));
+}
+
+void closeMenu()
+{
+    openMenu()->close();
+    settle();
+}
+
+bool dropFiles(QWidget* widget, const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    QMimeData content;
+    content.setUrls(urls);
+    return drop(widget, content);
+}
+
+bool dropText(QWidget* widget, const QString& text)
+{
+    QMimeData content;
+    content.setText(text);
+    return drop(widget, content);
+}
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    Dialogs::setPresenter(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    Dialogs::setPresenter(nullptr);
+}
+
+void ScriptedDialogs::show(QWidget*, const FilePanel& panel, std::function<void(const QStringList&)> answer)
+{
+    panels.append(panel);
+    QStringList paths;
+    if (!m_paths.empty()) {
+        paths = m_paths.front();
+        m_paths.pop_front();
+    }
+    answer(paths);
+}
+
+void ScriptedDialogs::show(QWidget*, const Alert& alert, std::function<void(int)> answer)
+{
+    alerts.append(alert);
+    qsizetype index = alert.buttons.size() - 1;
+    if (!m_buttons.empty()) {
+        index = alert.buttons.indexOf(m_buttons.front());
+        EXPECT_GE(index, 0) << "The alert has no button " << m_buttons.front();
+        m_buttons.pop_front();
+    }
+    answer(int(index));
+}
+
+} // namespace parvalo

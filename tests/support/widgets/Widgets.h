@@ -1,0 +1,85 @@
+#pragma once
+
+#include "support/Support.h"
+#include "ui/kit/Dialogs.h"
+#include "ui/kit/Sheet.h"
+
+#include <deque>
+
+// Drives widgets as a person would. A widget is named by its accessible name, its text or its tool tip, and only what
+// is visible counts. Where several have the name, an enabled one comes before one that is disabled or under a sheet.
+namespace parvalo {
+
+/// A shown, active window to put content in or to open a sheet over.
+class TestWindow : public Themed {
+public:
+    explicit TestWindow(const Item& content = {}, QSize size = {1050, 790});
+    /// Opens the sheet over it, and returns it.
+    template <class SheetType>
+    SheetType* present(SheetType* sheet);
+};
+
+/// Shows a window and makes it the active one.
+void showWindow(QWidget* window);
+/// Lets layouts, queued calls and deletions happen.
+void settle();
+
+QList<QWidget*> findAll(const QWidget* root, const QString& name);
+/// Throws, which fails the test, when there is none; the message lists what there is.
+QWidget* findWidget(const QWidget* root, const QString& name, const std::function<bool(QWidget*)>& suits = {});
+template <class Type = QWidget>
+Type* find(const QWidget* root, const QString& name)
+{
+    return dynamic_cast<Type*>(findWidget(root, name, [](QWidget* widget) { return dynamic_cast<Type*>(widget); }));
+}
+bool shows(const QWidget* root, const QString& name);
+/// The names of all that is visible, in the order of the layout.
+QStringList texts(const QWidget* root);
+
+void click(QWidget* widget);
+/// Throws when it is missing or disabled.
+void click(const QWidget* root, const QString& name);
+/// Replaces the text of a field or an editor.
+void type(const QWidget* root, const QString& name, const QString& text);
+/// Sends keys such as "⌘F", "Return" or "Tab" to whatever has the focus in the widget's window.
+void press(QWidget* widget, const QString& keys);
+/// Chooses from the Picker of that name.
+void pick(const QWidget* root, const QString& name, const QString& title);
+void openContextMenu(QWidget* widget);
+/// Of the menu that is open.
+QStringList menuItems();
+void chooseMenuItem(const QString& title);
+void closeMenu();
+/// Drags over the widget and lets go. Answers whether the drop was taken.
+bool dropFiles(QWidget* widget, const QStringList& paths);
+bool dropText(QWidget* widget, const QString& text);
+
+/// Answers file panels and alerts at once, for as long as it lives. Without an answer left, they are cancelled.
+class ScriptedDialogs : public Dialogs::Presenter {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    void willChoose(const QStringList& paths) { m_paths.push_back(paths); }
+    void willPress(const QString& button) { m_buttons.push_back(button); }
+
+    QList<FilePanel> panels; ///< Those that were shown.
+    QList<Alert> alerts;
+
+private:
+    void show(QWidget* owner, const FilePanel& panel, std::function<void(const QStringList&)> answer) override;
+    void show(QWidget* owner, const Alert& alert, std::function<void(int)> answer) override;
+
+    std::deque<QStringList> m_paths;
+    std::deque<QString> m_buttons;
+};
+
+template <class SheetType>
+SheetType* TestWindow::present(SheetType* sheet)
+{
+    sheet->open(this);
+    settle();
+    return sheet;
+}
+
+} // namespace parvalo

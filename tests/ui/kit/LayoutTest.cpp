@@ -1,0 +1,97 @@
+#include "support/widgets/Widgets.h"
+
+#include "ui/kit/Kit.h"
+
+#include <QScrollBar>
+
+namespace parvalo {
+namespace {
+
+Box* block(int width, int height)
+{
+    return (new Box)->fixedSize(width, height);
+}
+
+TEST(Layout, SharesFreeRoomEvenlyAmongWideItemsBeforeAnyStretch)
+{
+    Box* fixed = block(100, 10);
+    Label* brief = Ui::label(u"a"_s)->wide();
+    Label* lengthy = Ui::label(u"a much longer text"_s)->wide();
+    const TestWindow window(Row{fixed, block(50, 10)->shown(false), new Box, brief, Stretch{}, lengthy}.spacing(10),
+                            {520, 100});
+    EXPECT_EQ(brief->x(), 110);
+    EXPECT_EQ(brief->width(), 200);
+    EXPECT_EQ(lengthy->x(), 320);
+    EXPECT_EQ(lengthy->width(), 200);
+}
+
+TEST(Layout, TextWrapsBesideAButtonAndPushesDownWhatFollows)
+{
+    const QString sentence = u"word "_s.repeated(60);
+    Label* whole = Ui::label(sentence);
+    Label* cut = Ui::label(sentence)->lines(2);
+    Button* button = Ui::button(u"Choose files…"_s);
+    const TestWindow window(Column{Row{whole, Stretch{}, button}, cut}.spacing(0), {300, 600});
+    EXPECT_EQ(button->width(), button->sizeHint().width());
+    EXPECT_GT(whole->height(), 3 * cut->height());
+    EXPECT_EQ(cut->y(), whole->height());
+    EXPECT_EQ(cut->height(), 2 * cut->sizeHint().height());
+}
+
+TEST(Layout, FlowAndAdaptiveGridBreakTheirLinesByTheWidth)
+{
+    Box* flowed = block(150, 20);
+    Box* cell = (new Box)->minHeight(30);
+    const TestWindow window(Column{Flow{block(150, 20), block(150, 20), flowed}.spacing(10),
+                                   Grid{block(10, 30), block(10, 30), cell}.adaptive(180).spacing(10)}
+                                .spacing(0),
+                            {410, 300});
+    EXPECT_EQ(flowed->pos(), QPoint(0, 30));
+    EXPECT_EQ(cell->geometry(), QRect(0, 90, 200, 30));
+}
+
+TEST(Layout, ARegionIsRebuiltOnlyForANewKeyEvenByItsOwnButton)
+{
+    Box* region = new Box;
+    TestWindow window(region);
+    int built = 0;
+    const auto build = [&]() -> Item {
+        ++built;
+        return Ui::button(u"Next"_s, [&] { region->set(Ui::label(u"Done"_s)); });
+    };
+    region->rebuild(u"first"_s, build);
+    region->rebuild(u"first"_s, build);
+    click(&window, u"Next"_s);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(texts(&window), QStringList{u"Done"_s});
+}
+
+TEST(Layout, KeyedRowsKeepTheirWidgetsAndTabInTheirNewOrder)
+{
+    auto* rows = new KeyedRows(4);
+    TestWindow window(rows);
+    const auto make = [](const QString& id) { return Ui::field(id); };
+    rows->sync({u"a"_s, u"b"_s, u"c"_s}, make);
+    type(&window, u"c"_s, u"kept"_s);
+    rows->sync({u"c"_s, u"d"_s, u"a"_s}, make);
+    press(&window, u"Tab"_s);
+    EXPECT_EQ(texts(&window), (QStringList{u"c"_s, u"d"_s, u"a"_s}));
+    EXPECT_EQ(rows->row<TextField>(u"c"_s)->text(), u"kept"_s);
+    EXPECT_TRUE(rows->row(u"d"_s)->hasFocus());
+}
+
+TEST(Layout, ALazyGridMakesOnlyWhatIsNearTheView)
+{
+    int made = 0;
+    ScrollView* view = Ui::scroll(new LazyGrid({.rowHeight = 50, .columns = 2}, 5000, [&](int index) {
+        ++made;
+        return Ui::label(QString::number(index));
+    }));
+    const TestWindow window(view, {400, 300});
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_TRUE(shows(&window, u"4999"_s));
+    EXPECT_LT(made, 40);
+}
+
+} // namespace
+} // namespace parvalo
