@@ -1,6 +1,7 @@
 #include "planning/Phrasebook.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Unicode.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,7 @@ namespace {
 
 /// A run of rules behind one expression that matches when any of them does. Nearly every window matches no rule at
 /// all, and starting a match costs more than failing one, so this spares most of the work of a keystroke.
+/// Ignoring case is slow as well: the patterns are written in lower case, and the sieve is given the window that way.
 struct Sieve {
     Regex any;
     std::span<const Rule> rules;
@@ -27,7 +29,7 @@ const std::vector<Sieve>& sieves()
             QStringList patterns;
             for (const Rule& rule : run)
                 patterns.append(rule.pattern);
-            made.push_back({anchored(patterns.join(u'|')), run});
+            made.push_back({Regex(u"^(?:%1)$"_s.arg(patterns.join(u'|'))), run});
             rest = rest.subspan(run.size());
         }
         return made;
@@ -95,8 +97,11 @@ std::optional<QStringList> groups(const Regex& pattern, const QString& text)
 QList<const Rule*> rulesMatching(const QString& window)
 {
     QList<const Rule*> matching;
+    // Beyond ASCII, lower case isn't the same as ignoring case: "ﬁle" matches "file".
+    const bool canSieve = Unicode::isAscii(window);
+    const QString lowered = window.toLower();
     for (const Sieve& sieve : sieves()) {
-        if (!sieve.any.occursIn(window))
+        if (canSieve && !sieve.any.occursIn(lowered))
             continue;
         for (const Rule& rule : sieve.rules) {
             if (rule.regex.occursIn(window))

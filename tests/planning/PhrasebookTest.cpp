@@ -36,8 +36,13 @@ TEST(Phrasebook, HoldsTheWholeVocabulary)
 
 TEST(Phrasebook, FindsTheSameRulesAsTryingEachInTurn)
 {
+    const Regex capital(uR"((?<!\\)[A-Z](?!-Z|a-z))"_s);
+    for (const Phrasebook::Rule& rule : Phrasebook::rules())
+        EXPECT_FALSE(capital.occursIn(rule.pattern)) << rule.pattern;
+
     QStringList windows = Phrasebook::names().keys() + Phrasebook::fillers().values();
-    windows << u"QUALITY 80 %"_s << u"2 mb"_s << u"favicons"_s << u"png\r"_s << u"prefix é"_s << u"800 px squares"_s;
+    windows << u"QUALITY 80 %"_s << u"2 mb"_s << u"FAVICONS"_s << u"ﬂac"_s << u"png\r"_s << u"prefix é"_s
+            << u"800 px squares"_s;
     for (const QString& window : windows) {
         QList<const Phrasebook::Rule*> expected;
         for (const Phrasebook::Rule& rule : Phrasebook::rules()) {

@@ -7,7 +7,6 @@
 #include <libsecret/secret.h>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace parvalo::Keychain {
@@ -44,10 +43,6 @@ public:
         , m_attributes(secret_attributes_build(&schema, "service", qUtf8Printable(query.service), "account",
                                                qUtf8Printable(query.account), nullptr))
     {
-        // The library registers its types on first use, which isn't safe from two threads at once.
-        static std::once_flag types;
-        std::call_once(types, [] { g_type_class_ref(SECRET_TYPE_SERVICE); });
-
         m_bus.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, m_cancellable.get(), nullptr));
         if (m_bus) {
             // Otherwise GLib ends the whole program when the bus goes away.

@@ -3,6 +3,8 @@
 
 #include "platform/net/Keychain.h"
 
+#include <thread>
+
 namespace parvalo {
 namespace {
 
@@ -23,6 +25,19 @@ TEST(Keychain, KeepsOneValueForEachItem)
     Keychain::remove(item);
     EXPECT_EQ(Keychain::read(item), std::nullopt);
     EXPECT_TRUE(Keychain::contains(other));
+}
+
+TEST(Keychain, ServesSeveralThreadsAtOnce)
+{
+    const PrivateKeyring keyring;
+    Keychain::save(item, "first", "Label");
+    std::vector<std::jthread> threads;
+    for (int count = 0; count < 4; ++count) {
+        threads.emplace_back([] {
+            for (int round = 0; round < 10; ++round)
+                EXPECT_EQ(Keychain::read(item), "first");
+        });
+    }
 }
 
 TEST(Keychain, SaysSoWhenTheKeyringIsLocked)
