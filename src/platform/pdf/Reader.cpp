@@ -1,0 +1,179 @@
+#include "platform/pdf/Reader.h"
+
+#include "platform/pdf/Assembly.h"
+#include "platform/pdf/Failure.h"
+#include "platform/pdf/Source.h"
+
+#include <poppler-qt6.h>
+
+#include <list>
+
+namespace parvalo::Pdf {
+namespace {
+
+using PopplerDocument = std::unique_ptr<Poppler::Document>;
+
+constexpr double pointsPerInch = 72;
+
+/// The documents that were used last and that no thread is using now.
+class IdleDocuments {
+public:
+    static IdleDocuments& shared()
+    {
+        static auto* const idle = new IdleDocuments; // Never destroyed: a source may outlive any static.
+        return *idle;
+    }
+
+    PopplerDocument take(const Source& source)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = std::ranges::find(m_documents, &source, &Entry::first);
+        if (found == m_documents.end())
+            return {};
+        PopplerDocument document = std::move(found->second);
+        m_documents.erase(found);
+        return document;
+    }
+
+    void keep(const Source& source, PopplerDocument document)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_documents.emplace_front(&source, std::move(document));
+        if (m_documents.size() > capacity)
+            m_documents.pop_back();
+    }
+
+private:
+    using Entry = std::pair<const Source*, PopplerDocument>;
+    static constexpr size_t capacity = 8;
+
+    std::mutex m_mutex;
+    std::list<Entry> m_documents;
+};
+
+PopplerDocument load(const QString& path, const QByteArray& data)
+{
+    static std::once_flag silenced;
+    std::call_once(silenced, [] { Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, {}); });
+
+    auto document = path.isEmpty() ? Poppler::Document::loadFromData(data) : Poppler::Document::load(path);
+    if (!document || document->isLocked())
+        return {};
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    return document;
+}
+
+int rotationOf(const Poppler::Page& page)
+{
+    switch (page.orientation()) {
+    case Poppler::Page::Landscape: return 90;
+    case Poppler::Page::UpsideDown: return 180;
+    case Poppler::Page::Seascape: return 270;
+    default: return 0;
+    }
+}
+
+bool hasGeometry(const Poppler::Page& page, const Geometry& geometry)
+{
+    constexpr double tolerance = 0.01;
+    const QSizeF difference = page.pageSizeF() - geometry.size();
+    return rotationOf(page) == geometry.rotation && qAbs(difference.width()) + qAbs(difference.height()) < tolerance;
+}
+
+bool shouldStop(const QVariant&)
+{
+    return isCancelled();
+}
+
+void appendWord(PageText::Line& line, const Poppler::TextBox& word)
+{
+    int index = 0;
+    for (const char32_t character : word.text().toUcs4()) {
+        const QRectF box = word.charBoundingBox(index++).normalized();
+        line.push_back({character, box.isNull() ? word.boundingBox() : box});
+    }
+    if (word.nextWord() && word.hasSpaceAfter())
+        line.push_back({U' ', {}});
+}
+
+} // namespace
+
+Reader::Reader(const Page& page, Layers layers)
+    : m_page(page)
+    , m_stored(page.source().pages[page.index()].geometry)
+{
+    const bool isAsStored = layers == Layers::withoutMarks || (layers == Layers::all && page.marks().isEmpty());
+    m_isOriginal = isAsStored && !page.source().isEdited && openOriginal();
+    if (!m_isOriginal)
+        failingAs(u"Unreadable page."_s, [&] { openCopy(layers); });
+}
+
+Reader::~Reader()
+{
+    m_view.reset();
+    if (m_isOriginal)
+        IdleDocuments::shared().keep(m_page.source(), std::move(m_document));
+}
+
+void Reader::closeAll(const Source& source)
+{
+    while (IdleDocuments::shared().take(source)) {
+    }
+}
+
+bool Reader::openOriginal()
+{
+    const Source& source = m_page.source();
+    source.checkIntact();
+    m_document = IdleDocuments::shared().take(source);
+    if (!m_document)
+        m_document = load(source.path, source.data);
+    // The two libraries may repair a damaged file differently. Then qpdf's reading holds, as it does for writing.
+    if (m_document && m_document->numPages() == int(source.pages.size()))
+        m_view = m_document->page(m_page.index());
+    if (m_view && !hasGeometry(*m_view, m_stored))
+        m_view.reset();
+    return m_view != nullptr;
+}
+
+void Reader::openCopy(Layers layers)
+{
+    Page unturned = m_page;
+    unturned.turn(m_stored.rotation - m_page.geometry().rotation);
+    const std::scoped_lock lock(m_page.source().mutex);
+    m_document = load({}, Assembly({unturned}, layers).data());
+    if (m_document)
+        m_view = m_document->page(0);
+    if (!m_view)
+        throw std::runtime_error("the copy has no page");
+}
+
+QImage Reader::render(double scale, QSize pixels) const
+{
+    const double resolution = scale * pointsPerInch;
+    const auto turn = Poppler::Page::Rotation(normalisedRotation(m_page.geometry().rotation - m_stored.rotation) / 90);
+    QImage image = m_view->renderToImage(resolution, resolution, 0, 0, pixels.width(), pixels.height(), turn, nullptr,
+                                         nullptr, shouldStop, {});
+    checkCancellation();
+    if (image.size() != pixels)
+        throw Problem(u"Page rendering failed."_s);
+    image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+
+PageText Reader::text() const
+{
+    const auto words = m_view->textList(Poppler::Page::Rotate0, shouldStop, {});
+    checkCancellation();
+    std::vector<PageText::Line> lines;
+    PageText::Line line;
+    for (const auto& word : words) {
+        appendWord(line, *word);
+        if (!word->nextWord() && !line.empty())
+            lines.push_back(std::exchange(line, {}));
+    }
+    return PageText(std::move(lines), m_stored.shownToFile() * m_page.geometry().fileToShown());
+}
+
+} // namespace parvalo::Pdf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/pdf/Page.h"
+#include "platform/pdf/PageText.h"
+
+namespace Poppler {
+class Document;
+class Page;
+} // namespace Poppler
+
+namespace parvalo::Pdf {
+
+/// Poppler's view of one page, for one use on one thread.
+///
+/// A page that is as its file has it is read from that file; a few such files stay open between uses. Any other page is
+/// first written out by itself, so that what is seen and found is what would be saved.
+class Reader {
+public:
+    Reader(const Page& page, Layers layers);
+    ~Reader();
+
+    QImage render(double scale, QSize pixels) const;
+    PageText text() const;
+
+    /// Closes what is being kept open for a source that is going away.
+    static void closeAll(const Source& source);
+
+private:
+    bool openOriginal();
+    void openCopy(Layers layers);
+
+    const Page& m_page;
+    /// As its file has it. Poppler is told of later turns separately.
+    Geometry m_stored;
+    bool m_isOriginal = false;
+    std::unique_ptr<Poppler::Document> m_document;
+    std::unique_ptr<Poppler::Page> m_view;
+};
+
+} // namespace parvalo::Pdf
