@@ -4,6 +4,8 @@
 #include "platform/pdf/Failure.h"
 #include "platform/pdf/Source.h"
 
+#include <QImage>
+
 #include <poppler-qt6.h>
 
 #include <list>

@@ -1,0 +1,116 @@
+#include "processors/pdf/PageSteps.h"
+
+#include "platform/base/Cancellation.h"
+#include "processors/pdf/PDFForms.h"
+#include "processors/pdf/Pages.h"
+
+namespace parvalo::Engine {
+namespace {
+
+using Pages = QList<Pdf::Page>;
+
+PageLists merged(const PageLists& lists)
+{
+    Pages all;
+    for (const Pages& pages : lists)
+        all += pages;
+    return {all};
+}
+
+PageLists split(const PageLists& lists)
+{
+    PageLists singles;
+    for (const Pages& pages : lists) {
+        for (const Pdf::Page& page : pages)
+            singles.append(Pages{page});
+    }
+    return singles;
+}
+
+void keepOnly(Pages& pages, qint64 number)
+{
+    if (pages.size() < number)
+        throw Problem(u"Page outside document."_s);
+    pages = pages.mid(number - 1, 1);
+}
+
+void keepEveryOther(Pages& pages, qsizetype firstIndex)
+{
+    Pages kept;
+    for (qsizetype index = firstIndex; index < pages.size(); index += 2)
+        kept.append(pages.at(index));
+    if (kept.isEmpty())
+        throw Problem(u"No matching pages."_s);
+    pages = kept;
+}
+
+void removePage(Pages& pages, qint64 number, const Step& step)
+{
+    if (pages.size() == 1)
+        throw Problem(u"A one-page PDF would be left empty."_s, step.id);
+    if (pages.size() < number)
+        throw pageOutside(number, pages.size(), step.id);
+    pages.removeAt(number - 1);
+}
+
+void removeBlank(Pages& pages, const Step& step)
+{
+    pages.removeIf(blank);
+    if (pages.isEmpty())
+        throw Problem(u"Every page is blank."_s, step.id);
+}
+
+void keepRanges(Pages& pages, const Step& step)
+{
+    const auto ranges = Recipe::pageRanges(step.value);
+    if (!ranges)
+        throw Problem(u"Enter pages such as 1-3 or 2, 5-7."_s, step.id);
+    pages = select(pages, *ranges, step.id);
+}
+
+void changePage(const Step& step, Pdf::Page& page, qsizetype position)
+{
+    switch (step.op) {
+    case Op::turn: return page.turn(90);
+    case Op::turnLeft: return page.turn(270);
+    case Op::pageNumbers: return number(page, position);
+    case Op::stampPDF: return stamp(page, step.value);
+    default: return;
+    }
+}
+
+void changeList(const Step& step, Pages& pages)
+{
+    switch (step.op) {
+    case Op::reverse: return std::reverse(pages.begin(), pages.end());
+    case Op::page: return keepOnly(pages, step.number);
+    case Op::odd: return keepEveryOther(pages, 0);
+    case Op::even: return keepEveryOther(pages, 1);
+    case Op::dropFirst: return removePage(pages, 1, step);
+    case Op::dropLast: return removePage(pages, pages.size(), step);
+    case Op::removePage: return removePage(pages, step.number, step);
+    case Op::blankPages: return removeBlank(pages, step);
+    case Op::keepPages: return keepRanges(pages, step);
+    case Op::flattenPDF: pages = PDFForms::flattened(pages); return;
+    default:
+        for (qsizetype index = 0; index < pages.size(); ++index)
+            changePage(step, pages[index], index + 1);
+    }
+}
+
+} // namespace
+
+void applyPageStep(const Step& step, PageLists& lists)
+{
+    checkCancellation();
+    if (step.op == Op::merge) {
+        lists = merged(lists);
+    } else if (step.op == Op::split) {
+        lists = split(lists);
+    } else {
+        for (Pages& pages : lists)
+            changeList(step, pages);
+    }
+}
+
+} // namespace parvalo::Engine
