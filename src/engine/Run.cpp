@@ -12,6 +12,7 @@
 #include "processors/organise/Batch.h"
 #include "processors/organise/Checksums.h"
 #include "processors/organise/Organise.h"
+#include "processors/pdf/PublishPDF.h"
 #include "processors/text/TableFiles.h"
 
 namespace parvalo::Engine {
@@ -48,6 +49,7 @@ void Run::dispatch(const QString& file, qsizetype index, const QString& target)
         if (m_recipe.writesText())
             return Files::write(target, string(file, m_recipe).toUtf8());
         return Files::write(target, graphic(prepare(file, m_recipe), m_recipe));
+    case Job::pdf: return m_documents.append(openPDF(file));
     case Job::text:
         if (m_recipe.hasAny({Op::qr, Op::code128}))
             return Files::write(target, code(file, m_recipe));
@@ -67,8 +69,10 @@ void Run::dispatch(const QString& file, qsizetype index, const QString& target)
     }
 }
 
-void Run::finish([[maybe_unused]] const std::optional<QString>& password)
+void Run::finish(const std::optional<QString>& password)
 {
+    if (m_recipe.job == Job::pdf)
+        publishPDF(m_documents, m_recipe, m_staging, password);
     if (isMediaBatch(m_recipe))
         Media::batch(m_recipe, m_files, m_staging);
     if (m_recipe.has(Op::combineCSV))

@@ -2,6 +2,7 @@
 
 #include "files/FreeNames.h"
 #include "model/Recipe.h"
+#include "platform/pdf/Document.h"
 
 namespace parvalo::Engine {
 
@@ -23,6 +24,7 @@ private:
     FreeNames m_organised;
     QStringList m_files;
     QStringList m_digests;
+    QList<Pdf::Document> m_documents;
 };
 
 } // namespace parvalo::Engine

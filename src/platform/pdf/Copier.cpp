@@ -65,7 +65,8 @@ void Copier::copyContent(int index, Object newPage)
         newPage.replaceKey(key, copy(entry(page.dictionary, key)));
 
     Object contents = entry(page.dictionary, "/Contents");
-    Object resources = copy(isPartial() ? usedResources(page.resources, items(contents.wrapInArray())) : page.resources);
+    Object resources =
+        copy(isPartial() ? usedResources(page.resources, items(contents.wrapInArray())) : page.resources);
     if (resources.isDictionary())
         newPage.replaceKey("/Resources", resources);
 }
@@ -167,7 +168,8 @@ void Copier::fill(Object original, Object copy)
 
 Object Copier::startEntry(Object owner, const std::string& key, Object value)
 {
-    // The first holds an editor's private copy of the work; the others point into the structure tree, which stays behind.
+    // The first holds an editor's private copy of the work; the others point into the structure tree, which stays
+    // behind.
     if (key == "/PieceInfo" || key == "/StructParent" || key == "/StructParents")
         return Object::newNull();
     if (key == "/Dest" || (key == "/D" && isGoTo(owner)))

@@ -156,7 +156,8 @@ void drawFieldAppearances(QPDF& file, const Objects& widgets)
         const Object& widget = written[index];
         const QRectF box = textBoxOf(widget, labels[qsizetype(index)].label);
         // An editor replaces what stands between BMC and EMC when the value changes.
-        const QByteArray text = "/Tx BMC q " + Syntax::numbers({1, 0, 0, 1, box.x(), box.y()}) + " cm /Inner Do Q EMC\n";
+        const QByteArray text =
+            "/Tx BMC q " + Syntax::numbers({1, 0, 0, 1, box.x(), box.y()}) + " cm /Inner Do Q EMC\n";
         setAppearance(widget, newAppearance(file, widget, text, resourcesWithInner(lettered[index])));
     }
 }

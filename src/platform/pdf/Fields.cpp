@@ -13,8 +13,7 @@ QString storedText(Object value)
     if (!value.isStream())
         return textOf(value);
     try {
-        const auto bytes = value.getStreamData();
-        return textOf(Object::newString({reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()}));
+        return textOf(Object::newString(dataOf(value).toStdString()));
     } catch (const std::exception&) {
         return {};
     }

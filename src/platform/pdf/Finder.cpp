@@ -54,13 +54,23 @@ std::u32string foldedTerm(const QString& term)
     return QString::fromStdU32String(characters).simplified().toStdU32String();
 }
 
+/// A glyph's box ends at the height of the plain letters, so the accent of a capital stands outside it.
+QRectF inkBox(const PageText::Glyph& glyph)
+{
+    constexpr double accentShare = 0.15;
+    if (!QChar::isUpper(glyph.character) || QChar::decompositionTag(glyph.character) != QChar::Canonical)
+        return glyph.box;
+    const double room = accentShare * std::max(glyph.box.width(), glyph.box.height());
+    return glyph.box.adjusted(-room, -room, room, room);
+}
+
 Units unitsOf(const std::vector<PageText::Line>& lines)
 {
     Units units;
     for (const PageText::Line& line : lines) {
         for (const PageText::Glyph& glyph : line) {
             for (const char32_t character : folded(glyph.character))
-                units.push_back({character, glyph.box});
+                units.push_back({character, inkBox(glyph)});
         }
         units.push_back({lineBreak, {}});
     }

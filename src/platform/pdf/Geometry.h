@@ -18,8 +18,8 @@ struct Geometry {
     QSizeF size() const { return isQuarterTurned() ? cropBox.size().transposed() : cropBox.size(); }
     QTransform shownToFile() const;
     QTransform fileToShown() const { return shownToFile().inverted(); }
-    /// Into the file's coordinates from those of a drawing that stands upright in a shown box, with the drawing's origin
-    /// at its bottom left.
+    /// Into the file's coordinates from those of a drawing that stands upright in a shown box, with the drawing's
+    /// origin at its bottom left.
     QTransform drawingToFile(const QRectF& box) const;
 };
 

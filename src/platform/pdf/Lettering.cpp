@@ -5,8 +5,10 @@
 #include "platform/pdf/Syntax.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTextLayout>
 
 // Qt sets the text, which brings shaping and fallback fonts for every script, and writes each label as a page of a PDF
@@ -59,6 +61,7 @@ public:
     }
 
     void draw(QPainter& painter, QPointF corner) const { m_layout.draw(&painter, corner); }
+    QList<QGlyphRun> glyphRuns() const { return m_layout.glyphRuns(); }
 
 private:
     QTextLayout m_layout;
@@ -122,6 +125,48 @@ QByteArray sheetsOf(const QList<BoxedLabel>& labels)
     return buffer.data();
 }
 
+/// An ideograph that is also a radical shares one glyph with it, and Qt then says that the glyph means the radical.
+/// This notes the ideograph for each such radical, so that the text can be searched and copied as it was typed.
+void noteRadicals(const Label& label, QMap<QChar, QChar>& ideographs)
+{
+    constexpr char16_t firstRadical = 0x2E80;
+    constexpr char16_t lastRadical = 0x2FDF;
+    QString typed = label.text;
+    typed.removeIf([](QChar unit) { return unit.script() != QChar::Script_Han; });
+    if (typed.isEmpty())
+        return;
+    Paragraph paragraph(label, typed);
+    paragraph.arrange(sheetSize);
+    for (const QGlyphRun& run : paragraph.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = font.glyphIndexesForString(typed);
+        for (char16_t radical = firstRadical; radical <= lastRadical; ++radical) {
+            const quint32 glyph = font.glyphIndexesForString(QChar(radical)).value(0);
+            if (const qsizetype at = glyphs.indexOf(glyph); glyph != 0 && at >= 0)
+                ideographs[radical] = typed[at];
+        }
+    }
+}
+
+void replaceRadicals(QPDF& sheets, const QList<BoxedLabel>& labels)
+{
+    QMap<QChar, QChar> ideographs;
+    for (const BoxedLabel& boxed : labels)
+        noteRadicals(boxed.label, ideographs);
+    if (ideographs.isEmpty())
+        return;
+    const auto code = [](QChar unit) { return '<' + QByteArray::number(unit.unicode(), 16).toUpper() + '>'; };
+    for (const Object& object : sheets.getAllObjects()) {
+        Object toUnicode = entry(object, "/ToUnicode");
+        if (!toUnicode.isStream())
+            continue;
+        QByteArray map = dataOf(toUnicode);
+        for (const auto& [radical, ideograph] : ideographs.asKeyValueRange())
+            map.replace(code(radical), code(ideograph));
+        toUnicode.replaceStreamData(map.toStdString(), Object::newNull(), Object::newNull());
+    }
+}
+
 } // namespace
 
 Objects letter(QPDF& file, const QList<BoxedLabel>& labels)
@@ -132,6 +177,7 @@ Objects letter(QPDF& file, const QList<BoxedLabel>& labels)
     const auto sheets = quietFile();
     sheets->setImmediateCopyFrom(true);
     sheets->processMemoryFile("labels", bytes.constData(), size_t(bytes.size()));
+    replaceRadicals(*sheets, labels);
 
     Objects drawings;
     for (Object sheet : sheets->getAllPages()) {

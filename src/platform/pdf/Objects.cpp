@@ -138,6 +138,12 @@ void setAppearance(Object annotation, Object appearance)
     annotation.replaceKey("/AP", Object::newDictionary({{"/N", appearance}}));
 }
 
+QByteArray dataOf(Object stream)
+{
+    const auto bytes = stream.getStreamData();
+    return {reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize())};
+}
+
 QByteArray contentOf(Object page)
 {
     std::string content;

@@ -43,6 +43,8 @@ Object newDrawing(QPDF& file, const QRectF& box, const QByteArray& content, Obje
 Object resourcesWithInner(Object inner);
 /// Gives an annotation its normal appearance.
 void setAppearance(Object annotation, Object appearance);
+/// A stream's bytes, decoded.
+QByteArray dataOf(Object stream);
 /// A page's content streams, decoded and joined.
 QByteArray contentOf(Object page);
 

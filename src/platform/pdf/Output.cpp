@@ -63,8 +63,8 @@ void protect(QPDFWriter& writer, const QString& password)
     if (password.contains(QChar::Null))
         throw std::invalid_argument("the password would be cut short");
     // Nobody is given the owner password. Whoever opens the file may do everything.
-    writer.setR6EncryptionParameters(password.toUtf8().constData(), Uuid::fresh().toUtf8().constData(), true, true, true,
-                                     true, true, true, qpdf_r3p_full, true);
+    writer.setR6EncryptionParameters(password.toUtf8().constData(), Uuid::fresh().toUtf8().constData(), true, true,
+                                     true, true, true, true, qpdf_r3p_full, true);
 }
 
 void write(QPDF& file, const OutputOptions& options, Sink sink)

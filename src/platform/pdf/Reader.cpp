@@ -106,7 +106,7 @@ Reader::Reader(const Page& page, Layers layers)
     , m_stored(page.source().pages[page.index()].geometry)
 {
     const bool isAsStored = layers == Layers::withoutMarks || (layers == Layers::all && page.marks().isEmpty());
-    m_isOriginal = isAsStored && !page.source().isEdited && openOriginal();
+    m_isOriginal = isAsStored && openOriginal();
     if (!m_isOriginal)
         failingAs(u"Unreadable page."_s, [&] { openCopy(layers); });
 }
@@ -127,6 +127,8 @@ void Reader::closeAll(const Source& source)
 bool Reader::openOriginal()
 {
     const Source& source = m_page.source();
+    if (source.isEdited || source.pages[m_page.index()].hasOddRotation)
+        return false;
     source.checkIntact();
     m_document = IdleDocuments::shared().take(source);
     if (!m_document)

@@ -16,7 +16,7 @@ struct Node {
     Object resources = Object::newNull();
     QRectF mediaBox = usLetter;
     std::optional<QRectF> cropBox;
-    int rotation = 0;
+    qint64 rotation = 0;
 
     Node child(Object kid) const
     {
@@ -28,14 +28,14 @@ struct Node {
         if (const auto own = rectOf(entry(kid, "/CropBox")))
             node.cropBox = own;
         if (Object own = entry(kid, "/Rotate"); own.isNumber())
-            node.rotation = normalisedRotation(integerOf(own));
+            node.rotation = integerOf(own);
         return node;
     }
 
     Source::PageEntry page()
     {
-        const Geometry geometry{cropBox ? cropBox->intersected(mediaBox) : mediaBox, rotation};
-        return {object, resources, mediaBox, geometry, object.isDictionary()};
+        const Geometry geometry{cropBox ? cropBox->intersected(mediaBox) : mediaBox, normalisedRotation(rotation)};
+        return {object, resources, mediaBox, geometry, object.isDictionary(), rotation % 90 != 0};
     }
 };
 

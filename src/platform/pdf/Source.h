@@ -18,6 +18,7 @@ public:
         QRectF mediaBox;
         Geometry geometry;
         bool isReadable;
+        bool hasOddRotation; ///< Not a multiple of 90, which readers take in different ways.
     };
 
     /// Reads the file at the path or, without a path, the bytes. Throws when they aren't a PDF.

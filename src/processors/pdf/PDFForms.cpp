@@ -3,7 +3,6 @@
 #include "platform/base/Path.h"
 #include "platform/pdf/Failure.h"
 #include "platform/pdf/Form.h"
-#include "platform/pdf/Writing.h"
 #include "processors/pdf/FieldLabels.h"
 
 namespace parvalo::PDFForms {
@@ -101,11 +100,6 @@ void fill(const QString& source, const QHash<QString, QString>& values, bool fla
         return Pdf::save(document, destination);
     const QList<Pdf::Page> pages = flattened(document.pages());
     Pdf::failingAs(u"Can't write the PDF."_s, [&] { Pdf::write(pages, destination); });
-}
-
-QList<Pdf::Page> flattened(const QList<Pdf::Page>& pages)
-{
-    return Pdf::flattened(pages);
 }
 
 } // namespace parvalo::PDFForms

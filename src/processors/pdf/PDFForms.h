@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pdf/Document.h"
+#include "platform/pdf/Writing.h"
 
 #include <QHash>
 #include <QStringList>
@@ -29,7 +29,6 @@ QList<Field> fields(const Pdf::Document& document);
 Pdf::Document open(const QString& file);
 /// Writes a new file in which the fields with these ids have these values.
 void fill(const QString& source, const QHash<QString, QString>& values, bool flatten, const QString& destination);
-/// New pages with the form fields, comments and stamps drawn into their content.
-QList<Pdf::Page> flattened(const QList<Pdf::Page>& pages);
+using Pdf::flattened;
 
 } // namespace parvalo::PDFForms

@@ -1,8 +1,8 @@
 #include "processors/pdf/PageSteps.h"
 
 #include "platform/base/Cancellation.h"
-#include "processors/pdf/PDFForms.h"
 #include "processors/pdf/Pages.h"
+#include "processors/pdf/PDFForms.h"
 
 namespace parvalo::Engine {
 namespace {
