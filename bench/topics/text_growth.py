@@ -1,6 +1,5 @@
 """Text and tables: how the cost of a byte changes from 1 MB to 16 MB. It would be 16 × for a quadratic operation."""
 
-import os
 import subprocess
 
 from topics.text import MEGABYTE, listing, table
@@ -14,7 +13,7 @@ def repeated(piece, start="", end=""):
     return lambda size: start + piece * (size // len(piece.encode())) + end
 
 
-# What is in the file, how to make it, the job, and the operations. None means all of the job's.
+# What is in the file, how to make it, the job, and the operations. None means all that accept it.
 INPUTS = [
     ("lines", listing, "Text", None),
     ("one line of markup", repeated('<b>colour</b> &amp;, “é” https://a.org/?utm_x=1&b a@b.org '), "Text", None),
@@ -33,27 +32,30 @@ INPUTS = [
 ]
 
 
-def seconds_by_operation(program, file, job, operations):
-    """Operations that refuse this kind of text are left out, unless they were asked for by name."""
-    # Otherwise only the small input would get memory that the operation before it has already paid for.
-    fresh_memory = {**os.environ, "MALLOC_MMAP_THRESHOLD_": "65536", "MALLOC_TRIM_THRESHOLD_": "65536"}
-    printed = subprocess.run([program, file, job, *(operations or [])], env=fresh_memory, check=True,
-                             capture_output=True, text=True)
-    rows = (line.split("\t") for line in printed.stdout.splitlines())
-    return {title: float(seconds) for title, seconds, failure in rows if operations or not failure}
+def timings(command):
+    """Rows of a title, its seconds and its failure, if any."""
+    printed = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    return [line.split("\t") for line in printed.splitlines()]
+
+
+def seconds_by_operation(command, titles):
+    """Each in a process of its own, so that none is handed memory that another has paid for."""
+    return {title: float(timings([*command, title])[0][1]) for title in titles}
 
 
 def measure(bench):
     program = bench.program("text")
     file = bench.folder / "input"
-    for name, make, job, operations in INPUTS:
+    for name, make, job, titles in INPUTS:
+        command = [program, file, job]
         file.write_text(make(MEGABYTE))
-        small = seconds_by_operation(program, file, job, operations)
+        titles = titles or [title for title, _, failure in timings(command) if not failure]
+        small = seconds_by_operation(command, titles)
         file.write_text(make(LARGE * MEGABYTE))
-        large = seconds_by_operation(program, file, job, operations)
+        large = seconds_by_operation(command, titles)
 
         growth = {title: large[title] / small[title] / LARGE for title in large}
         telling = [title for title in large if large[title] > TOO_QUICK_TO_TELL] or large
         worst, slowest = max(telling, key=growth.get), max(large, key=large.get)
-        what = f"{len(large)} on {name}; slowest “{slowest}”, {large[slowest]:.2f} s; steepest “{worst}”"
+        what = f"{name.capitalize()[0]}{name[1:]}: slowest of {len(large)} is “{slowest}”, {large[slowest]:.2f} s; steepest “{worst}”"
         bench.report(what, growth[worst], "×", AT_MOST)

@@ -7,6 +7,7 @@
 #include <libxml/SAX2.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -69,9 +70,8 @@ public:
     {
         // Without a document type there are no entities to expand, so the parser's own size limits can go.
         constexpr int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC | XML_PARSE_COMPACT;
-        Document document(
-            xmlCtxtReadMemory(m_parser.get(), utf8.constData(), int(utf8.size()), nullptr, "UTF-8", options),
-            xmlFreeDoc);
+        m_unread = utf8;
+        Document document(xmlCtxtReadIO(m_parser.get(), feed, nullptr, this, nullptr, "UTF-8", options), xmlFreeDoc);
         checkCancellation();
         if (m_problem)
             throw *m_problem;
@@ -87,6 +87,18 @@ private:
     {
         m_problem = m_problem.value_or(std::move(problem));
         xmlStopParser(m_parser.get());
+    }
+
+    /// The parser reads on after an error, with none of our limits, so the text ends for it there.
+    static int feed(void* self, char* buffer, int size)
+    {
+        Reader& reader = *static_cast<Reader*>(self);
+        if (reader.m_problem || isCancelled())
+            return 0;
+        const qsizetype count = std::min<qsizetype>(size, reader.m_unread.size());
+        std::copy_n(reader.m_unread.data(), count, buffer);
+        reader.m_unread = reader.m_unread.sliced(count);
+        return int(count);
     }
 
     static void noteError(void* parser, xmlError* error)
@@ -105,8 +117,6 @@ private:
                              const xmlChar** attributes)
     {
         Reader& reader = of(parser);
-        if (isCancelled())
-            return xmlStopParser(reader.m_parser.get());
         if (reader.m_parser->nodeNr >= maximumDepth)
             return reader.stop(Problem(u"This XML has too many nested elements."_s));
         xmlSAX2StartElementNs(parser, name, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
@@ -114,6 +124,7 @@ private:
     }
 
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> m_parser;
+    QByteArrayView m_unread;
     std::optional<Problem> m_problem;
 };
 

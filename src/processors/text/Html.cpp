@@ -9,12 +9,13 @@ namespace {
 
 // Openings and their ends are searched apart, and an end that is missing is missed only once. A single expression
 // would read the rest of the text again for every opening that is never closed.
+// ICU repeats a bracketed set such as [\s] without keeping a backtracking entry for each character.
 
 QString withoutScriptsAndStyles(const QString& text)
 {
     static const Regex opening(uR"((?i)<(?:(script)|style)\b)"_s);
-    static const Regex scriptEnd(uR"((?i)</script\s*>)"_s);
-    static const Regex styleEnd(uR"((?i)</style\s*>)"_s);
+    static const Regex scriptEnd(uR"((?i)</script[\s]*>)"_s);
+    static const Regex styleEnd(uR"((?i)</style[\s]*>)"_s);
 
     QString result;
     qsizetype copied = 0;
@@ -80,7 +81,7 @@ QString unescapeHTML(const QString& text)
 
 QString stripHTML(const QString& text)
 {
-    static const Regex lineEnd(uR"((?i)<br\s*/?>|</(p|div|li|h[1-6]|tr)\s*>)"_s);
+    static const Regex lineEnd(uR"((?i)<br[\s]*/?>|</(p|div|li|h[1-6]|tr)[\s]*>)"_s);
     QString plain = withoutScriptsAndStyles(text);
     plain = withoutStretches(plain, u"<!--", u"-->", Empty::removed);
     plain = lineEnd.replaced(plain, u"\n");

@@ -159,4 +159,5 @@ TEST(Conversions, AnswersBottomlessNestingWithAMessage)
         EXPECT_TRUE(outcomeOf(QString(depth, u'[') + QString(depth, u']'), op).startsWith(u'!')) << op.rawValue();
     EXPECT_EQ(outcomeOf(u"<a>"_s.repeated(depth) + u"</a>"_s.repeated(depth), Op::xml),
               u"!This XML has too many nested elements."_s);
+    EXPECT_TRUE(outcomeOf(u"<a>&"_s + u"<p:b xmlns:q='u'>"_s.repeated(depth), Op::xml).startsWith(u'!'));
 }
