@@ -25,5 +25,6 @@ endif()
 
 if(PARVALO_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-Wno-maybe-uninitialized) # With the sanitizers, GCC 12 reports this falsely for std::variant.
     add_link_options(-fsanitize=address,undefined)
 endif()
