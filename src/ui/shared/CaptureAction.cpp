@@ -1,0 +1,78 @@
+#include "ui/shared/CaptureAction.h"
+
+#include "model/Cases.h"
+#include "model/Query.h"
+
+namespace parvalo {
+namespace {
+
+struct Entry {
+    QStringView name;
+    QStringView title;
+    QStringView detail;
+    QStringView keywords;
+    QStringView symbol;
+    Tint tint;
+};
+
+constexpr Entry entries[] = {
+    {u"recordScreen", u"Record Screen", u"Record the whole screen or one window to MP4",
+     u"screen recording capture video record window display screencast", u"record.circle", Tint::red},
+    {u"recordAudio", u"Record Audio", u"Record your voice to M4A",
+     u"voice memo microphone mic dictaphone podcast record sound", u"mic.fill", Tint::teal},
+    {u"captureText", u"Capture Text", u"Get the text from any area of the screen",
+     u"ocr screenshot text copy grab read screen", u"text.viewfinder", Tint::purple},
+    {u"pickColour", u"Pick Colour", u"Pick any pixel on screen and copy its colour",
+     u"color colour eyedropper hex rgb picker screen pixel", u"eyedropper", Tint::orange},
+    {u"annotate", u"Annotate Screenshot", u"Arrows, boxes, highlights, steps and blur on a screenshot",
+     u"screenshot markup draw arrow highlight blur edit image", u"pencil.tip.crop.circle", Tint::pink},
+    {u"scan", u"Scan with iPhone", u"Take a photo with your iPhone into a straight PDF",
+     u"continuity camera iphone ipad photo document scanner", u"iphone", Tint::blue},
+    {u"recordings", u"Recordings", u"Open the folder your recordings are saved in", u"folder movies files saved",
+     u"folder.fill", Tint::orange},
+};
+
+} // namespace
+
+const QList<CaptureAction>& CaptureAction::allCases()
+{
+    static const QList<CaptureAction> cases = Cases::upTo<CaptureAction>(recordings);
+    return cases;
+}
+
+QString CaptureAction::rawValue() const
+{
+    return entries[m_case].name.toString();
+}
+
+QString CaptureAction::title() const
+{
+    return entries[m_case].title.toString();
+}
+
+QString CaptureAction::detail() const
+{
+    return entries[m_case].detail.toString();
+}
+
+QString CaptureAction::keywords() const
+{
+    return entries[m_case].keywords.toString();
+}
+
+QString CaptureAction::symbol() const
+{
+    return entries[m_case].symbol.toString();
+}
+
+Tint CaptureAction::tint() const
+{
+    return entries[m_case].tint;
+}
+
+bool CaptureAction::matches(QStringView query) const
+{
+    return Query::matches(query, u"%1 %2 %3 capture"_s.arg(title(), detail(), keywords()));
+}
+
+} // namespace parvalo

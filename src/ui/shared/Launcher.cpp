@@ -1,0 +1,44 @@
+#include "ui/shared/Launcher.h"
+
+#include "ui/shared/Windows.h"
+
+#include <QTimer>
+
+namespace parvalo {
+namespace {
+constexpr std::chrono::milliseconds timeToComeForward{150};
+}
+
+Launcher& Launcher::shared()
+{
+    static Launcher launcher;
+    return launcher;
+}
+
+void Launcher::open(Request wanted)
+{
+    request = std::move(wanted);
+    // The window first: one that comes up with a request pending skips the first-run guide.
+    Windows::shared().showMain();
+    Q_EMIT requestStored();
+}
+
+void Launcher::go(Place wanted)
+{
+    Windows::shared().showMain();
+    QTimer::singleShot(timeToComeForward, this, [this, wanted] {
+        place = wanted;
+        Q_EMIT placeStored();
+    });
+}
+
+void Launcher::hand(const QStringList& handed)
+{
+    Windows::shared().showMain();
+    QTimer::singleShot(timeToComeForward, this, [this, handed] {
+        files = handed;
+        Q_EMIT filesStored();
+    });
+}
+
+} // namespace parvalo

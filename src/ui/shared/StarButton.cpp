@@ -1,0 +1,29 @@
+#include "ui/shared/StarButton.h"
+
+#include "platform/base/Settings.h"
+#include "ui/shared/Favourites.h"
+
+namespace parvalo {
+
+StarButton::StarButton(const QString& id)
+    : m_id(id)
+{
+    plain()->styled(Font(13).semibold())->fixedSize(26, 26)->onClick([id] { Favourites::toggle(id); });
+    Settings::pins.observe(this, [this] { refresh(); });
+    refresh();
+}
+
+bool StarButton::isOn() const
+{
+    return Pins::stored().contains(m_id);
+}
+
+void StarButton::refresh()
+{
+    if (isOn())
+        symbol(u"star.fill"_s)->ink({Ink::primary, 0.85})->tip(u"Remove from Favourites"_s);
+    else
+        symbol(u"star"_s)->ink({Ink::secondary, 0.7})->tip(u"Add to Favourites"_s);
+}
+
+} // namespace parvalo
