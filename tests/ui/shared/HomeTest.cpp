@@ -93,7 +93,7 @@ TEST_F(HomeState, OpensAWorkflowOnTheChosenGroupOrRefusesIt)
 
 TEST_F(HomeState, SavingPutsAWorkflowFirstInPlaceOfItsEarlierSelf)
 {
-    const Recipe other(u"Other"_s, Job::image, {Op::mono});
+    const Recipe other(u"Other"_s, Job::image, {Op::mono, Op::png});
     Settings::legacyRecipes.set(Recipe::encode({other, mine}));
     Recipe renamed = mine;
     renamed.title = u"Renamed"_s;
