@@ -30,9 +30,10 @@ QByteArray testPdf(const QList<TestPage>& pages, const QByteArray& catalogue, QM
         objects.value(2, "<< /Type /Pages /MediaBox [0 0 400 300] /Resources << /Font << /F 3 0 R >> >> /Kids [" + kids
                              + "] /Count " + QByteArray::number(pages.size()) + " >>");
     objects[3] = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding << /BaseEncoding /WinAnsiEncoding "
-                 "/Differences [1 /fi /a /b /c /d] >> /ToUnicode 4 0 R >>";
-    objects[4] =
-        pdfStream({}, "begincmap 1 beginbfchar <01> <FB01> endbfchar 1 beginbfrange <02> <05> <05D0> endbfrange");
+                 "/Differences [1 /fi /a /b /c /d /m /i] >> /ToUnicode 4 0 R >>";
+    objects[4] = pdfStream(
+        {},
+        "begincmap 3 beginbfchar <01> <FB01> <06> <06440627> <07> <0633> endbfchar 1 beginbfrange <02> <05> <05D0> endbfrange");
 
     QByteArray file = "%PDF-1.5\n";
     QByteArray table = "xref\n0 1\n0000000000 65535 f \n";

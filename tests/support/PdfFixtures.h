@@ -12,7 +12,8 @@ struct TestPage {
     QByteArray entries;
 };
 
-/// Content that writes Latin-1 text in Helvetica. Byte 1 is the ligature "ﬁ", and bytes 2 to 5 are Hebrew "אבגד".
+/// Content that writes Latin-1 text in Helvetica. Byte 1 is the ligature "ﬁ", 2 to 5 are the first Hebrew letters,
+/// 6 is the Arabic ligature lam-alef and 7 is seen.
 QByteArray pdfText(const QByteArray& text, double x = 40, double y = 200, double size = 20);
 QByteArray pdfStream(const QByteArray& entries, const QByteArray& data);
 

@@ -74,7 +74,7 @@ void CatalogueMerger::addForm(Object form, Copier& copier, const Objects& annota
 
     Object merged = ensured(m_catalogue, "/AcroForm", "<< /DR << /Font << >> >> >>");
     append(merged, "/Fields", fields);
-    if (Object needs = entry(form, "/NeedAppearances"); needs.isBool() && needs.getBoolValue())
+    if (needsAppearances(form))
         merged.replaceKey("/NeedAppearances", Object::newBool(true));
     Object fonts = merged.getKey("/DR").getKey("/Font");
     for (const auto& [name, font] : entries(entry(entry(form, "/DR"), "/Font"))) {

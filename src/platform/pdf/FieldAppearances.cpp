@@ -21,9 +21,9 @@ bool isSwitch(Object widget)
     return type == FieldType::checkBox || type == FieldType::radioButton;
 }
 
-Object formEntry(QPDF& file, const char* key)
+Object formOf(QPDF& file)
 {
-    return entry(entry(file.getRoot(), "/AcroForm"), key);
+    return entry(file.getRoot(), "/AcroForm");
 }
 
 Object lookEntry(Object widget, const char* key)
@@ -91,7 +91,7 @@ Label labelOf(QPDF& file, Object widget)
 {
     const auto setting = [&](const char* key) {
         Object own = inherited(widget, key);
-        return own.isNull() ? formEntry(file, key) : own;
+        return own.isNull() ? entry(formOf(file), key) : own;
     };
     Label label = styleOf(setting("/DA"), setting("/Q"));
     if (label.fontSize <= 0)
@@ -133,8 +133,7 @@ bool needsAppearance(QPDF& file, Object widget)
     const FieldType type = typeOf(widget);
     if (type == FieldType::other)
         return false;
-    Object isStale = formEntry(file, "/NeedAppearances");
-    return !normal.isStream() || (type != FieldType::pushButton && isStale.isBool() && isStale.getBoolValue());
+    return !normal.isStream() || (type != FieldType::pushButton && needsAppearances(formOf(file)));
 }
 
 void drawFieldAppearances(QPDF& file, const Objects& widgets)

@@ -21,6 +21,12 @@ QString storedText(Object value)
 
 } // namespace
 
+bool needsAppearances(Object form)
+{
+    Object flag = entry(form, "/NeedAppearances");
+    return flag.isBool() && flag.getBoolValue();
+}
+
 bool isWidget(Object annotation)
 {
     return annotation.isDictionary() && nameOf(annotation.getKey("/Subtype")) == "/Widget";

@@ -16,6 +16,9 @@ struct Choice {
 
 inline const std::string offState = "/Off";
 
+/// Whether a form says that the stored appearances of its fields can't be relied on.
+bool needsAppearances(Object form);
+
 bool isWidget(Object annotation);
 FieldType typeOf(Object widget);
 bool hasFlag(Object widget, pdf_form_field_flag_e flag);

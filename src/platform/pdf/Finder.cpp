@@ -1,5 +1,6 @@
 #include "platform/pdf/Finder.h"
 
+#include "platform/base/Regex.h"
 #include "platform/base/Unicode.h"
 #include "platform/pdf/Document.h"
 #include "platform/pdf/PageText.h"
@@ -52,6 +53,18 @@ std::u32string foldedTerm(const QString& term)
     for (const char32_t character : term.toUcs4())
         characters += folded(character);
     return QString::fromStdU32String(characters).simplified().toStdU32String();
+}
+
+/// The letters of an Arabic ligature are stored in reading order amid text that is stored as it is seen, so they come
+/// out reversed.
+QString withLigaturesReversed(const QString& term)
+{
+    static const Regex ligature(uR"(\u0644(?:[\u0622\u0623\u0625\u0627]|\u0644\u0647))"_s);
+    return ligature.replacedBy(Unicode::nfc(term), [](const Regex::Match& match) {
+        QString letters = match.text();
+        std::reverse(letters.begin(), letters.end());
+        return letters;
+    });
 }
 
 /// A glyph's box ends at the height of the plain letters, so the accent of a capital stands outside it.
@@ -162,6 +175,17 @@ void addNew(QList<Match>& known, const QList<Match>& others)
     }
 }
 
+/// Each place once, in however many of the readings and spellings it is found.
+QList<Match> matchesIn(std::initializer_list<const Units*> readings, const std::set<std::u32string>& spellings)
+{
+    QList<Match> matches;
+    for (const Units* reading : readings) {
+        for (const std::u32string& spelling : spellings)
+            addNew(matches, matchesIn(*reading, spelling));
+    }
+    return matches;
+}
+
 void appendWithoutBoxes(Units& text, const Units& neighbour)
 {
     for (const Unit& unit : neighbour)
@@ -179,8 +203,10 @@ struct Finder::Remembered {
 
 Finder::Finder(const QStringList& terms)
 {
-    std::ranges::transform(terms, std::back_inserter(m_terms), foldedTerm);
-    std::erase(m_terms, std::u32string());
+    for (const QString& term : terms) {
+        if (const std::u32string plain = foldedTerm(term); !plain.empty())
+            m_terms.push_back({plain, foldedTerm(withLigaturesReversed(term))});
+    }
 }
 
 Finder::~Finder() = default;
@@ -213,12 +239,11 @@ QList<Match> Finder::matches(const Page& page)
 
     const QTransform toShown = own->page->geometry().shownToFile() * page.geometry().fileToShown();
     QList<Match> all;
-    for (const std::u32string& term : m_terms) {
-        QList<Match> found = matchesIn(running, term);
-        addNew(found, matchesIn(own->rows, term));
+    for (const auto& spellings : m_terms) {
+        QList<Match> found = matchesIn({&running, &own->rows}, spellings);
         for (Match& match : found)
             std::ranges::transform(match, match.begin(), [&](const QRectF& box) { return toShown.mapRect(box); });
-        all += found + matchesIn(marks, term);
+        all += found + matchesIn({&marks}, spellings);
     }
     return all;
 }

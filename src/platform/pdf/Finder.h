@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <set>
 
 namespace parvalo::Pdf {
 
@@ -26,7 +27,8 @@ private:
     struct Remembered;
     std::shared_ptr<const Remembered> read(const std::optional<Page>& page);
 
-    std::vector<std::u32string> m_terms;
+    /// Each term in the ways that a page may spell it.
+    std::vector<std::set<std::u32string>> m_terms;
     std::deque<std::shared_ptr<const Remembered>> m_recent;
 };
 

@@ -20,6 +20,14 @@ constexpr int sheetSize = 1000;
 /// Qt's font sizes are whole pixels, so text is laid out at this size and scaled.
 constexpr double layoutSize = 100;
 
+bool needsShaping(char32_t character)
+{
+    constexpr QChar::Script plainScripts[] = {QChar::Script_Common,  QChar::Script_Latin,    QChar::Script_Greek,
+                                              QChar::Script_Han,     QChar::Script_Cyrillic, QChar::Script_Hiragana,
+                                              QChar::Script_Katakana};
+    return std::ranges::count(plainScripts, QChar::script(character)) == 0;
+}
+
 class Paragraph {
 public:
     Paragraph(const Label& label, const QString& text)
@@ -29,7 +37,8 @@ public:
         font.setBold(label.isBold);
         font.setHintingPreference(QFont::PreferNoHinting);
         // Ligatures and alternates have no character of their own, and would be lost to searching.
-        font.setStyleStrategy(QFont::PreferNoShaping);
+        if (!Unicode::containsCodePoint(text, needsShaping))
+            font.setStyleStrategy(QFont::PreferNoShaping);
         QTextOption option(label.alignment | Qt::AlignAbsolute);
         option.setUseDesignMetrics(true);
         const bool wraps = label.layout == Label::Layout::wrapped;

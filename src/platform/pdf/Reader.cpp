@@ -127,7 +127,7 @@ void Reader::closeAll(const Source& source)
 bool Reader::openOriginal()
 {
     const Source& source = m_page.source();
-    if (source.isEdited || source.pages[m_page.index()].hasOddRotation)
+    if (source.isEdited || source.hasUndrawnFields || source.pages[m_page.index()].hasOddRotation)
         return false;
     source.checkIntact();
     m_document = IdleDocuments::shared().take(source);
@@ -146,7 +146,11 @@ void Reader::openCopy(Layers layers)
     Page unturned = m_page;
     unturned.turn(m_stored.rotation - m_page.geometry().rotation);
     const std::scoped_lock lock(m_page.source().mutex);
-    m_document = load({}, Assembly({unturned}, layers).data());
+    Assembly copy({unturned}, layers);
+    // Poppler would draw the fields itself, and lose the choice of a radio group and any script but Latin.
+    if (m_page.source().hasUndrawnFields)
+        copy.flatten();
+    m_document = load({}, copy.data());
     if (m_document)
         m_view = m_document->page(0);
     if (!m_view)

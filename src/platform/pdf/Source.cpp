@@ -1,5 +1,6 @@
 #include "platform/pdf/Source.h"
 
+#include "platform/pdf/Fields.h"
 #include "platform/pdf/FileInput.h"
 #include "platform/pdf/Reader.h"
 
@@ -59,6 +60,7 @@ Source::Source(QString filePath, QByteArray bytes, const QString& password)
             file->processInputSource(m_input, password.toUtf8().constData());
         }
         listPages();
+        hasUndrawnFields = needsAppearances(entry(catalogue(), "/AcroForm"));
     } catch (const QPDFExc& error) {
         if (error.getErrorCode() != qpdf_e_password)
             throw;

@@ -36,6 +36,8 @@ public:
     const std::shared_ptr<QPDF> file = quietFile();
     std::vector<PageEntry> pages;
     bool isLocked = false;
+    /// Its form leaves the drawing of its fields to the reader.
+    bool hasUndrawnFields = false;
     /// Its objects differ from its bytes.
     bool isEdited = false;
     /// Held while a page is copied for Poppler, which may happen on any thread.

@@ -13,6 +13,7 @@
 #include "processors/pdf/PagePictures.h"
 #include "processors/pdf/Pages.h"
 #include "processors/pdf/PageSteps.h"
+#include "processors/pdf/Word.h"
 #include "processors/text/TextInput.h"
 
 namespace parvalo::Engine {
@@ -48,10 +49,13 @@ public:
             throw Problem(u"Choose a PDF password."_s);
         if (m_recipe.has(Op::redact))
             return writeRedacted();
-        switch (m_recipe.output().value_or(Op::merge)) {
+        const auto output = m_recipe.output();
+        if (!output)
+            return Pdf::write(m_pages, pdfPath());
+        switch (*output) {
         case Op::pdfInfo: return writeText(details(m_pages));
         case Op::searchable: return searchable(m_pages, pdfPath());
-        case Op::word: throw Problem(u"This kind of file can’t be processed yet."_s);
+        case Op::word: return word(m_pages, path(u".docx"_s));
         case Op::scan: return writeRecognisedText();
         case Op::pagesJPEG: return writeImages(Step(Op::jpeg, renderQuality), u".jpg"_s);
         case Op::pagesPNG: return writeImages(Step(Op::png), u".png"_s);

@@ -104,6 +104,7 @@ TEST(PdfFinder, FindsTermsHoweverThePageSpellsThem)
          u"o'brien CAFE\u0301"_s,
          {1}},
         {pdfText("\5\4 12 \3\2"), u"אב 12 גד"_s, {1}},
+        {pdfText("\6\7"), u"سلا"_s, {1}},
         {pdfText("caf\xE9"), u"cafe"_s, {}},
         {pdfText("the rapid"), u"therapid"_s, {}},
         {pdfText("abc"), u"a.c"_s, {}},

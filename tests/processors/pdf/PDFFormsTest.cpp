@@ -104,6 +104,14 @@ TEST(PDFForms, FlatteningKeepsAllOfATurnedPage)
     EXPECT_FALSE(image.copy(210, 10, 20, 20) == image.copy(170, 10, 20, 20)) << "The check box shows no tick.";
 }
 
+TEST(PDFForms, AnswersLeftToTheReaderAreDrawnInAnyScript)
+{
+    const QByteArray field = widget("20 20 200 40", "/FT /Tx /T (name) /V <FEFF042F043D>");
+    const auto document = Pdf::Document::fromData(
+        testPdf({{{}, "/Annots [11 0 R]"}}, "/AcroForm << /NeedAppearances true /Fields [11 0 R] >>", {{11, field}}));
+    EXPECT_EQ(document->page(0)->text(), u"Ян"_s);
+}
+
 TEST(PDFForms, LabelsComeFromTheTooltipThePageOrTheName)
 {
     const QByteArray text = "/FT /Tx /T (form1[0].first_name[0]) ";

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "platform/base/Regex.h"
 #include "platform/pdf/Finder.h"
 #include "platform/pdf/PictureWriter.h"
 #include "processors/pdf/Pages.h"
@@ -119,6 +120,7 @@ TEST_F(PdfJob, SaysWhyItCannotGoOn)
         {Step(Op::scan), {emptyPage}, u"No text recognised."_s},
         {Step(Op::searchable), {emptyPage}, u"No text recognised on these pages."_s},
         {Step(Op::extract), {twoPages, emptyPage}, u"No selectable text in Document-002. Scanned pages need OCR."_s},
+        {Step(Op::word), {emptyPage}, u"No selectable text. Run Searchable PDF on scanned pages first."_s},
         {Step(Op::protect), {twoPages}, u"Choose a PDF password."_s},
         {Step(Op::pagesPNG), {testPdf({{{}, "/MediaBox [0 0 0 300]"}})}, u"Invalid page size."_s},
         {Step(Op::comparePDF), {twoPages, twoPages, twoPages}, u"Choose exactly two PDFs to compare."_s},
@@ -151,7 +153,7 @@ TEST_F(PdfJob, EveryReadyMadeWorkflowRuns)
 {
     const QByteArray input = pdfSaying({"Confidential report", "Second page", "Third page"});
     for (const Recipe& recipe : Recipe::defaults()) {
-        if (recipe.job != Job::pdf || recipe.usesAI() || recipe.has(Op::word))
+        if (recipe.job != Job::pdf || recipe.usesAI())
             continue;
         SCOPED_TRACE(recipe.title.toStdString());
         const QString password = recipe.has(Op::protect) ? u"secret"_s : QString();
@@ -225,6 +227,15 @@ TEST_F(PdfJob, TextGoesOnThroughTheLaterSteps)
     EXPECT_EQ(Files::readText(extracted), u"FIRST\n\n\n\nLAST"_s);
     EXPECT_EQ(Files::readText(onlyResult({Step(Op::scan), Step(Op::upper)}, {scanOf(pdfSaying({"Hello there"}))})),
               u"HELLO THERE"_s);
+}
+
+TEST_F(PdfJob, AWordDocumentHasAnEmptyLineBetweenPages)
+{
+    const QString result = onlyResult({Step(Op::word)}, {twoPages});
+    EXPECT_EQ(Path::name(result), u"Document-001.docx"_s);
+    QString body = QString::fromUtf8(runProgram(u"unzip"_s, {u"-p"_s, result, u"word/document.xml"_s}).output);
+    EXPECT_TRUE(body.contains(u"Helvetica") && body.contains(u"<w:sz w:val=\"22\""));
+    EXPECT_EQ(Regex(u"<[^>]*>|\n"_s).replaced(body.replace(u"</w:p>"_s, u"¶"_s), {}), u"B1¶¶B2¶"_s);
 }
 
 TEST_F(PdfJob, PagesBecomePicturesOfTheirShownShape)
