@@ -2,6 +2,7 @@
 
 #include "platform/imaging/Bmp.h"
 #include "platform/imaging/Icns.h"
+#include "platform/imaging/ImageSource.h"
 #include "platform/imaging/Vips.h"
 
 #include <QBuffer>
@@ -33,6 +34,30 @@ QByteArray save(const Image& image, const char* saver, const std::function<void(
     });
 }
 
+/// The HEVC encoder's own scale is all but lossless from 60 on, at three times the size of a JPEG. This is the value
+/// on it that looks like a JPEG of that quality.
+int hevcQuality(int quality)
+{
+    constexpr int fineQuality = 90;
+    constexpr int fineHevcQuality = 60;
+    constexpr int stepAboveFine = 3;
+    if (quality <= fineQuality)
+        return std::max(quality * fineHevcQuality / fineQuality, 1);
+    return fineHevcQuality + (quality - fineQuality) * stepAboveFine;
+}
+
+QByteArray heif(const Image& image, VipsForeignHeifCompression compression, int quality)
+{
+    const QByteArray file = save(image, "heifsave_buffer", [&](auto* options) {
+        options->set("compression", compression)->set("Q", quality)->set("effort", avifEffort);
+        options->set("bitdepth", 8)->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON); // What every phone reads.
+    });
+    // When the codec refuses a size, the library still writes a file, with no picture in it.
+    if (const auto written = ImageSource::fromData(file); !written || written->size() != image.size())
+        throw Problem(failure.toString());
+    return file;
+}
+
 QByteArray ico(const Image& image)
 {
     QBuffer buffer;
@@ -52,15 +77,8 @@ QByteArray encode(const Image& image, ImageFormat format, int quality)
     case ImageFormat::png:
         return save(image, "pngsave_buffer",
                     [](auto* options) { options->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL); });
-    case ImageFormat::heic:
-        return save(image, "heifsave_buffer", [&](auto* options) {
-            options->set("Q", quality)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC)->set("bitdepth", 8);
-        });
-    case ImageFormat::avif:
-        return save(image, "heifsave_buffer", [&](auto* options) {
-            options->set("Q", quality)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1)->set("bitdepth", 8);
-            options->set("effort", avifEffort);
-        });
+    case ImageFormat::heic: return heif(image, VIPS_FOREIGN_HEIF_COMPRESSION_HEVC, hevcQuality(quality));
+    case ImageFormat::avif: return heif(image, VIPS_FOREIGN_HEIF_COMPRESSION_AV1, quality);
     case ImageFormat::tiff:
         return save(image, "tiffsave_buffer", [](auto* options) {
             options->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_LZW)

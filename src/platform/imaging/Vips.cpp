@@ -4,8 +4,12 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include <malloc.h>
+
 namespace parvalo::Vips {
 namespace {
+
+constexpr int largeBuffer = 256 << 10;
 
 /// When a strip of a file can't be read, the library often just paints it black, logs a warning and reports success.
 std::atomic<quint64> lostStrips = 0;
@@ -25,6 +29,19 @@ std::optional<VImage> readWithoutLoss(const std::function<VImage()>& load)
     const quint64 before = lostStrips;
     const VImage image = inMemory(load());
     return lostStrips == before ? std::optional(image) : std::nullopt;
+}
+
+/// The resampler shrinks the height first, and holds hundreds of rows for that. Those of a very wide picture are
+/// averaged down beforehand, a few at a time.
+VImage narrowed(const VImage& image, int width)
+{
+    constexpr int veryWide = 16384;
+    constexpr int stripHeight = 8;
+    const int factor = image.width() / (2 * width);
+    if (image.width() < veryWide || factor < 2)
+        return image;
+    return image.shrinkh(factor).linecache(
+        VImage::option()->set("tile_height", stripHeight)->set("access", VIPS_ACCESS_SEQUENTIAL));
 }
 
 VImage shrink(const VImage& image, QSize size)
@@ -63,6 +80,8 @@ void start()
             throw Problem(u"Image rendering failed."_s);
         vips_block_untrusted_set(true);
         vips_cache_set_max(0); // One file's pixels are gone before the next file starts.
+        // Large buffers go straight back to the system. In the heaps of many threads they add up over a long batch.
+        mallopt(M_MMAP_THRESHOLD, largeBuffer);
     });
 }
 
@@ -91,7 +110,9 @@ VImage resize(const VImage& image, QSize size)
     const QSize old(image.width(), image.height());
     if (size == old)
         return image;
-    return premultiplied(image, [&](const VImage& input) { return enlarge(shrink(input, size.boundedTo(old)), size); });
+    return premultiplied(image, [&](const VImage& input) {
+        return enlarge(shrink(narrowed(input, size.width()), size.boundedTo(old)), size);
+    });
 }
 
 VImage premultiplied(const VImage& image, const std::function<VImage(const VImage&)>& filter)

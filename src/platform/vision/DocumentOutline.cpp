@@ -22,11 +22,14 @@ constexpr int samplesPerSide = 48;
 constexpr int roughReach = 10;
 constexpr int fineReach = 2;
 /// The least difference in colour across an edge.
-constexpr double faintestEdge = 12;
+constexpr double faintestEdge = 7;
+/// A page gets lighter towards its inside. An edge that gets darker is more likely print, and counts for less.
+constexpr double darkeningWeight = 0.3;
 /// An outline this sure is preferred for its size alone, so that a table on the page doesn't beat the page.
 constexpr double convincing = 0.75;
-/// Paper is light. A photo or a dark box on a page that fills the picture has good edges too.
-constexpr double darkestPaper = 0.85;
+/// How much lighter than its surroundings a page is at least, in the sum of the channels.
+constexpr double leastLightening = 9;
+constexpr int marginWidth = 8;
 
 cv::Mat square(int side)
 {
@@ -53,7 +56,7 @@ std::vector<cv::Mat> silhouettes(const cv::Mat& colours, const cv::Mat& paper)
     for (const double factor : {0.75, 1.25})
         all.push_back(whiteness > middle * factor);
 
-    for (const double threshold : {25, 75}) {
+    for (const double threshold : {12, 25, 75}) {
         cv::Mat edges;
         cv::Canny(paper, edges, threshold / 2, threshold);
         cv::dilate(edges, all.emplace_back(), square(3));
@@ -107,7 +110,8 @@ std::vector<cv::Point2f> edgeAlong(const cv::Mat& paper, cv::Point2f from, cv::P
         const cv::Point before = place - across * 1.5, after = place + across * 1.5;
         if (!inside.contains(before) || !inside.contains(after))
             return 0.0;
-        return cv::norm(cv::Vec3d(paper.at<cv::Vec3b>(before)) - cv::Vec3d(paper.at<cv::Vec3b>(after)));
+        const cv::Vec3d inward = cv::Vec3d(paper.at<cv::Vec3b>(after)) - cv::Vec3d(paper.at<cv::Vec3b>(before));
+        return cv::norm(inward) * (cv::sum(inward)[0] > 0 ? 1 : darkeningWeight);
     };
 
     std::vector<cv::Point2f> edge;
@@ -147,18 +151,25 @@ std::optional<Quad> fittedToEdges(const Quad& rough, const cv::Mat& paper)
     return quad;
 }
 
-bool isLightEnough(const Quad& quad, const cv::Mat& paper)
+/// A frame, a shaded box or a photo on a page that fills the picture has good edges too, and cutting the page down to
+/// it would lose the rest. None of them is lighter than what lies around it.
+bool standsOut(const Quad& quad, const cv::Mat& paper)
 {
+    const Contour corners(quad.begin(), quad.end());
     cv::Mat inside = cv::Mat::zeros(paper.size(), CV_8U);
-    cv::fillConvexPoly(inside, Contour(quad.begin(), quad.end()), 255);
-    return cv::sum(cv::mean(paper, inside))[0] >= darkestPaper * cv::sum(cv::mean(paper, ~inside))[0];
+    cv::Mat margin = inside.clone();
+    cv::fillConvexPoly(inside, corners, 255);
+    cv::polylines(margin, corners, true, 255, 4 * marginWidth);
+    cv::polylines(margin, corners, true, 0, 2 * marginWidth);
+    const auto lightness = [&](const cv::Mat& area) { return cv::sum(cv::mean(paper, area))[0]; };
+    return lightness(margin & inside) >= lightness(margin & ~inside) + leastLightening;
 }
 
 /// The share of its weakest side that has an edge along it.
 double confidenceIn(const Quad& quad, const cv::Mat& paper)
 {
     const double share = cv::contourArea(quad) / paper.total();
-    if (share < smallestPage || share > largestPage || !cv::isContourConvex(quad) || !isLightEnough(quad, paper))
+    if (share < smallestPage || share > largestPage || !cv::isContourConvex(quad) || !standsOut(quad, paper))
         return 0;
     size_t weakest = samplesPerSide;
     for (size_t index = 0; index < 4; ++index)

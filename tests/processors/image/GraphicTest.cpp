@@ -89,6 +89,14 @@ TEST(Graphic, MeetsASizeCapAtTheHighestQuality)
               u"Cannot meet the size cap at these dimensions. Add a Resize step first."_s);
 }
 
+TEST(Graphic, FailsRatherThanWriteABrokenFile)
+{
+    EXPECT_EQ(problemOf([] {
+                  encoded(Image::filled({16384, 2}, whitePixel), {Step(Op::heic)});
+              }),
+              u"Encoding failed."_s);
+}
+
 TEST(Graphic, MakesAPdfPageOfOnePointAPixel)
 {
     const Scratch scratch;

@@ -108,7 +108,10 @@ TEST(StraightenDocument, LeavesOtherPhotosUncut)
 {
     QImage scan = pictureOfText({u"A page that fills the picture"_s}, {600, 800});
     QPainter(&scan).drawImage(QRect(60, 200, 480, 320), QImage(photo(u"coffee")));
-    for (const QImage& picture : {QImage(photo(u"astronaut")), QImage(photo(u"grass")), scan})
+    QImage form = plainPicture({1240, 1754}, {242, 239, 230});
+    QPainter(&form).drawRect(100, 1150, 600, 450);
+    QPainter(&form).fillRect(100, 200, 900, 500, QColor(225, 225, 225));
+    for (const QImage& picture : {QImage(photo(u"astronaut")), QImage(photo(u"grass")), scan, form})
         EXPECT_EQ(DocScan::straighten(Image(picture)).size(), picture.size());
 }
 
