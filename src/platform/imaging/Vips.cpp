@@ -9,7 +9,7 @@
 namespace parvalo::Vips {
 namespace {
 
-constexpr int largeBuffer = 256 << 10;
+constexpr int largeBuffer = 64 << 10;
 
 /// When a strip of a file can't be read, the library often just paints it black, logs a warning and reports success.
 std::atomic<quint64> lostStrips = 0;
