@@ -1,12 +1,7 @@
-#include "entry/Cli.h"
 #include "entry/Entry.h"
-
-#include <cstdio>
+#include "ui/app/Desktop.h"
 
 int main(int argc, char** argv)
 {
-    return parvalo::Entry::main(argc, argv, [](int&, char**) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(parvalo::Cli::usage()));
-        return 2;
-    });
+    return parvalo::Entry::main(argc, argv, parvalo::Desktop::run);
 }

@@ -56,9 +56,14 @@ std::optional<ExportRecord> fromJson(const Json& json)
 
 QByteArray ExportRecord::inserting(const QByteArray& history) const
 {
-    Json list = Json::array({toJson(*this)});
-    for (const ExportRecord& older : decode(history).mid(0, historyLength - 1))
-        list.append(toJson(older));
+    return encode(QList{*this} + decode(history).mid(0, historyLength - 1));
+}
+
+QByteArray ExportRecord::encode(const QList<ExportRecord>& records)
+{
+    Json list = Json::array();
+    for (const ExportRecord& record : records)
+        list.append(toJson(record));
     return list.data();
 }
 

@@ -13,6 +13,7 @@ struct ExportRecord {
 
     /// The stored history with this record in front.
     QByteArray inserting(const QByteArray& history) const;
+    static QByteArray encode(const QList<ExportRecord>& records);
     /// Newest first. One unreadable record makes the history empty.
     static QList<ExportRecord> decode(const QByteArray& history);
     /// The history as it is stored now.

@@ -1,0 +1,101 @@
+#include "ui/app/Desktop.h"
+
+#include "engine/JobCenter.h"
+#include "entry/AppShortcuts.h"
+#include "entry/Cli.h"
+#include "entry/Watcher.h"
+#include "model/Brand.h"
+#include "platform/base/Resources.h"
+#include "platform/base/TerminationSignals.h"
+#include "platform/base/UserDefaults.h"
+#include "platform/desktop/Bundle.h"
+#include "platform/desktop/Notifications.h"
+#include "platform/desktop/Workspace.h"
+#include "ui/app/HomeWindow.h"
+#include "ui/app/Instance.h"
+#include "ui/app/Opening.h"
+#include "ui/kit/Theme.h"
+#include "ui/shared/Windows.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+
+#include <cstdio>
+
+namespace parvalo::Desktop {
+namespace {
+
+constexpr int usageStatus = 2;
+
+bool hasDisplay()
+{
+    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                qEnvironmentVariableIsEmpty);
+}
+
+void introduce()
+{
+    QApplication::setApplicationName(Brand::name());
+    QApplication::setDesktopFileName(Bundle::identifier.toString());
+    QApplication::setWindowIcon(QIcon(Resources::path(u"icon.svg"_s)));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Bundle::setIsApplication(true);
+    UserDefaults::standard().watchOtherProcesses();
+    Preferences::applyAppearance();
+}
+
+void runWindows(Instance& instance, const QStringList& items)
+{
+    const Screens screens = Screens::standard();
+    HomeWindow window(screens);
+    // With neither a tray nor a bus to be found on, nothing could bring the window back or quit the application.
+    window.onClose([&] {
+        if (!instance.isOnBus() && !QSystemTrayIcon::isSystemTrayAvailable())
+            QApplication::exit();
+    });
+
+    QObject::connect(&Windows::shared(), &Windows::mainWanted, &window, &HomeWindow::bringForward);
+    if (screens.showSettings)
+        QObject::connect(&Windows::shared(), &Windows::settingsWanted, &window, screens.showSettings);
+    QObject::connect(&Notifications::shared(), &Notifications::clicked, &window,
+                     [](const QString& folder) { Workspace::reveal({folder}); });
+    QObject::connect(
+        &instance, &Instance::opened, &window, [&](const QStringList& more) { Opening::open(more, &window); },
+        Qt::QueuedConnection);
+
+    Opening::open(items, &window);
+    Watcher::shared().start();
+    QApplication::exec();
+}
+
+} // namespace
+
+int run(int& argc, char** argv)
+{
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "There is no display to open the window on.\n\n%s\n", qUtf8Printable(Cli::usage()));
+        return usageStatus;
+    }
+    QStringList items;
+    for (int index = 1; index < argc; ++index)
+        items.append(Opening::item(QString::fromUtf8(argv[index])));
+
+    int programOnly = 1; // Qt is shown none of our arguments: a file may be called "-style".
+    const QApplication application(programOnly, argv);
+    Instance instance;
+    if (instance.handOver(items))
+        return 0;
+
+    const TerminationSignals termination([] { QMetaObject::invokeMethod(qApp, [] { QApplication::exit(); }); });
+    introduce();
+    const AppShortcuts shortcuts;
+    runWindows(instance, items);
+
+    instance.resign();
+    Watcher::shared().shutDown();
+    JobCenter::shared().shutDown();
+    Background::finishAll();
+    return 0;
+}
+
+} // namespace parvalo::Desktop

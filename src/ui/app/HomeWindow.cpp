@@ -1,0 +1,189 @@
+#include "ui/app/HomeWindow.h"
+
+#include "model/Brand.h"
+#include "planning/AIStatus.h"
+#include "platform/base/Settings.h"
+#include "ui/app/HomeHeader.h"
+#include "ui/app/MainArea.h"
+#include "ui/kit/DropTarget.h"
+#include "ui/kit/Keys.h"
+#include "ui/kit/Kit.h"
+#include "ui/shared/ExportHistory.h"
+#include "ui/shared/Windows.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace parvalo {
+namespace {
+
+constexpr QSize defaultSize(1050, 790);
+constexpr QSize smallestSize(940, 650);
+constexpr std::chrono::seconds confirmationTime{3};
+const QString usualHint = u"On this Mac   ·   ⌘F to search"_s;
+
+Sheet* historySheet()
+{
+    auto* sheet = new Sheet(600, 450);
+    Column{new ExportHistory([sheet] { sheet->dismiss(); })}.padding(22).attachTo(sheet);
+    return sheet;
+}
+
+std::optional<QString> keyIf(bool shown)
+{
+    return shown ? std::optional(QString()) : std::nullopt;
+}
+
+} // namespace
+
+HomeWindow::HomeWindow(const Screens& screens)
+    : m_screens(screens)
+    , m_header(new HomeHeader(m_home, m_screens))
+    , m_area(new MainArea(m_home, m_screens, [this] { confirmCopy(); }))
+    , m_hint(Ui::note(usualHint, Font::caption))
+{
+    setWindowTitle(Brand::name());
+    setMinimumSize(smallestSize);
+    resize(defaultSize.boundedTo(screen()->availableSize()));
+
+    const Stack footer = Row{Ui::note(u"Original files are preserved"_s, Font::caption)->symbol(u"checkmark.shield"_s),
+                             Stretch{}, m_hint}
+                             .padding(24, 10);
+    Box* content = Column{m_header, Divider{}, m_area, Divider{}, footer}.spacing(0).box();
+    Layers{content}.attachTo(this);
+    acceptInput(content);
+    declareSheets();
+
+    connect(&m_home, &Home::changed, this, &HomeWindow::refreshSoon);
+    connect(&Setup::shared(), &Setup::changed, this, &HomeWindow::refreshSoon);
+    connect(&AIStatus::shared(), &AIStatus::changed, this, &HomeWindow::refreshSoon);
+    Settings::launcherShortcut.observe(this, [this] { refreshSoon(); });
+    Settings::dock.observe(this, [this] { applyDockSetting(); });
+    refresh();
+}
+
+HomeWindow::~HomeWindow()
+{
+    // The views and the sheets refer to the state, which as a member would go before them.
+    while (QWidget* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+void HomeWindow::acceptInput(QWidget* content)
+{
+    const auto drop = [this](const QList<QUrl>& urls) {
+        m_home.intake(urls);
+        return !urls.isEmpty();
+    };
+    // On the content, which a sheet disables, rather than on the window.
+    DropTarget::forFiles(content, drop)->highlight(Surface{{Tint::blue, 0.12}, 20}.outlined(Tint::blue, 3), 6);
+    if (m_screens.paste)
+        Keys::bind(content, u"⌘V"_s, [this] { m_screens.paste(m_home); });
+    Keys::bind(this, u"⌘,"_s, [] { Windows::shared().showSettings(); });
+    Keys::bind(this, u"⌘W"_s, [this] { close(); });
+    Keys::bind(this, u"⌘Q"_s, [] { QCoreApplication::exit(); });
+}
+
+void HomeWindow::declareSheets()
+{
+    Home& home = m_home;
+    const Screens& screens = m_screens;
+    m_sheets = {
+        {[&] { return keyIf(home.history); }, historySheet, [&] { home.historyClosed(); }},
+        {[&] { return home.annotating; },
+         [&] { return screens.annotator ? screens.annotator(*home.annotating) : nullptr; },
+         [&] { home.annotatorClosed(); }},
+        {[&] { return home.developer ? std::optional(home.developer->rawValue()) : std::nullopt; },
+         [&] { return screens.utility ? screens.utility(*home.developer) : nullptr; }, [&] { home.utilityClosed(); }},
+        {[&] { return home.screen ? std::optional(home.screen->rawValue()) : std::nullopt; },
+         [&] { return screens.tool ? screens.tool(home, *home.screen, home.handed) : nullptr; },
+         [&] { home.screenClosed(); }},
+        {[] { return keyIf(Setup::shared().showing()); }, [&] { return screens.guide ? screens.guide() : nullptr; },
+         [] { Setup::shared().setShowing(false); }},
+        {[&] { return home.active ? std::optional(home.active->session.toString()) : std::nullopt; },
+         [&] { return screens.editor ? screens.editor(home, *home.active) : nullptr; }, [&] { home.editorClosed(); }},
+    };
+}
+
+void HomeWindow::syncSheet(SheetSlot& slot)
+{
+    const std::optional<QString> key = slot.key();
+    const bool isUp = slot.sheet && !slot.sheet->isDismissed();
+    if (isUp && key == slot.shownKey)
+        return;
+    if (isUp)
+        slot.sheet->dismiss();
+    if (!key)
+        return;
+    slot.shownKey = *key;
+    slot.sheet = slot.make();
+    if (!slot.sheet)
+        return slot.closed();
+    // A sheet that gives way to its successor must not clear the successor's state.
+    slot.sheet->onDismiss(this, [&slot, key] {
+        if (slot.key() == key)
+            slot.closed();
+    });
+    slot.sheet->open(this);
+}
+
+void HomeWindow::refreshSoon()
+{
+    if (!std::exchange(m_refreshPending, true))
+        QMetaObject::invokeMethod(this, &HomeWindow::refresh, Qt::QueuedConnection);
+}
+
+void HomeWindow::refresh()
+{
+    m_refreshPending = false;
+    m_header->refresh();
+    m_area->refresh();
+    if (!isVisible())
+        return;
+    for (SheetSlot& slot : m_sheets)
+        syncSheet(slot);
+}
+
+void HomeWindow::confirmCopy()
+{
+    m_hint->setText(u"MCP configuration copied"_s);
+    QTimer::singleShot(confirmationTime, this, [this] { m_hint->setText(usualHint); });
+}
+
+void HomeWindow::applyDockSetting()
+{
+    // Docks and task bars leave a tool window out. Without a tray it would then be out of reach.
+    const bool leavesDock = !Settings::dock.value() && QSystemTrayIcon::isSystemTrayAvailable();
+    if (leavesDock == (windowType() == Qt::Tool))
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlags(leavesDock ? Qt::Tool : Qt::Window);
+    setVisible(wasVisible);
+}
+
+void HomeWindow::bringForward()
+{
+    if (m_screens.closeMenuBarPopover)
+        m_screens.closeMenuBarPopover();
+    if (!isVisible()) {
+        applyDockSetting();
+        show();
+        if (m_screens.installMenuBar)
+            m_screens.installMenuBar();
+        m_home.appear();
+        refreshSoon();
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void HomeWindow::closeEvent(QCloseEvent*)
+{
+    if (m_onClose)
+        m_onClose();
+}
+
+} // namespace parvalo

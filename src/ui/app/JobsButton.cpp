@@ -1,0 +1,100 @@
+#include "ui/app/JobsButton.h"
+
+#include "engine/JobCenter.h"
+#include "platform/desktop/Workspace.h"
+#include "ui/kit/Kit.h"
+
+namespace parvalo {
+namespace {
+
+using State = JobCenter::Entry::State;
+
+class JobRow : public QWidget {
+public:
+    JobRow(JobCenter& center, const JobCenter::Entry& entry)
+        : m_cancel(Ui::iconButton(u"xmark.circle"_s, u"Cancel"_s, [&center, id = entry.id] { center.cancel(id); }))
+        , m_reveal(Ui::iconButton(u"folder"_s, u"Show in Finder"_s, [this] { Workspace::reveal({m_folder}); }))
+    {
+        Row{Ui::symbol(entry.icon)->fixedWidth(22),
+            Column{Ui::label(entry.title, Font::callout.bold())->lines(1), m_bar, m_status}.spacing(3), Stretch{},
+            m_cancel, m_reveal}
+            .spacing(10)
+            .attachTo(this);
+    }
+
+    void refresh(const JobCenter::Entry& entry)
+    {
+        m_folder = entry.folders.value(entry.folders.size() - 1);
+        m_bar->setProgress(double(entry.done), double(entry.count))->shown(entry.state == State::running);
+        m_status->setText(entry.progress)->ink(Ink::secondary);
+        if (entry.state == State::finished || entry.state == State::failed)
+            m_status->ink(entry.state == State::finished ? Tint::green : Tint::orange)->tip(entry.progress);
+        m_cancel->shown(entry.isActive());
+        m_reveal->shown(!entry.isActive() && !m_folder.isEmpty());
+    }
+
+private:
+    ProgressBar* m_bar = new ProgressBar;
+    Label* m_status = Ui::note({}, Font::caption)->lines(2);
+    Button* m_cancel;
+    Button* m_reveal;
+    QString m_folder;
+};
+
+class JobList : public Popover {
+public:
+    explicit JobList(JobCenter& center)
+        : Popover(340)
+        , m_center(center)
+        , m_clear(Ui::button(u"Clear finished"_s, [&center] { center.clearFinished(); }))
+    {
+        Column{Row{Ui::label(u"Jobs"_s, Font::headline), Stretch{}, m_clear}, m_rows}.spacing(10).padding(14).attachTo(
+            this);
+        connect(&center, &JobCenter::changed, this, &JobList::refresh);
+        refresh();
+    }
+
+private:
+    void refresh()
+    {
+        QStringList ids;
+        for (const JobCenter::Entry& entry : m_center.entries())
+            ids.append(entry.id.toString());
+        m_rows->sync(ids, [this](const QString& id) { return new JobRow(m_center, *m_center.entry(QUuid(id))); });
+        for (const JobCenter::Entry& entry : m_center.entries())
+            m_rows->row<JobRow>(entry.id.toString())->refresh(entry);
+        m_clear->enabled(m_center.active().size() < ids.size());
+    }
+
+    JobCenter& m_center;
+    Button* m_clear;
+    KeyedRows* m_rows = new KeyedRows(10);
+};
+
+} // namespace
+
+JobsButton::JobsButton(JobCenter& center)
+    : m_center(center)
+    , m_done(Ui::symbol(u"checkmark.circle.fill"_s, Font(13).semibold(), Tint::green))
+    , m_spinner(new Spinner)
+    , m_count(Ui::label({}, Font(13).semibold())->lines(1))
+{
+    const auto openList = [this] { (new JobList(m_center))->open(this); };
+    set(Ui::tile(u"Jobs"_s, Row{m_done, m_spinner, m_count}.spacing(5).padding(10, 0), openList)
+            ->surface({{Ink::primary, 0.05}, Surface::capsule})
+            ->tip(u"Jobs"_s)
+            ->fixedHeight(32));
+    connect(&center, &JobCenter::changed, this, &JobsButton::refresh);
+    refresh();
+}
+
+void JobsButton::refresh()
+{
+    const qsizetype active = m_center.active().size();
+    m_done->shown(active == 0);
+    m_spinner->shown(active > 0);
+    m_count->setText(QString::number(active))->shown(active > 0);
+    shown(!m_center.entries().isEmpty());
+}
+
+} // namespace parvalo

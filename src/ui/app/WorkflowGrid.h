@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/Recipe.h"
+#include "ui/kit/Scroll.h"
+
+namespace parvalo {
+
+class Home;
+
+/// Workflows as cards, three to a line.
+class WorkflowGrid : public LazyGrid {
+public:
+    explicit WorkflowGrid(Home& home);
+    /// Cards that would look the same are left alone.
+    void setWorkflows(const QList<Recipe>& recipes);
+
+private:
+    QWidget* card(const Recipe& recipe);
+
+    Home& m_home;
+    QList<Recipe> m_recipes;
+};
+
+} // namespace parvalo

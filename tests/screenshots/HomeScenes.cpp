@@ -1,0 +1,81 @@
+#include "screenshots/Scene.h"
+
+#include "engine/ExportRecord.h"
+#include "engine/JobCenter.h"
+#include "platform/base/Settings.h"
+#include "ui/app/HomeWindow.h"
+
+#include <QThread>
+
+namespace parvalo {
+namespace {
+
+class Shown : public HomeWindow {
+public:
+    explicit Shown(QSize size = {1050, 790})
+        : HomeWindow(Screens::standard())
+    {
+        Settings::onboarded.set(true);
+        resize(size);
+        showWindow(this);
+    }
+};
+
+} // namespace
+
+SCENE(Home, Pages)
+{
+    Shown window;
+    takePicture(&window, u"home"_s);
+    for (const QString& category : {u"Images"_s, u"Developer"_s, u"Capture"_s, u"AI"_s, u"Saved"_s}) {
+        click(&window, category);
+        takePicture(&window, u"home-"_s + category.toLower());
+    }
+    click(&window, u"All tools and workflows"_s);
+    takePicture(&window, u"home-browse"_s);
+    type(&window, u"Find a tool"_s, u"json"_s);
+    takePicture(&window, u"home-search"_s);
+}
+
+SCENE(Home, Files)
+{
+    const Scratch scratch;
+    const QByteArray bytes(1'400'000, 'x');
+    Shown window;
+    window.home().intake({scratch.write(u"Beach.jpg"_s, bytes), scratch.write(u"Harbour.jpg"_s, bytes),
+                          scratch.write(u"Tickets.pdf"_s, bytes)});
+    ASSERT_TRUE(eventually([&] { return shows(&window, u"Images (2)"_s); }));
+    click(&window, u"Images (2)"_s);
+    type(&window, u"Describe a workflow"_s, u"resize to 1600 px, sharpen and convert to WebP at 80%"_s);
+    takePicture(&window, u"home-files"_s);
+}
+
+SCENE(Home, JobsAndHistory)
+{
+    JobCenter& jobs = JobCenter::shared();
+    const Scratch results;
+    results.write(u"a.pdf"_s, QByteArray(230'000, 'x'));
+    const JobCenter::Record record{u"Merge PDFs"_s, Job::pdf, {u"a"_s, u"b"_s}};
+    jobs.add(record.title, u"doc.on.doc"_s, 2, record, [&](const auto&) { return QStringList{results.path()}; });
+    jobs.add(u"Redact PDF"_s, u"eye.slash"_s, 1, {},
+             [](const auto&) -> QStringList { throw Problem(u"Tickets.pdf: This PDF is locked."_s); });
+    jobs.add(u"Compress Video"_s, u"film"_s, 5, {}, [](const Engine::Progress& progress) -> QStringList {
+        progress(2, u"Holiday.mov"_s);
+        for (;; QThread::msleep(5))
+            checkCancellation();
+    });
+    ASSERT_TRUE(eventually([&] { return jobs.entries().first().done == 2; }));
+
+    Shown window({940, 650});
+    click(&window, u"Documents"_s);
+    click(&window, u"Jobs"_s);
+    takePicture(&window, u"home-jobs"_s);
+    press(&window, u"Escape"_s);
+    click(&window, u"History"_s);
+    takePicture(&window, u"home-history"_s);
+    jobs.cancel(jobs.entries().first().id);
+    ASSERT_TRUE(eventually([&] { return jobs.active().isEmpty(); }));
+    jobs.clearFinished();
+}
+
+} // namespace parvalo
