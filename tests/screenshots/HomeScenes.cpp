@@ -42,8 +42,8 @@ SCENE(Home, Files)
     const Scratch scratch;
     const QByteArray bytes(1'400'000, 'x');
     Shown window;
-    window.home().intake({scratch.write(u"Beach.jpg"_s, bytes), scratch.write(u"Harbour.jpg"_s, bytes),
-                          scratch.write(u"Tickets.pdf"_s, bytes)});
+    window.home().intake(QStringList{scratch.write(u"Beach.jpg"_s, bytes), scratch.write(u"Harbour.jpg"_s, bytes),
+                                     scratch.write(u"Tickets.pdf"_s, bytes)});
     ASSERT_TRUE(eventually([&] { return shows(&window, u"Images (2)"_s); }));
     click(&window, u"Images (2)"_s);
     type(&window, u"Describe a workflow"_s, u"resize to 1600 px, sharpen and convert to WebP at 80%"_s);

@@ -27,7 +27,7 @@ constexpr Shades roles[] = {
 
 // In the order of Tint. The light shades are deep enough to be read as text on white.
 constexpr Shades tints[] = {
-    {0xff0a84ff, 0xff007aff}, // blue
+    {0xff2892ff, 0xff007aff}, // blue
     {0xffff4f74, 0xfff52552}, // pink
     {0xffc26bf4, 0xffa347d4}, // purple
     {0xff32d74b, 0xff1f9d3d}, // green

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace parvalo {
 namespace {
 
@@ -9,6 +11,15 @@ void drawRounded(QPainter& painter, const QRectF& bounds, double radius)
 {
     const double fitting = std::clamp(radius, 0.0, std::max(0.0, std::min(bounds.width(), bounds.height()) / 2));
     painter.drawRoundedRect(bounds, fitting, fitting);
+}
+
+QColor overCanvas(const QColor& color)
+{
+    const QColor canvas = Ink(Ink::canvas).color();
+    const auto mixed = [&](float (QColor::*channel)() const) {
+        return std::lerp((canvas.*channel)(), (color.*channel)(), color.alphaF());
+    };
+    return QColor::fromRgbF(mixed(&QColor::redF), mixed(&QColor::greenF), mixed(&QColor::blueF));
 }
 
 QBrush brushOf(const Surface& surface, const QRectF& bounds)
@@ -19,7 +30,9 @@ QBrush brushOf(const Surface& surface, const QRectF& bounds)
                         : surface.fade == Surface::Fade::down ? bounds.bottomLeft()
                                                               : bounds.bottomRight();
     QLinearGradient gradient(bounds.topLeft(), end);
-    gradient.setColorAt(0, surface.fill.color());
+    // A fade from a wash to a solid colour shows bands unless both of its ends are solid.
+    const bool endsSolid = surface.fadeEnd.color().alphaF() == 1;
+    gradient.setColorAt(0, endsSolid ? overCanvas(surface.fill.color()) : surface.fill.color());
     gradient.setColorAt(1, surface.fadeEnd.color());
     return gradient;
 }
