@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Recipe.h"
+
+/// What the editor says about a workflow.
+namespace parvalo::EditorTexts {
+
+/// The sentence under the steps.
+QString hint(const Recipe& recipe, bool takesText);
+/// Where each AI step runs, or why they can't.
+QString aiLine(const Recipe& recipe);
+/// "Sends content to Claude" when an AI step does that; nothing while the work stays on this computer.
+std::optional<QString> sending(const Recipe& recipe);
+/// A change in words, to suggest.
+QString example(Job job);
+
+} // namespace parvalo::EditorTexts
