@@ -17,10 +17,10 @@ namespace parvalo {
 
 using Work = EditorState::Work;
 
-Editor::Editor(const Opening& opening)
+Editor::Editor(const Home::Editing& opening, std::function<void(const Recipe&)> save)
     : Sheet(864, 622)
     , m_state(opening.recipe, opening.files)
-    , m_save(opening.save)
+    , m_save(std::move(save))
 {
     Column{m_header = makeHeader(),
            m_aiLine = makeAILine(),
@@ -47,6 +47,18 @@ Editor::Editor(const Opening& opening)
     refresh();
     if (m_state.takesText())
         m_textPane->focusInput();
+}
+
+Editor* Editor::forHome(Home& home, const Home::Editing& opening)
+{
+    auto* editor = new Editor(opening, [&home](const Recipe& recipe) {
+        home.save(recipe);
+        if (!home.error.isEmpty())
+            throw Problem(home.error);
+    });
+    const EditorState& state = editor->state();
+    connect(&state, &EditorState::changed, &home, [&] { home.setEditorWorking(state.busy()); });
+    return editor;
 }
 
 Box* Editor::makeHeader()

@@ -2,6 +2,7 @@
 
 #include "ui/editor/EditorState.h"
 #include "ui/kit/Sheet.h"
+#include "ui/shared/Home.h"
 
 namespace parvalo {
 
@@ -9,7 +10,6 @@ class Box;
 class Button;
 class FilePane;
 class InlineTextPane;
-class Item;
 class Label;
 class ProgressRow;
 class Segmented;
@@ -19,17 +19,10 @@ class TextField;
 /// The sheet in which one workflow is edited, given files or text, previewed, run and saved.
 class Editor : public Sheet {
 public:
-    struct Opening {
-        Recipe recipe;
-        QStringList files;
-        QString draft;
-        std::optional<QString> note;
-        bool existing = false; ///< It is among the saved workflows.
-        /// Throws a Problem when the workflow couldn't be stored.
-        std::function<void(const Recipe&)> save;
-    };
-
-    explicit Editor(const Opening& opening);
+    /// `save` throws a Problem when the workflow couldn't be stored.
+    Editor(const Home::Editing& opening, std::function<void(const Recipe&)> save);
+    /// One that saves through the home window, and keeps hand-offs waiting while it works.
+    static Editor* forHome(Home& home, const Home::Editing& opening);
 
     const EditorState& state() const { return m_state; }
 
