@@ -3,9 +3,12 @@
 #include "ui/app/CategoryPage.h"
 #include "ui/app/HitPages.h"
 #include "ui/app/TitleRow.h"
+#include "ui/kit/Keys.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Scroll.h"
 #include "ui/shared/Home.h"
+
+#include <QScrollBar>
 
 namespace parvalo {
 
@@ -19,6 +22,9 @@ MainArea::MainArea(Home& home, const Screens& screens, Action copiedConfiguratio
     , m_scroll(Ui::scroll(Column{m_title, m_error, m_search, m_browse, m_category}.spacing(15).padding(24)))
 {
     set(m_scroll);
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    Keys::bind(this, u"PgUp"_s, [bar] { bar->triggerAction(QScrollBar::SliderPageStepSub); });
+    Keys::bind(this, u"PgDown"_s, [bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); });
 }
 
 void MainArea::refresh()

@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Keys.h"
+#include "ui/kit/Verbatim.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -15,6 +16,7 @@ TextField::TextField(const QString& placeholder, TextAction onEdit)
     this->placeholder(placeholder);
     setMaxLength(std::numeric_limits<int>::max());
     setTextMargins(5, 0, 5, 0);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { keepVerbatim(this, text); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_onEdit)
             m_onEdit(text);

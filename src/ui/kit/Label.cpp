@@ -2,6 +2,7 @@
 
 #include "ui/kit/Painter.h"
 #include "ui/kit/Symbols.h"
+#include "ui/kit/Verbatim.h"
 
 #include <QTextLayout>
 #include <QtMath>
@@ -28,10 +29,12 @@ Label::Label(const QString& text, Font font, Ink ink)
     setTextFormat(Qt::PlainText);
     setFont(font);
     QLabel::setText(text);
+    keepVerbatim(this, text);
 }
 
 Label* Label::remeasure()
 {
+    keepVerbatim(this, text());
     m_naturalWidth = m_wrappedWidth = -1;
     updateGeometry();
     update();
