@@ -68,7 +68,6 @@ SCENE(Editor, Images)
     dialogs.willChoose({scratch.path()});
     type(&stage, u"Refine workflow"_s, u"800 px and switch to WebP"_s);
     click(&stage, u"Run…"_s);
-    takePicture(&stage, u"editor-running"_s);
     stage.shoot(u"done"_s);
     click(&stage, u"Clear"_s);
     type(&stage, u"Resize"_s, u"0"_s);
@@ -132,6 +131,7 @@ SCENE(Editor, Media)
     recipe.pipeline[1].number = 4;
     Stage stage(recipe, {makeClip(scratch.file(u"holiday.mp4"_s), {.seconds = 10, .size = {480, 270}})});
     click(&stage, u"Preview"_s);
+    takePicture(&stage, u"editor-working"_s);
     stage.awaitVideo();
     stage.shoot(u"video"_s);
     click(&stage, u"Hide preview"_s);

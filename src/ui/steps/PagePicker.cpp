@@ -66,10 +66,14 @@ Box* PagePicker::makeToolbar()
         return Ui::button(title, action)->small();
     };
     m_reverse = tool(u"Reverse"_s, [this] { std::reverse(m_chosen.begin(), m_chosen.end()); });
-    m_ranges = Ui::note({}, Font::callout.mono())->lines(1)->trailing()->wide();
-    return Row{tool(u"All"_s, [this] { chooseEvery(1, 1); }),  tool(u"Odd"_s, [this] { chooseEvery(2, 1); }),
-               tool(u"Even"_s, [this] { chooseEvery(2, 2); }), m_reverse,
-               tool(u"Clear"_s, [this] { m_chosen.clear(); }), m_ranges->maxWidth(400)}
+    m_ranges = Ui::note({}, Font::callout.mono())->lines(1)->maxWidth(400);
+    return Row{tool(u"All"_s, [this] { chooseEvery(1, 1); }),
+               tool(u"Odd"_s, [this] { chooseEvery(2, 1); }),
+               tool(u"Even"_s, [this] { chooseEvery(2, 2); }),
+               m_reverse,
+               tool(u"Clear"_s, [this] { m_chosen.clear(); }),
+               Stretch{},
+               m_ranges}
         .box();
 }
 

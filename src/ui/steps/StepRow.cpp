@@ -111,7 +111,8 @@ void StepRow::refresh(const Recipe& recipe, qsizetype index, const std::optional
     m_faulty = fault.has_value();
 
     m_position->setText(QString::number(index + 1));
-    m_detail->setText(fault.value_or(m_step.detail()))->ink(fault ? Ink(Tint::orange) : Ink(Ink::secondary));
+    const QString detail = fault.value_or(m_step.detail());
+    m_detail->setText(detail)->tip(detail)->ink(fault ? Ink(Tint::orange) : Ink(Ink::secondary));
     m_up->enabled(index > 0);
     m_down->enabled(index + 1 < recipe.pipeline.size());
     if (m_number) {

@@ -43,7 +43,7 @@ Timeline::Timeline(const QString& clip, bool video, TimeChoice choice, std::func
         .spacing(12)
         .padding(20)
         .attachTo(this);
-    m_slider->setFocus();
+    m_slider->step(1)->setFocus();
     onDismiss(this, [this] { m_player->pause(); });
     load(clip);
     refresh();
@@ -74,8 +74,8 @@ void Timeline::load(const QString& clip)
 
 void Timeline::choose(double seconds)
 {
-    if (std::exchange(m_choice.value, std::round(seconds)) != std::round(seconds))
-        m_player->seek(m_choice.position());
+    m_choice.value = std::round(seconds);
+    m_player->seek(m_choice.position());
     refresh();
 }
 
@@ -97,14 +97,15 @@ void Timeline::paintPlayhead(Painter& painter, const QRectF& bounds) const
     const double end = scale * std::min(m_choice.total, m_choice.position());
     if (const double start = scale * m_choice.offset; m_choice.isLength() && start < end)
         painter.surface({start, 0, end - start, bounds.height()}, {{Ink::accent, 0.25}});
-    painter.surface({std::min(end, bounds.width() - playheadWidth), 0, playheadWidth, bounds.height()}, {Ink::accent});
+    const QRectF playhead(std::min(end, bounds.width() - playheadWidth), 0, playheadWidth, bounds.height());
+    // Edged, so that it stands out on frames of any colour.
+    painter.surface(playhead.adjusted(-1, 0, 1, 0), {{Ink::white, 0.9}});
+    painter.surface(playhead, {Ink::accent});
 }
 
 void Timeline::refresh()
 {
     m_slider->setRange(m_choice.sliderStart(), m_choice.sliderEnd())->setValue(m_choice.value);
-    // The arrow keys would otherwise move a short clip's slider by less than the rounding takes back.
-    m_slider->step(1);
     m_value->setText(clock(m_choice.value));
     m_length->setText(u"Clip length "_s + clock(m_choice.total));
     m_use->setTitle(u"Use "_s + clock(m_choice.value));
