@@ -1,12 +1,12 @@
 // bench_home FOLDER types into the home window's search field, then drops the folder's files on it. It prints, in
 // milliseconds, the median and the slowest keystroke up to its redraw, and the longest stall during the drop.
 
+#include "Drawn.h"
 #include "platform/base/Files.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QThread>
@@ -16,19 +16,6 @@
 using namespace parvalo;
 
 namespace {
-
-/// The milliseconds that the action takes, with the layout and painting that it sets off.
-double drawn(const std::function<void()>& action)
-{
-    constexpr int rounds = 12;
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    for (int round = 0; round < rounds; ++round)
-        QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 QList<double> keystrokes(HomeWindow& window)
 {

@@ -3,6 +3,8 @@
 #include "ui/kit/Painter.h"
 #include "ui/kit/StackLayout.h"
 
+#include <QCoreApplication>
+
 namespace parvalo {
 namespace {
 
@@ -51,6 +53,8 @@ void replaceLayout(QWidget* owner, const Stack& content)
         if (widget->parentWidget() == owner && !after.contains(widget))
             Ui::discard(widget);
     }
+    // Nothing else asks for it when the same widgets have only changed places.
+    QCoreApplication::postEvent(owner, new QEvent(QEvent::LayoutRequest));
     owner->updateGeometry();
 }
 

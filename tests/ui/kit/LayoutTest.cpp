@@ -78,6 +78,10 @@ TEST(Layout, KeyedRowsKeepTheirWidgetsAndTabInTheirNewOrder)
     EXPECT_EQ(texts(&window), (QStringList{u"c"_s, u"d"_s, u"a"_s}));
     EXPECT_EQ(rows->row<TextField>(u"c"_s)->text(), u"kept"_s);
     EXPECT_TRUE(rows->row(u"d"_s)->hasFocus());
+
+    rows->sync({u"a"_s, u"d"_s, u"c"_s}, make);
+    settle();
+    EXPECT_LT(rows->row(u"a"_s)->y(), rows->row(u"c"_s)->y());
 }
 
 TEST(Layout, ALazyGridMakesOnlyWhatIsNearTheView)
