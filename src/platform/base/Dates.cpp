@@ -2,8 +2,6 @@
 
 #include "platform/base/Icu.h"
 
-#include <QLocale>
-
 #include <unicode/smpdtfmt.h>
 
 #include <memory>
@@ -46,10 +44,9 @@ std::optional<QDateTime> parseFixed(QStringView text, QStringView pattern, Zone 
 
 QString localised(const QDateTime& date, QStringView skeleton)
 {
-    const QByteArray locale = QLocale().language() == QLocale::C ? "en_US" : QLocale().name().toLatin1();
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createInstanceForSkeleton(Icu::view(skeleton), icu::Locale(locale.constData()), status));
+        icu::DateFormat::createInstanceForSkeleton(Icu::view(skeleton), Icu::userLocale(), status));
     Icu::check(status);
     return written(*format, date);
 }

@@ -2,6 +2,9 @@
 
 #include "platform/base/Problem.h"
 
+#include <QLocale>
+
+#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 /// Conversions for the sources of this folder that call ICU. Nothing outside it includes this.
@@ -16,6 +19,12 @@ inline icu::UnicodeString view(QStringView text)
 inline QString toQString(const icu::UnicodeString& text)
 {
     return QStringView(text.getBuffer(), text.length()).toString();
+}
+
+/// English where none is set, since the texts around a date or a number are.
+inline icu::Locale userLocale()
+{
+    return QLocale().language() == QLocale::C ? icu::Locale("en_US") : icu::Locale(qPrintable(QLocale().name()));
 }
 
 inline void check(UErrorCode status)
