@@ -3,9 +3,24 @@
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Theme.h"
 
+#include <QMimeData>
 #include <QtMath>
 
 namespace parvalo {
+namespace {
+
+/// To wrap at words, Qt looks for a word's end again for every line that it fills: minutes for 2 MB of Base64.
+bool hasEndlessWord(QStringView text)
+{
+    constexpr qsizetype longestWord = 5000;
+    qsizetype length = 0;
+    return std::ranges::any_of(text, [&](QChar unit) {
+        length = unit == u' ' || unit == u'\n' ? 0 : length + 1;
+        return length > longestWord;
+    });
+}
+
+} // namespace
 
 TextEditor::TextEditor(const QString& name, TextAction onEdit)
     : m_onEdit(std::move(onEdit))
@@ -38,6 +53,8 @@ TextEditor* TextEditor::setText(const QString& text)
         return this;
     m_text = text;
     m_setting = true;
+    clear();
+    setWordWrapMode(hasEndlessWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(text);
     m_setting = false;
     updateGeometry();
@@ -120,6 +137,13 @@ int TextEditor::heightForWidth(int width) const
     measured.setPlainText(m_text);
     measured.setTextWidth(width);
     return qCeil(measured.size().height()) + 2;
+}
+
+void TextEditor::insertFromMimeData(const QMimeData* source)
+{
+    if (hasEndlessWord(source->text()))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TextEditor::dragEnterEvent(QDragEnterEvent* event)

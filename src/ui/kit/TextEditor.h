@@ -33,6 +33,7 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    void insertFromMimeData(const QMimeData* source) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "ui/steps/ResultCard.h"
 #include "ui/steps/Sample.h"
 
+#include <QMovie>
 #include <QStringDecoder>
 
 namespace parvalo {
@@ -92,10 +93,21 @@ Item card(const QString& file, Unshowable item)
         .middle();
 }
 
+Picture* pictureOf(const QString& file, const QImage& still)
+{
+    auto* picture = (new Picture(still))->named(Path::name(file));
+    if (Path::extension(file) == u"gif") {
+        auto* movie = new QMovie(file, "gif", picture);
+        QObject::connect(movie, &QMovie::frameChanged, picture, [=] { picture->setImage(movie->currentImage()); });
+        movie->start();
+    }
+    return picture;
+}
+
 Item viewOf(const QString& file, const Content& content)
 {
     if (const auto* picture = std::get_if<QImage>(&content))
-        return (new Picture(*picture))->named(Path::name(file));
+        return pictureOf(file, *picture);
     if (const auto* document = std::get_if<Pdf::Document>(&content))
         return pages(*document);
     if (const auto* text = std::get_if<QString>(&content))
