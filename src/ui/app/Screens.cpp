@@ -1,6 +1,8 @@
 #include "ui/app/Screens.h"
 
 #include "ui/editor/Editor.h"
+#include "ui/tools/ScreenRow.h"
+#include "ui/tools/ToolView.h"
 
 namespace parvalo {
 
@@ -8,6 +10,8 @@ Screens Screens::standard()
 {
     Screens screens;
     screens.editor = Editor::forHome;
+    screens.tool = ToolView::forHome;
+    screens.screenRow = parvalo::screenRow;
     return screens;
 }
 

@@ -121,6 +121,13 @@ Segmented* Segmented::setTitles(const QStringList& titles)
     return setCurrent(m_current);
 }
 
+Segmented* Segmented::setSymbols(const QStringList& names)
+{
+    for (qsizetype index = 0; index < m_segments.size(); ++index)
+        m_segments[index]->symbol(names.value(index));
+    return this;
+}
+
 Segmented* Segmented::setCurrent(int index)
 {
     constexpr double radius = Look::controlRadius - 1.5;

@@ -41,6 +41,8 @@ public:
     Segmented(const QStringList& titles, int current, std::function<void(int)> onChange);
 
     Segmented* setTitles(const QStringList& titles);
+    /// One before each title.
+    Segmented* setSymbols(const QStringList& names);
     /// -1 for none.
     Segmented* setCurrent(int index);
     int current() const { return m_current; }

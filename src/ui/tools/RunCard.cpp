@@ -1,0 +1,65 @@
+#include "ui/tools/RunCard.h"
+
+#include "model/Preferences.h"
+#include "platform/desktop/Workspace.h"
+#include "ui/kit/Dialogs.h"
+#include "ui/kit/Kit.h"
+#include "ui/tools/Areas.h"
+#include "ui/tools/ToolState.h"
+#include "ui/tools/ToolTexts.h"
+
+namespace parvalo {
+
+RunCard::RunCard(ToolState& state)
+    : m_state(state)
+{
+    Label* message = Ui::message({}, Font::caption)->lines(8);
+    state.observe(message, [=, this] { message->setText(m_state.message); });
+    surface({Ink::panel, Areas::panelRadius})->set(Column{plan(), result(), message}.padding(Areas::panelPadding));
+}
+
+QWidget* RunCard::plan()
+{
+    Label* line = Ui::label({}, Font(22).bold())->lines(2);
+    Label* status = Ui::note({}, Font::callout)->lines(3);
+    Box* busy = Row{new Spinner, Ui::button(u"Cancel"_s, [this] { m_state.cancel(); })}.box();
+    Button* start = Ui::button({}, [this] { run(); })->prominent(m_state.screen.tint())->shortcut(u"⌘Return"_s);
+    Box* all = Column{line, status, Row{busy, Stretch{}, start}}.box();
+    m_state.observe(all, [=, this] {
+        all->shown(!m_state.outcome);
+        line->setText(ToolTexts::planLine(m_state));
+        status->setText(ToolTexts::statusLine(m_state))->ink(m_state.issue() ? Ink(Tint::orange) : Ink(Ink::secondary));
+        busy->shown(m_state.activeJob().has_value());
+        start->setTitle(ToolTexts::runLabel(m_state))->enabled(m_state.canRun());
+    });
+    return all;
+}
+
+QWidget* RunCard::result()
+{
+    Label* line = Ui::label({}, Font(26).bold());
+    Label* detail = Ui::note({}, Font::callout);
+    Button* reveal = Ui::button(u"Show in Finder"_s, [this] { Workspace::reveal({m_state.outcome->output}); });
+    Button* again = Ui::button(u"Run again"_s, [this] { run(); });
+    Box* all = Column{line, detail, Row{reveal, Stretch{}, again}}.box();
+    m_state.observe(all, [=, this] {
+        all->shown(m_state.outcome.has_value());
+        if (!m_state.outcome)
+            return;
+        line->setText(ToolTexts::savedLine(m_state));
+        detail->setText(ToolTexts::doneDetail(m_state));
+        again->enabled(m_state.canRun());
+    });
+    return all;
+}
+
+void RunCard::run()
+{
+    if (const auto destination = Preferences::destination(m_state.files))
+        return m_state.run(*destination);
+    const FilePanel panel{.message = u"Results go into a new folder. Your originals are preserved."_s,
+                          .prompt = u"Save here"_s};
+    Dialogs::chooseFolder(this, panel, [this](const QString& folder) { m_state.run(folder); });
+}
+
+} // namespace parvalo

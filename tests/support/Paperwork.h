@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/Support.h"
+
+#include <QImage>
+
+namespace parvalo {
+
+/// A PDF of that many letter-sized pages, each headed "Report, page N". Every third says "Confidential" twice.
+QByteArray reportPdf(int pages);
+/// A form with the text field "Full name", the check box "Newsletter" and the choice "Country".
+QByteArray formPdf();
+/// A photo of a sheet that says "Invoice number 42", lying askew on a dark table. Needs fonts.
+QImage photoOfSheet();
+
+} // namespace parvalo

@@ -1,0 +1,216 @@
+#include "ToolTest.h"
+
+#include "platform/pdf/Document.h"
+#include "support/Clips.h"
+#include "support/Paperwork.h"
+#include "support/PdfFixtures.h"
+#include "support/Pictures.h"
+#include "support/widgets/Dragging.h"
+#include "ui/kit/Clipboard.h"
+#include "ui/kit/Kit.h"
+#include "ui/tools/SignArea.h"
+#include "ui/tools/ToolView.h"
+
+namespace parvalo {
+namespace {
+
+using S = ToolScreen;
+using testing::ElementsAre;
+
+class ToolJourney : public ToolTest {
+protected:
+    void open(ToolScreen screen, const QStringList& files = {})
+    {
+        view = window.present(new ToolView(screen, files, [this](const Recipe& recipe, const QStringList& handed) {
+            edited = recipe.summary() + u" of "_s + QString::number(handed.size());
+        }));
+    }
+
+    testing::AssertionResult comesToShow(const QString& text)
+    {
+        if (eventually([&] { return shows(view, text); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << texts(view).join(u" | ");
+    }
+
+    /// The files that it made.
+    QStringList run(const QString& button)
+    {
+        click(view, button);
+        EXPECT_TRUE(comesToShow(u"Show in Finder"_s));
+        return view->state().outcome.value().made;
+    }
+
+    TestWindow window;
+    ScriptedDialogs dialogs;
+    ToolView* view = nullptr;
+    QString edited;
+};
+
+} // namespace
+
+TEST_F(ToolJourney, ChoosesFilesAsksForAFolderAndKeepsItsOptions)
+{
+    Settings::outputMode.remove();
+    open(S::convertImages);
+    EXPECT_FALSE(find(view, u"Convert"_s)->isEnabled());
+    dialogs.willChoose({photo(u"coffee")});
+    press(view, u"⌘O"_s);
+    EXPECT_EQ(dialogs.panels.last().types, Job(Job::image).types());
+    EXPECT_TRUE(dropFiles(find(view, u"Work area"_s), {photo(u"grass"), scratch.write(u"a.txt"_s)}));
+    EXPECT_TRUE(shows(view, u"Only images can go here."_s));
+
+    EXPECT_TRUE(shows(view, u"Quality 82%"_s));
+    click(view, u"TIFF"_s);
+    EXPECT_FALSE(shows(view, u"Quality 82%"_s));
+    click(view, u"Convert 2"_s); // The panel is cancelled.
+    EXPECT_EQ(dialogs.panels.last().prompt, u"Save here"_s);
+    EXPECT_FALSE(view->state().activeJob());
+
+    dialogs.willChoose({results});
+    press(view, u"⌘Return"_s);
+    EXPECT_TRUE(comesToShow(u"2 files in a new folder. Originals unchanged."_s));
+    press(view, u"Escape"_s);
+    EXPECT_EQ(Sheet::topmost(&window), nullptr);
+
+    open(S::convertImages);
+    EXPECT_TRUE(shows(view, u"Run again"_s));
+    click(view, u"Add steps…"_s);
+    EXPECT_EQ(edited, u"TIFF of 2"_s);
+}
+
+TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
+{
+    open(S::compressVideo);
+    click(find<Toggle>(view, u"Fit under a size"_s));
+    EXPECT_FALSE(find<Toggle>(view, u"Remove sound"_s)->isEnabled());
+    for (const auto& [button, size] :
+         {std::pair("Increase", 30), {"Decrease", 25}, {"Decrease", 20}, {"Increase", 21}}) {
+        click(view, QString::fromUtf8(button));
+        EXPECT_TRUE(shows(view, u"Never larger than %1 MB, and small videos stay small."_s.arg(size)));
+    }
+
+    open(S::transcribe);
+    EXPECT_TRUE(shows(view, u"Summary"_s));
+    Settings::aiVisible.set(false);
+    EXPECT_TRUE(eventually([&] { return !shows(view, u"Summary"_s); }));
+}
+
+TEST_F(ToolJourney, RenamesAsTheTableSays)
+{
+    open(S::batchRename, {scratch.write(u"IMG_1.jpg"_s), scratch.write(u"notes.txt"_s)});
+    type(view, u"Find"_s, u"IMG"_s);
+    type(view, u"Replace with"_s, u"Trip"_s);
+    EXPECT_TRUE(comesToShow(u"Trip_1.jpg"_s));
+    EXPECT_TRUE(shows(view, u"1 changing"_s));
+    EXPECT_THAT(contentsOf(Path::parent(run(u"Rename 2"_s).first())), ElementsAre(u"Trip_1.jpg"_s, u"notes.txt"_s));
+}
+
+TEST_F(ToolJourney, MergesInTheOrderOfTheList)
+{
+    QStringList files;
+    for (const char* name : {"A", "B", "C"})
+        files.append(scratch.write(QString::fromUtf8(name) + u".pdf"_s, pdfSaying({name})));
+    open(S::mergePDFs, files);
+    EXPECT_FALSE(findAll(view, u"Move up"_s).last()->isEnabled());
+    click(view, u"Remove"_s);
+    click(view, u"Move down"_s);
+    EXPECT_THAT(pdfPageTexts(run(u"Merge 2"_s).first()), ElementsAre(u"C"_s, u"B"_s));
+    click(view, u"Clear"_s);
+    EXPECT_TRUE(shows(view, u"Drop PDFs here"_s));
+}
+
+TEST_F(ToolJourney, SignsWhereTheSignatureWasDraggedOnATurnedPage)
+{
+    open(S::signPDF, {scratch.write(u"a.pdf"_s, testPdf({{"", ""}, {"", "/Rotate 90"}}))});
+    ASSERT_TRUE(comesToShow(u"Page 2 of 2 · drag the signature into place"_s));
+    drag(find(view, u"Signature"_s), {{20, 30}, {220, 30}, {220, 80}, {20, 80}});
+    auto* area = find<SignArea>(view, u"Signature on the page"_s);
+    const QRect page = area->pageFrame();
+    EXPECT_GT(page.height(), page.width());
+
+    drag(area, {area->signatureFrame().center().toPoint(), {-50, 5000}});
+    EXPECT_EQ(view->state().options.signPlace, QRectF(0, 0.93, 0.3, 0.07));
+    drag(area,
+         {area->signatureFrame().center().toPoint(), page.topLeft() + QPoint(page.width() / 4, page.height() / 4)});
+
+    const QImage result = Pdf::Document::open(run(u"Sign 1"_s).first())->page(1)->render(1);
+    const QRect ink = areaWhere(result, [](const QColor& colour) { return colour.lightness() < 200; });
+    EXPECT_LT(QLineF(ink.center(), QPointF(300 / 4, 400 / 4)).length(), 3);
+}
+
+TEST_F(ToolJourney, FillsAndFlattensAForm)
+{
+    open(S::fillForm, {scratch.write(u"a.pdf"_s, formPdf())});
+    ASSERT_TRUE(comesToShow(u"3 fields found."_s));
+    pick(view, u"Country"_s, u"Germany"_s);
+    click(view, u"Clear answers"_s);
+    EXPECT_EQ(find<Picker>(view, u"Country"_s)->currentText(), u"France"_s);
+
+    type(view, u"Full name"_s, u"Zoë Ng"_s);
+    click(find<Toggle>(view, u"Newsletter"_s));
+    EXPECT_TRUE(shows(view, u"2 answers"_s));
+    const QString filled = run(u"Fill 1"_s).first();
+    EXPECT_TRUE(pdfPageTexts(filled).first().contains(u"Zoë Ng"));
+    EXPECT_TRUE(PDFForms::fields(*Pdf::Document::open(filled)).isEmpty());
+}
+
+TEST_F(ToolJourney, TrimsWhereTheHandlesShow)
+{
+    // Each second is brighter than the one before.
+    const QStringList steps{"-vf", "geq=20+20*floor(T):128:128"};
+    const QString clip = makeClip(scratch.file(u"a.mp4"_s), {.seconds = 10, .sound = {}, .options = steps});
+    open(S::trimVideo, {clip});
+    ASSERT_TRUE(comesToShow(u"0:10 of 0:10"_s));
+    QWidget* start = find(view, u"Start"_s);
+    QWidget* end = find(view, u"End"_s);
+    const int second = (end->x() - start->x()) / 10;
+    drag(start, {{7, 30}, {7 + second * 27 / 10, 30}});
+    drag(end, {{7, 30}, {7 - second * 3, 30}});
+    press(view, u"Left"_s);
+    EXPECT_TRUE(comesToShow(u"0:03 to 0:06, 3 sec. Drag the handles."_s));
+
+    const QString cut = run(u"Trim 1"_s).first();
+    EXPECT_NEAR(probed(cut, u"format=duration"_s).toDouble(), 3, 0.05);
+    EXPECT_NEAR(frameOf(cut, 0).pixelColor(9, 9).red(), frameOf(clip, 3.5).pixelColor(9, 9).red(), 6);
+}
+
+TEST_F(ToolJourney, ShowsTheTextsAndCopiesThemWhole)
+{
+    open(S::extractText, {scratch.write(u"a.pdf"_s, reportPdf(12))});
+    const QString text = Files::readText(run(u"Extract from 1"_s).first());
+    ASSERT_TRUE(comesToShow(u"Copy"_s));
+    click(view, u"Copy"_s);
+    EXPECT_GT(text.size(), 4000);
+    EXPECT_EQ(Clipboard::text(), text);
+}
+
+TEST_F(ToolJourney, ComparisonFollowsTheOptionsAndTheFiles)
+{
+    const auto estimates = [&](const QString& files) {
+        return eventually([&] { return !texts(view).filter(files).isEmpty(); });
+    };
+    open(S::resizeImages, {photo(u"coffee"), photo(u"grass")});
+    click(view, u"Compare"_s);
+    type(view, u"Size"_s, u"0"_s);
+    EXPECT_TRUE(comesToShow(u"No preview"_s));
+    type(view, u"Size"_s, u"300"_s);
+    ASSERT_TRUE(estimates(u"600 × 400 → 300 × 200"_s));
+
+    const auto comparison = [&] { return texts(find(view, u"Work area"_s)).last(); };
+    const QString before = comparison();
+    view->state().add(QStringList{photo(u"astronaut")});
+    EXPECT_TRUE(eventually([&] { return comparison() != before; }));
+}
+
+TEST_F(ToolJourney, ImportsAPhotoFromAPhone)
+{
+    open(S::scanDocument);
+    dialogs.willChoose({photo(u"grass"), photo(u"coffee")});
+    click(view, u"Take a photo with iPhone…"_s);
+    chooseMenuItem(u"Import from iPhone or iPad"_s);
+    EXPECT_TRUE(comesToShow(u"2 pages → 1 PDF"_s));
+    EXPECT_TRUE(Path::name(view->state().files.first()).startsWith(u"Photo "));
+}
+
+} // namespace parvalo
