@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/richtext/Document.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace parvalo::RichText {
+
+using Blocks = QList<Block>;
+
+/// Gathers what stands around a document's main text, and keeps count of the whole.
+class Builder {
+public:
+    enum class Margin { header, footer };
+
+    /// Counts memory or work. A small file can ask for the same thing over and over, so there is a limit to the sum,
+    /// at which the file is refused. Also checks for cancellation.
+    void charge(qsizetype bytes);
+
+    /// Null for bytes that aren't a bitmap. The same bytes give the same picture.
+    std::shared_ptr<const Picture> picture(const QByteArray& bytes);
+    /// Returns the mark that refers to the note.
+    QString addNote(Blocks note);
+    /// Keeps the paragraphs that say more than a page number, each once.
+    void addMargin(Margin margin, const Blocks& blocks);
+    Document finish(const Blocks& body) const;
+
+private:
+    qsizetype m_charged = 0;
+    QHash<QByteArray, std::shared_ptr<const Picture>> m_pictures;
+    int m_noteCount = 0;
+    Blocks m_notes;
+    Blocks m_header;
+    Blocks m_footer;
+    QSet<QString> m_marginTexts;
+};
+
+} // namespace parvalo::RichText
