@@ -5,6 +5,7 @@
 #include "files/OutputName.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"
+#include "processors/documents/Documents.h"
 #include "processors/image/Code.h"
 #include "processors/image/Graphic.h"
 #include "processors/image/Prepare.h"
@@ -65,7 +66,7 @@ void Run::dispatch(const QString& file, qsizetype index, const QString& target)
     case Job::hash: return m_digests.append(Checksums::digest(m_recipe, file));
     case Job::audio:
     case Job::video: return Media::convert(m_recipe, file, target);
-    default: throw Problem(u"This kind of file can’t be processed yet."_s);
+    case Job::document: return Documents::convert(file, m_recipe, target);
     }
 }
 

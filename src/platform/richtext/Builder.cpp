@@ -10,6 +10,7 @@ namespace parvalo::RichText {
 namespace {
 
 constexpr qsizetype chargeLimit = 512 * 1024 * 1024;
+constexpr qsizetype longestPageNumber = 7;
 constexpr int longestConvertedEdge = 4096;
 
 std::shared_ptr<const Picture> pictureOf(const QByteArray& bytes)
@@ -69,7 +70,8 @@ void Builder::addMargin(Margin margin, const Blocks& blocks)
 {
     for (const Paragraph& paragraph : Document{blocks}.paragraphs()) {
         const QString text = paragraph.text();
-        const bool isPageNumber = Unicode::count(text) < 8 && !Unicode::containsCodePoint(text, Unicode::isLetter);
+        const bool isPageNumber =
+            text.trimmed().size() <= longestPageNumber && !Unicode::containsCodePoint(text, Unicode::isLetter);
         if (isPageNumber || m_marginTexts.contains(text))
             continue;
         m_marginTexts.insert(text);

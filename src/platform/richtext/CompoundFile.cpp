@@ -105,7 +105,8 @@ QByteArray CompoundFile::stream(const QString& name) const
     QByteArray bytes;
     if (size < smallStreamLimit) {
         const QByteArray smallSectors = largeChain(Bytes(m_directory).u32(startAt));
-        bytes = chain(Bytes(smallSectors), smallSectorSize, largeChain(m_file.u32(smallTableStartAt)), entry.u32(startAt));
+        bytes =
+            chain(Bytes(smallSectors), smallSectorSize, largeChain(m_file.u32(smallTableStartAt)), entry.u32(startAt));
     } else {
         bytes = largeChain(entry.u32(startAt));
     }

@@ -145,7 +145,8 @@ void DocFormats::readStyles()
         style.heading = headingOfOutlineLevel((entry.u16(0) & 0xFFF) - 1); // The built-in styles 1 to 9.
         const Bytes name = entry.from(header.u16(2));
         Bytes rest = name.from(2 * (name.u16(0) + 2));
-        if (const Bytes numberAndChanges = kind == ofParagraphs ? takeSized(rest) : Bytes(); numberAndChanges.size() > 2)
+        if (const Bytes numberAndChanges = kind == ofParagraphs ? takeSized(rest) : Bytes();
+            numberAndChanges.size() > 2)
             style.paragraphChanges = numberAndChanges.from(2);
         if (kind == ofParagraphs || kind == ofRuns)
             style.runChanges = takeSized(rest);

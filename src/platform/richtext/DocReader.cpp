@@ -121,7 +121,8 @@ private:
     bool endsParagraph(qsizetype position) const
     {
         const char16_t unit = m_text[position].unicode();
-        return unit == paragraphMark || unit == cellMark || (unit == pageBreakMark && m_sectionMarks.contains(position));
+        return unit == paragraphMark || unit == cellMark
+               || (unit == pageBreakMark && m_sectionMarks.contains(position));
     }
 
     void readRange(Range range, Flow& flow)
@@ -220,7 +221,7 @@ private:
     ListCatalogue m_lists;
     DocPictures m_pictures;
     Builder m_builder;
-    QHash<qsizetype, Range> m_notes;    ///< By the position of their mark.
+    QHash<qsizetype, Range> m_notes;   ///< By the position of their mark.
     QHash<qsizetype, Bytes> m_anchors; ///< Likewise.
     QSet<qsizetype> m_sectionMarks;
     QMultiMap<int, Range> m_textBoxes;

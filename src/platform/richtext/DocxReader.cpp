@@ -1,7 +1,7 @@
 #include "platform/richtext/DocxStyles.h"
 #include "platform/richtext/Flow.h"
 #include "platform/richtext/Package.h"
-#include "platform/richtext/Writing.h"
+#include "platform/richtext/Units.h"
 
 namespace parvalo::RichText {
 namespace {
@@ -125,7 +125,8 @@ private:
             place.format = m_styles.run(node[u"rPr"], place.format);
         } else if (node.name == u"hyperlink") {
             const QString anchor = node.attribute(u"anchor");
-            place.format.link = place.part.links.value(node.attribute(u"id")) + (anchor.isEmpty() ? anchor : u'#' + anchor);
+            place.format.link =
+                place.part.links.value(node.attribute(u"id")) + (anchor.isEmpty() ? anchor : u'#' + anchor);
         } else if (node.isAny({u"inline", u"anchor", u"pic"})) {
             const XmlNode& extent = node.name == u"pic" ? node[u"spPr"][u"xfrm"][u"ext"] : node[u"extent"];
             if (extent)
@@ -139,7 +140,7 @@ private:
     bool readRunContent(const XmlNode& node, const Place& place)
     {
         static const QHash<QString, QString> characters = {
-            {u"tab"_s, u"\t"_s}, {u"ptab"_s, u"\t"_s},           {u"br"_s, u"\n"_s},
+            {u"tab"_s, u"\t"_s}, {u"ptab"_s, u"\t"_s},         {u"br"_s, u"\n"_s},
             {u"cr"_s, u"\n"_s},  {u"noBreakHyphen"_s, u"‑"_s}, {u"softHyphen"_s, u"\u00AD"_s},
         };
         Flow& flow = place.flow;
@@ -149,6 +150,8 @@ private:
             flow.addPageBreak();
         } else if (characters.contains(node.name)) {
             flow.addText(characters[node.name], place.format);
+        } else if (node.name == u"textpath") {
+            flow.addAside(Document::plain(node.attribute(u"string"), {}).blocks);
         } else if (node.name == u"sym") {
             const char16_t code = node.attribute(u"char").toUShort(nullptr, 16);
             flow.addText(QString(symbolCharacter(node.attribute(u"font"), code)), place.format);

@@ -23,7 +23,8 @@ constexpr QStringView contentTypes =
     uR"(<Override PartName="/word/numbering.xml" ContentType="%1.numbering+xml"/></Types>)";
 
 constexpr QStringView drawing =
-    uR"(<w:r><w:drawing><wp:inline><wp:extent %1/><wp:docPr id="%2" name="Picture %2"/><a:graphic>)"
+    uR"(<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0">)"
+    uR"(<wp:extent %1/><wp:docPr id="%2" name="Picture %2"/><a:graphic>)"
     uR"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic>)"
     uR"(<pic:nvPicPr><pic:cNvPr id="%2" name="Picture %2"/><pic:cNvPicPr/></pic:nvPicPr>)"
     uR"(<pic:blipFill><a:blip r:embed="picture%3"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>)"

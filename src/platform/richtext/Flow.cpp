@@ -3,6 +3,7 @@
 #include "platform/base/Regex.h"
 #include "platform/base/Unicode.h"
 #include "platform/richtext/TableGrid.h"
+#include "platform/richtext/Units.h"
 
 namespace parvalo::RichText {
 namespace {
@@ -11,7 +12,6 @@ constexpr double largestFontSize = 1638;
 constexpr qsizetype longestFamily = 64;
 constexpr qsizetype deepestField = 64;
 constexpr double largestSpace = 200;
-constexpr double defaultCellWidth = 96;
 
 QString shownText(QStringView text, const Font& font)
 {
@@ -112,7 +112,6 @@ void Flow::addText(QStringView text, const RunFormat& format)
 
 void Flow::addPicture(const QByteArray& bytes, QSizeF size, const RunFormat& format)
 {
-    constexpr double pointsPerPixel = 0.75;
     if (format.isHidden || format.isDeleted || unfinishedField())
         return;
     const auto picture = m_builder.picture(bytes);
@@ -195,7 +194,7 @@ void Flow::beginField()
 {
     if (m_fields.size() == deepestField)
         m_fields.removeFirst();
-    m_fields.append({});
+    m_fields.emplace_back();
 }
 
 void Flow::beginFieldResult()
@@ -231,7 +230,7 @@ void Flow::endRow(const QList<double>& widths)
     if (!m_cell.isEmpty())
         endCell();
     for (qsizetype index = 0; index < m_row.size(); ++index)
-        m_row[index].width = widths.value(index) > 0 ? widths[index] : defaultCellWidth;
+        m_row[index].width = widths.value(index) > 0 ? widths[index] : textWidth / double(m_row.size());
     if (!m_row.isEmpty())
         m_rows.append(std::exchange(m_row, {}));
 }

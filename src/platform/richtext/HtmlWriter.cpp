@@ -5,12 +5,13 @@
 namespace parvalo::RichText {
 namespace {
 
-constexpr QStringView head = u"<html>\n<head>\n<meta charset=\"UTF-8\">\n<title></title>\n<style>\n"
-                             u"p, li, h1, h2, h3, h4, h5, h6 { margin: 0; font-weight: normal; white-space: pre-wrap }\n"
-                             u"ul, ol { margin: 0; white-space: normal }\n"
-                             u"table { border-collapse: collapse }\n"
-                             u"td { border: 1px solid #808080; padding: 2pt 4pt; vertical-align: top }\n"
-                             u"img { max-width: 100% }\n";
+constexpr QStringView head =
+    u"<html>\n<head>\n<meta charset=\"UTF-8\">\n<title></title>\n<style>\n"
+    u"p, li, h1, h2, h3, h4, h5, h6 { margin: 0; font-weight: normal; white-space: pre-wrap }\n"
+    u"ul, ol { margin: 0; white-space: normal }\n"
+    u"table { border-collapse: collapse }\n"
+    u"td { border: 1px solid #808080; padding: 2pt 4pt; vertical-align: top }\n"
+    u"img { max-width: 100%; object-fit: contain }\n";
 
 QString wrapped(QStringView tag, const QString& content)
 {
@@ -79,15 +80,19 @@ private:
     QString markup(const Span& span)
     {
         if (span.picture) {
-            return uR"(<img alt="" style="width: %1; aspect-ratio: %2" src="data:image/%3;base64,%4">)"_s.arg(
-                pointText(span.pictureSize.width()), QString::number(span.pictureSize.width() / span.pictureSize.height()),
-                span.picture->format(), QString::fromLatin1(span.picture->bytes.toBase64()));
+            const QSize pixels = (span.pictureSize / pointsPerPixel).toSize();
+            return uR"(<img alt="" width="%1" height="%2" src="data:image/%3;base64,%4">)"_s.arg(
+                QString::number(pixels.width()), QString::number(pixels.height()), span.picture->format(),
+                QString::fromLatin1(span.picture->bytes.toBase64()));
         }
         const Look& look = span.look;
         const std::pair<bool, QStringView> tags[] = {
-            {look.script == Script::raised, u"sup"}, {look.script == Script::lowered, u"sub"},
-            {look.isStruck, u"s"},                   {look.isUnderlined, u"u"},
-            {look.font.isItalic, u"i"},              {look.font.isBold, u"b"},
+            {look.script == Script::raised, u"sup"},
+            {look.script == Script::lowered, u"sub"},
+            {look.isStruck, u"s"},
+            {look.isUnderlined, u"u"},
+            {look.font.isItalic, u"i"},
+            {look.font.isBold, u"b"},
         };
         QString html = escaped(span.text).replace(QChar::LineSeparator, u"<br>"_s);
         for (const auto& [applies, tag] : tags)

@@ -100,7 +100,8 @@ private:
         if (node.name == u"h")
             style.heading = headingOfOutlineLevel(outlineLevel);
         if (item && std::exchange(item->hasLabel, false))
-            style.item = item->counter->next(m_styles.list(item->style.isEmpty() ? listStyle : item->style), item->level);
+            style.item =
+                item->counter->next(m_styles.list(item->style.isEmpty() ? listStyle : item->style), item->level);
         else if (item)
             style.indent = ListItem{item->level}.indent();
         else if (node.name == u"h" && m_styles.outline() && node.attribute(u"is-list-header") != u"true")
@@ -150,6 +151,7 @@ private:
             columns.insert(columns.size(), repeats(*column, u"number-columns-repeated"),
                            m_styles.columnWidth(column->attribute(u"style-name")));
         }
+        std::ranges::replace(columns, 0.0, textWidth / double(std::max<qsizetype>(columns.size(), 1)));
         m_builder.charge(columns.size());
         flow.setInTable(true);
         for (const XmlNode* row : ungrouped(table, u"table-row")) {

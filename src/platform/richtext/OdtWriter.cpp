@@ -7,15 +7,14 @@ namespace parvalo::RichText {
 namespace {
 
 constexpr QStringView mediaType = u"application/vnd.oasis.opendocument.text";
-constexpr QStringView rootAttributes =
-    uR"( xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0")"
-    uR"( xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0")"
-    uR"( xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0")"
-    uR"( xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0")"
-    uR"( xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0")"
-    uR"( xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0")"
-    uR"( xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0")"
-    uR"( xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.2")";
+constexpr QStringView rootAttributes = uR"( xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0")"
+                                       uR"( xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0")"
+                                       uR"( xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0")"
+                                       uR"( xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0")"
+                                       uR"( xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0")"
+                                       uR"( xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0")"
+                                       uR"( xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0")"
+                                       uR"( xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.2")";
 constexpr QStringView cellStyle =
     uR"(style:family="table-cell"><style:table-cell-properties fo:padding="3pt" fo:border="0.5pt solid #808080"/>)";
 
@@ -54,8 +53,9 @@ QString forAllScripts(QStringView property, const QString& value)
 
 QString styleOf(const Look& look)
 {
-    QString xml = uR"(style:family="text"><style:text-properties fo:font-family="'%1'")"_s.arg(escaped(look.font.family))
-                  + forAllScripts(u"font-size", pointText(look.font.size));
+    QString xml =
+        uR"(style:family="text"><style:text-properties fo:font-family="'%1'")"_s.arg(escaped(look.font.family))
+        + forAllScripts(u"font-size", pointText(look.font.size));
     if (look.font.isBold)
         xml += forAllScripts(u"font-weight", u"bold"_s);
     if (look.font.isItalic)
@@ -77,17 +77,17 @@ QString styleOf(const Paragraph& paragraph)
 {
     constexpr QStringView alignments[] = {u"start", u"center", u"end", u"justify"};
     const ParagraphStyle& style = paragraph.style;
-    const bool isRightToLeft = paragraph.isRightToLeft();
-    const Alignment alignment = isRightToLeft && style.alignment == Alignment::left ? Alignment::right : style.alignment;
-    QString xml = uR"(style:family="paragraph" style:parent-style-name="%1"><style:paragraph-properties)"
-                  uR"( fo:text-align="%2" fo:margin-top="%3" fo:margin-bottom="%4")"_s.arg(
-                      style.heading > 0 ? u"Heading_20_%1"_s.arg(style.heading) : u"Standard"_s,
-                      alignments[int(alignment)], pointText(style.spaceBefore), pointText(style.spaceAfter));
+    QString xml =
+        uR"(style:family="paragraph" style:parent-style-name="%1"><style:paragraph-properties)"
+        uR"( fo:text-align="%2" fo:margin-top="%3" fo:margin-bottom="%4")"_s.arg(
+            style.heading > 0 ? u"Heading_20_%1"_s.arg(style.heading) : u"Standard"_s,
+            alignments[int(alignmentOnPage(paragraph))], pointText(style.spaceBefore), pointText(style.spaceAfter));
     if (style.indent != 0 || style.firstLineIndent != 0)
-        xml += uR"( fo:margin-left="%1" fo:text-indent="%2")"_s.arg(pointText(style.indent), pointText(style.firstLineIndent));
+        xml += uR"( fo:margin-left="%1" fo:text-indent="%2")"_s.arg(pointText(style.indent),
+                                                                    pointText(style.firstLineIndent));
     if (style.startsPage)
         xml += uR"( fo:break-before="page")";
-    if (isRightToLeft)
+    if (paragraph.isRightToLeft())
         xml += uR"( style:writing-mode="rl-tb")";
     return xml + u"/>"_s;
 }
@@ -97,9 +97,10 @@ QString listLevel(const ListItem& item)
     constexpr QStringView formats = u" 1aAiI";
     const bool isBullet = item.marker == Marker::bullet;
     const QString label =
-        isBullet ? uR"(text:bullet-char="%1")"_s.arg(item.label())
-                 : uR"(style:num-format="%1" style:num-prefix="%2" style:num-suffix="%3" text:start-value="%4")"_s.arg(
-                     formats[int(item.marker)], escaped(item.prefix), escaped(item.suffix), QString::number(item.number));
+        isBullet
+            ? uR"(text:bullet-char="%1")"_s.arg(item.label())
+            : uR"(style:num-format="%1" style:num-prefix="%2" style:num-suffix="%3" text:start-value="%4")"_s.arg(
+                formats[int(item.marker)], escaped(item.prefix), escaped(item.suffix), QString::number(item.number));
     return uR"(<text:list-level-style-%1 text:level="%2" %3><style:list-level-properties text:space-before="%4")"
            uR"( text:min-label-width="%5"/></text:list-level-style-%1>)"_s.arg(
                isBullet ? u"bullet"_s : u"number"_s, QString::number(item.level + 1), label,
@@ -156,7 +157,8 @@ private:
             xml += uR"(<style:style style:name="S%1" %2</style:style>)"_s.arg(QString::number(index++), style);
         for (qsizetype index = 0; const QString& levels : m_listStyles.values())
             xml += uR"(<text:list-style style:name="L%1">%2</text:list-style>)"_s.arg(QString::number(index++), levels);
-        return xml + u"</office:automatic-styles><office:body><office:text>"_s + m_body + u"</office:text></office:body>"_s;
+        return xml + u"</office:automatic-styles><office:body><office:text>"_s + m_body
+               + u"</office:text></office:body>"_s;
     }
 
     QString nameOf(const QString& style) { return u"S%1"_s.arg(m_styles.indexOf(style)); }
@@ -182,7 +184,8 @@ private:
         }
         return uR"(<draw:frame text:anchor-type="as-char" svg:width="%1" svg:height="%2"><draw:image xlink:href="%3")"
                uR"( xlink:type="simple" xlink:show="embed" xlink:actuate="onLoad"/></draw:frame>)"_s.arg(
-                   pointText(span.pictureSize.width()), pointText(span.pictureSize.height()), pathOf(span.picture.get()));
+                   pointText(span.pictureSize.width()), pointText(span.pictureSize.height()),
+                   pathOf(span.picture.get()));
     }
 
     void add(const Paragraph& paragraph)
@@ -198,7 +201,8 @@ private:
             if (span.look.link.isEmpty())
                 m_body += xml;
             else
-                m_body += uR"(<text:a xlink:type="simple" xlink:href="%1">%2</text:a>)"_s.arg(escaped(span.look.link), xml);
+                m_body +=
+                    uR"(<text:a xlink:type="simple" xlink:href="%1">%2</text:a>)"_s.arg(escaped(span.look.link), xml);
         }
         m_body += heading > 0 ? u"</text:h>"_s : u"</text:p>"_s;
     }
@@ -209,8 +213,9 @@ private:
         QString columns;
         for (const double width : table.columnWidths) {
             tableWidth += width;
-            columns += uR"(<table:table-column table:style-name="%1"/>)"_s.arg(nameOf(
-                uR"(style:family="table-column"><style:table-column-properties style:column-width="%1"/>)"_s.arg(pointText(width))));
+            columns += uR"(<table:table-column table:style-name="%1"/>)"_s.arg(
+                nameOf(uR"(style:family="table-column"><style:table-column-properties style:column-width="%1"/>)"_s.arg(
+                    pointText(width))));
         }
         const QString style = uR"(style:family="table"><style:table-properties style:width="%1" table:align="left")"
                               uR"( table:border-model="collapsing"/>)"_s.arg(pointText(tableWidth));
@@ -240,7 +245,8 @@ private:
     Register<QString> m_listStyles;
     Register<const Picture*> m_pictures;
     ListNesting m_lists{{[this](const ListItem& item) { return openList(item); },
-                         [](const ListItem&) { return u"</text:list>"_s; }, u"<text:list-item>"_s, u"</text:list-item>"_s}};
+                         [](const ListItem&) { return u"</text:list>"_s; }, u"<text:list-item>"_s,
+                         u"</text:list-item>"_s}};
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/base/Cancellation.h"
+#include "platform/base/Unicode.h"
 #include "platform/imaging/ImageSource.h"
 #include "platform/richtext/Typesetting.h"
 #include "platform/richtext/Writers.h"
@@ -31,6 +32,24 @@ struct Cursor {
 
     auto operator<=>(const Cursor&) const = default;
 };
+
+/// For searching, Qt names a glyph by the first character that has it, which for many ideographs is a look-alike from
+/// the table of radicals. The right code is as long, so no offset in the file changes.
+void nameIdeographs(QByteArray& pdf)
+{
+    constexpr qsizetype digits = 4;
+    for (qsizetype at = 0; (at = pdf.indexOf(" beginbfrange\n", at + 1)) >= 0;) {
+        const qsizetype end = pdf.indexOf("endbfrange", at);
+        for (bool isInList = false; at + digits < end; ++at) {
+            isInList = pdf[at] == '[' || (isInList && pdf[at] != ']');
+            if (!isInList || !QByteArrayView(pdf).sliced(at).startsWith("<2F"))
+                continue;
+            const QChar radical(pdf.mid(at + 1, digits).toUShort(nullptr, 16));
+            const char16_t ideograph = Unicode::nfkc(radical).front().unicode();
+            pdf.replace(at + 1, digits, QByteArray::number(ideograph, 16).rightJustified(digits, '0'));
+        }
+    }
+}
 
 /// Paints pages into a PDF in memory, one after the other.
 class Sheets {
@@ -74,8 +93,10 @@ public:
     QByteArray finish()
     {
         m_painter.end();
-        // Qt rounds a page to whole points. The exact size is as long, so no offset in the file changes.
-        return m_buffer.buffer().replace("/MediaBox [0 0 595.000000 842.000000]", "/MediaBox [0 0 595.280000 841.890000]");
+        nameIdeographs(m_buffer.buffer());
+        // Qt rounds a page to whole points; the exact size takes as many bytes.
+        return m_buffer.buffer().replace("/MediaBox [0 0 595.000000 842.000000]",
+                                         "/MediaBox [0 0 595.280000 841.890000]");
     }
 
 private:
@@ -185,7 +206,8 @@ private:
             left += cell.width;
         }
         for (int page = top.page; page <= bottom.page; ++page) {
-            QRectF border(QPointF(0, page == top.page ? top.y : 0), QPointF(0, page == bottom.page ? bottom.y : frameHeight));
+            QRectF border(QPointF(0, page == top.page ? top.y : 0),
+                          QPointF(0, page == bottom.page ? bottom.y : frameHeight));
             for (const Cell& cell : row) {
                 border.moveLeft(border.right());
                 border.setWidth(cell.width * unitsPerPoint);

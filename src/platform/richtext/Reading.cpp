@@ -1,6 +1,7 @@
 #include "platform/richtext/Reading.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/richtext/Units.h"
 
 #include <unicode/ucnv.h>
 
@@ -13,7 +14,7 @@ void refuse()
 
 double fromTwips(double twips)
 {
-    return twips / 20;
+    return twips / twipsPerPoint;
 }
 
 Colour colourFromHex(QStringView text)
@@ -27,7 +28,7 @@ Colour colourFromHex(QStringView text)
 std::optional<double> lengthOf(QStringView text)
 {
     constexpr std::pair<QStringView, double> units[] = {{u"pt", 1},         {u"in", 72}, {u"cm", 72 / 2.54},
-                                                        {u"mm", 72 / 25.4}, {u"pc", 12}, {u"px", 0.75}};
+                                                        {u"mm", 72 / 25.4}, {u"pc", 12}, {u"px", pointsPerPixel}};
     constexpr double longest = 1e6;
     for (const auto& [unit, points] : units) {
         if (const auto number = text.endsWith(unit) ? Numbers::decimal(text.chopped(unit.size())) : std::nullopt)

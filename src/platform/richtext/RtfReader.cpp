@@ -144,10 +144,10 @@ private:
     bool takeCharacter(const Token& token)
     {
         static const std::unordered_map<std::string_view, QChar> characters = {
-            {"tab", u'\t'},      {"line", u'\n'},        {"emdash", u'—'},       {"endash", u'–'},
-            {"lquote", u'‘'},    {"rquote", u'’'},       {"ldblquote", u'“'},    {"rdblquote", u'”'},
-            {"bullet", u'•'},    {"~", u'\u00A0'},       {"-", u'\u00AD'},       {"_", u'\u2011'},
-            {"zwj", u'\u200D'},  {"zwnj", u'\u200C'},    {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'},
+            {"tab", u'\t'},         {"line", u'\n'},        {"emdash", u'—'},       {"endash", u'–'},
+            {"lquote", u'‘'},       {"rquote", u'’'},       {"ldblquote", u'“'},    {"rdblquote", u'”'},
+            {"bullet", u'•'},       {"~", u'\u00A0'},       {"-", u'\u00AD'},       {"_", u'\u2011'},
+            {"zwj", u'\u200D'},     {"zwnj", u'\u200C'},    {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'},
             {"qmspace", u'\u2005'}, {"emspace", u'\u2003'}, {"enspace", u'\u2002'},
         };
         if (token.is("u")) {
@@ -275,7 +275,7 @@ private:
     bool takeDestination(const Token& token)
     {
         if (token.isAny({"info", "nonshppict", "shprslt", "nonesttables", "xe", "tc", "annotation", "pn", "mmathPict",
-                         "sn", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "NeXTGraphic"})) {
+                         "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "NeXTGraphic"})) {
             m_tokens.skipGroup();
         } else if (token.is("footnote")) {
             beginStory(Role::note);
@@ -283,7 +283,10 @@ private:
             beginStory(Role::header);
         } else if (token.isAny({"footer", "footerl", "footerr", "footerf"})) {
             beginStory(Role::footer);
-        } else if (token.isAny({"shptxt", "dptxbxtext"})) {
+        } else if (token.is("sn")) {
+            m_shapeProperty.clear();
+            m_tokens.readGroup([this](const Token& part) { m_shapeProperty += part.bytes; });
+        } else if (token.isAny({"shptxt", "dptxbxtext"}) || (token.is("sv") && m_shapeProperty == "gtextUNICODE")) {
             beginStory(Role::textBox);
         } else if (token.is("field") && group().role == Role::none) {
             group().role = Role::field;
@@ -330,7 +333,8 @@ private:
     Builder m_builder;
     QList<Group> m_groups;
     std::deque<Story> m_stories;
-    bool m_isOptional = false; ///< The next word opens a group that is to be skipped unless it is known.
+    QByteArray m_shapeProperty; ///< The name of the one whose value comes next.
+    bool m_isOptional = false;  ///< The next word opens a group that is to be skipped unless it is known.
 };
 
 } // namespace

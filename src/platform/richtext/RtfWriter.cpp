@@ -68,14 +68,16 @@ QByteArray listTables(const QList<ListItem>& lists)
         uses += "{\\listoverride" + word("listid", number) + "\\listoverridecount0" + word("ls", number) + '}';
         ++number;
     }
-    return lists.isEmpty() ? QByteArray() : "{\\*\\listtable\n" + definitions + "}{\\*\\listoverridetable" + uses + "}\n";
+    return lists.isEmpty() ? QByteArray()
+                           : "{\\*\\listtable\n" + definitions + "}{\\*\\listoverridetable" + uses + "}\n";
 }
 
 QByteArray styleSheet()
 {
     QByteArray rtf = "{\\stylesheet{\\s0 Normal;}";
     for (int level = 1; level <= ParagraphStyle::headingLevels; ++level)
-        rtf += '{' + word("s", level) + word("outlinelevel", level - 1) + " heading " + QByteArray::number(level) + ";}";
+        rtf +=
+            '{' + word("s", level) + word("outlinelevel", level - 1) + " heading " + QByteArray::number(level) + ";}";
     return rtf + "}\n";
 }
 
@@ -96,10 +98,10 @@ public:
             std::visit([this](const auto& content) { add(content); }, block);
         if (m_body.endsWith("\\row\n"))
             add(Paragraph());
-        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + fontsAndColours() + styleSheet() + listTables(m_lists.lists())
-               + length("paperw", pageSize.width()) + length("paperh", pageSize.height()) + length("margl", pageMargin)
-               + length("margr", pageMargin) + length("margt", pageMargin) + length("margb", pageMargin) + '\n' + m_body
-               + "}\n";
+        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + fontsAndColours() + styleSheet()
+               + listTables(m_lists.lists()) + length("paperw", pageSize.width()) + length("paperh", pageSize.height())
+               + length("margl", pageMargin) + length("margr", pageMargin) + length("margt", pageMargin)
+               + length("margb", pageMargin) + '\n' + m_body + "}\n";
     }
 
 private:
@@ -118,9 +120,12 @@ private:
     {
         const Look& look = span.look;
         const std::pair<bool, const char*> switches[] = {
-            {look.font.isBold, "\\b"},  {look.font.isItalic, "\\i"},
-            {look.isUnderlined, "\\ul"}, {look.isStruck, "\\strike"},
-            {look.script == Script::raised, "\\super"}, {look.script == Script::lowered, "\\sub"},
+            {look.font.isBold, "\\b"},
+            {look.font.isItalic, "\\i"},
+            {look.isUnderlined, "\\ul"},
+            {look.isStruck, "\\strike"},
+            {look.script == Script::raised, "\\super"},
+            {look.script == Script::lowered, "\\sub"},
         };
         QByteArray rtf = '{' + word("f", m_fonts.indexOf(look.font.family)) + word("fs", qRound(look.font.size * 2));
         for (const auto& [isOn, name] : switches)
@@ -140,15 +145,14 @@ private:
         if (style.heading > 0)
             rtf += word("outlinelevel", style.heading - 1) + "\\keepn";
         if (paragraph.isRightToLeft())
-            rtf += style.alignment == Alignment::left ? "\\rtlpar\\qr" : "\\rtlpar";
-        if (style.alignment != Alignment::left)
-            rtf += alignments[int(style.alignment)];
+            rtf += "\\rtlpar";
+        rtf += alignments[int(alignmentOnPage(paragraph))];
         if (style.startsPage)
             rtf += "\\pagebb";
         if (!style.item)
             return rtf + length("li", style.indent) + length("fi", style.firstLineIndent);
-        return rtf + word("ls", m_lists.listOf(*style.item)) + word("ilvl", style.item->level) + listIndents(*style.item)
-               + "{\\listtext " + encoded(style.item->label()) + "\\tab}";
+        return rtf + word("ls", m_lists.listOf(*style.item)) + word("ilvl", style.item->level)
+               + listIndents(*style.item) + "{\\listtext " + encoded(style.item->label()) + "\\tab}";
     }
 
     void add(const Paragraph& paragraph, const char* start = "", const char* end = "\\par")
@@ -164,13 +168,15 @@ private:
                 m_body += "{\\field{\\*\\fldinst{HYPERLINK \"" + link + "\"}}{\\fldrslt" + content + "}}";
             }
         }
+        m_isAfterItem = paragraph.style.item.has_value();
         m_body.append(end).append('\n');
     }
 
     void add(const Table& table)
     {
-        if (m_body.endsWith("\\row\n"))
-            add(Paragraph()); // Tables that touch would become one.
+        // Tables that touch would become one, and some readers lose the end of a list that touches a table.
+        if (m_body.endsWith("\\row\n") || m_isAfterItem)
+            add(Paragraph{.spans = {{u" "_s}}});
         for (const auto& row : table.rows) {
             m_body += "\\trowd\\trgaph60";
             double edge = 0;
@@ -191,6 +197,7 @@ private:
     Register<QString> m_fonts;
     Register<quint32> m_colours;
     ListRegister m_lists;
+    bool m_isAfterItem = false;
 };
 
 } // namespace

@@ -18,13 +18,23 @@ constexpr QStringView placeholder = u"\u200B\u00A0\u200B";
 QFont fontOf(const Font& font)
 {
     QFont result(font.family);
-    result.setPixelSize(qRound(font.size * unitsPerPoint));
+    // Beyond this Qt's metrics overflow, and the line fits on no page either way.
+    result.setPixelSize(qRound(std::min(font.size, textHeight) * unitsPerPoint));
     result.setBold(font.isBold);
     result.setItalic(font.isItalic);
     result.setHintingPreference(QFont::PreferNoHinting);
-    // Ligatures have no character of their own, and would be lost to searching. Scripts that need shaping still get it.
+    // Ligatures have no character of their own, and would be lost to searching.
     result.setStyleStrategy(QFont::PreferNoShaping);
     return result;
+}
+
+/// Whether it is of a script whose letters join or change places, such as Arabic or Devanagari.
+bool needsShaping(QChar unit)
+{
+    constexpr char16_t firstOfHebrew = 0x0590;
+    constexpr char16_t pastIndicAndAsian = 0x1D00;
+    return (unit.unicode() >= firstOfHebrew && unit.unicode() < pastIndicAndAsian)
+           || unit.joiningType() == QChar::Joining_Causing;
 }
 
 QTextCharFormat formatOf(const Look& look)
@@ -46,7 +56,7 @@ QTextCharFormat formatOf(const Look& look)
 QTextOption optionOf(const Paragraph& paragraph)
 {
     constexpr Qt::AlignmentFlag alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
-    QTextOption option(alignments[int(alignmentFromStart(paragraph))]);
+    QTextOption option(alignments[int(alignmentOnPage(paragraph))]);
     option.setTextDirection(paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
@@ -87,8 +97,7 @@ public:
                 addPicture(span);
             for (QStringView rest = span.text; !rest.isEmpty();) {
                 const qsizetype length = lengthThatFits(rest, longestStretch);
-                m_formats.append({int(m_text.size()), int(length), formatOf(span.look)});
-                m_text += rest.first(length);
+                addText(rest.first(length), span.look);
                 rest = rest.sliced(length);
                 if (!rest.isEmpty() && m_text.endsWith(QChar::LineSeparator))
                     m_text.chop(1);
@@ -110,6 +119,20 @@ private:
     };
 
     bool isRightToLeft() const { return m_option.textDirection() == Qt::RightToLeft; }
+
+    void addText(QStringView text, const Look& look)
+    {
+        QTextCharFormat format = formatOf(look);
+        while (!text.isEmpty()) {
+            const bool isShaped = needsShaping(text.front());
+            const auto differs = [&](QChar unit) { return needsShaping(unit) != isShaped && unit != u' '; };
+            const qsizetype length = std::ranges::find_if(text, differs) - text.begin();
+            format.setFontStyleStrategy(isShaped ? QFont::PreferDefault : QFont::PreferNoShaping);
+            m_formats.append({int(m_text.size()), int(length), format});
+            m_text += text.first(length);
+            text = text.sliced(length);
+        }
+    }
 
     void addPicture(const Span& span)
     {
@@ -143,7 +166,8 @@ private:
         line.setLineWidth(m_width - start);
         line.setPosition({isRightToLeft() ? 0 : start, 0});
         label->endLayout();
-        m_firstIndent = std::clamp(start + line.naturalTextWidth() + labelGap * unitsPerPoint, m_indent, m_width * 3 / 4);
+        m_firstIndent =
+            std::clamp(start + line.naturalTextWidth() + labelGap * unitsPerPoint, m_indent, m_width * 3 / 4);
         return label;
     }
 

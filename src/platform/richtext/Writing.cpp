@@ -54,6 +54,12 @@ Alignment alignmentFromStart(const Paragraph& paragraph)
     return alignment == Alignment::right && paragraph.isRightToLeft() ? Alignment::left : alignment;
 }
 
+Alignment alignmentOnPage(const Paragraph& paragraph)
+{
+    const Alignment alignment = paragraph.style.alignment;
+    return alignment == Alignment::left && paragraph.isRightToLeft() ? Alignment::right : alignment;
+}
+
 qsizetype ListRegister::listOf(const ListItem& item)
 {
     std::fill(m_open + item.level + 1, std::end(m_open), std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/richtext/Document.h"
+#include "platform/richtext/Units.h"
 
 #include <QHash>
 
@@ -11,8 +12,6 @@ namespace parvalo::RichText {
 
 inline constexpr QSizeF pageSize(595.28, 841.89);
 inline constexpr double pageMargin = 56.7;
-inline constexpr double twipsPerPoint = 20;
-inline constexpr double emusPerPoint = 12700;
 inline constexpr QStringView xmlDeclaration = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 /// For XML or HTML text and attribute values. Characters that XML can't hold are left out.
@@ -24,6 +23,8 @@ QString pointText(double points);
 QString hexDigits(quint32 colour);
 /// The paragraph's alignment counted from the side on which its lines start.
 Alignment alignmentFromStart(const Paragraph& paragraph);
+/// The same as it is seen: a right-to-left paragraph that names no other stands at the right.
+Alignment alignmentOnPage(const Paragraph& paragraph);
 
 /// Numbers the distinct values that a file declares once and then refers to, from 0.
 template <typename Value>
