@@ -1,0 +1,82 @@
+#include "screenshots/Scene.h"
+#include "ui/kit/Clipboard.h"
+#include "ui/utilities/DeveloperScreen.h"
+#include "ui/utilities/UtilityPane.h"
+
+namespace parvalo {
+namespace {
+
+/// Fills the utilities that open empty.
+void tryOut(QWidget* view, Utility tool)
+{
+    switch (tool) {
+    case Utility::regex:
+        type(view, u"Pattern"_s, uR"((\d+)(-\d+)?)"_s);
+        EXPECT_TRUE(eventually([&] { return shows(view, u"3 matches"_s); }));
+        break;
+    case Utility::dns:
+        type(view, u"Hostname"_s, u"localhost"_s);
+        click(view, u"Look up"_s);
+        EXPECT_TRUE(eventually([&] { return shows(view, u"IPv4"_s); }));
+        break;
+    case Utility::jwt:
+        type(view, u"Token"_s,
+             u"eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9."
+             "eyJzdWIiOiJhZGEiLCJpYXQiOjE3NjU1MDAwMDAsImV4cCI6NDEwMjQ0NDgwMCwicm9sZXMiOlsiZWRpdG9yIl19.c2lnbmF0dXJl"_s);
+        break;
+    case Utility::hash:
+        type(view, u"Paste an expected hash to compare"_s, u"d41d8cd98f00b204e9800998ecf8427e"_s);
+        break;
+    default: break;
+    }
+}
+
+QString fileName(Utility tool)
+{
+    return tool.rawValue().toLower().replace(u' ', u'-');
+}
+
+SCENE(Utilities, Sheet)
+{
+    TestWindow window;
+    auto* sheet = window.present(new DeveloperScreen(Utility::password));
+    for (const Utility tool : Utility::allCases()) {
+        click(sheet, tool.rawValue());
+        tryOut(sheet, tool);
+        takePicture(&window, u"developer-"_s + fileName(tool));
+    }
+}
+
+SCENE(Utilities, Pane)
+{
+    for (const Utility tool : Utility::allCases()) {
+        auto* pane = new UtilityPane(tool, {}, {}, {});
+        const TestWindow window(Column{pane, Stretch{}});
+        tryOut(pane, tool);
+        takePicture(pane, u"pane-"_s + fileName(tool));
+    }
+}
+
+SCENE(Utilities, Extremes)
+{
+    const std::tuple<Utility, QString, QString> cases[] = {
+        {Utility::json, u"JSON"_s, u'[' + uR"({"id":1,"tags":["a","b"]},)"_s.repeated(200'000) + u"null]"_s},
+        {Utility::colour, u"Colour"_s, u"sky"_s},
+        {Utility::units, u"Value"_s, u"123456789012345678"_s},
+        {Utility::qr, u"Text or link"_s, u"word "_s.repeated(401)},
+        {Utility::base64, u"Text"_s, u"All work and no play. "_s.repeated(40)},
+        {Utility::diff, u"Changed"_s, u"apples\n"_s + u"A long line. "_s.repeated(12) + u"\nplums\nfigs"_s.repeated(9)},
+    };
+    for (const auto& [tool, input, text] : cases) {
+        auto* pane = new UtilityPane(tool, {}, {}, {});
+        TestWindow window(Column{pane, Stretch{}});
+        type(pane, input, {});
+        Clipboard::copy(text);
+        press(pane, u"⌘V"_s);
+        EXPECT_TRUE(eventually([&] { return !shows(pane, u"Paste JSON"_s); }));
+        takePicture(pane, u"extreme-"_s + fileName(tool));
+    }
+}
+
+} // namespace
+} // namespace parvalo

@@ -1,0 +1,296 @@
+#include "platform/base/Settings.h"
+#include "platform/vision/Barcodes.h"
+#include "support/widgets/Widgets.h"
+#include "ui/kit/Clipboard.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/TextEditor.h"
+#include "ui/utilities/DeveloperScreen.h"
+#include "ui/utilities/UtilityPane.h"
+
+namespace parvalo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// A utility as the launcher shows it.
+class Pane {
+public:
+    explicit Pane(Utility tool, const QString& seed = {})
+        : view(new UtilityPane(tool, seed, [this] { calls.append(u"back"_s); }, [this] { calls.append(u"done"_s); }))
+        , m_window(Column{view, Stretch{}})
+    {
+    }
+
+    operator QWidget*() const { return view; }
+
+    bool comesToShow(const QString& text) const
+    {
+        return eventually([&] { return shows(view, text); });
+    }
+
+    void paste(const QString& input, const QString& text) const
+    {
+        Clipboard::copy(text);
+        const auto takesText = [](QWidget* widget) { return widget->property("readOnly").isValid(); };
+        findWidget(view, input, takesText)->setFocus();
+        press(view, u"⌘A"_s);
+        press(view, u"⌘V"_s);
+    }
+
+    /// Whether or not the button still says "Copied".
+    QString copied(const QString& button) const
+    {
+        click(view, shows(view, button) ? button : u"Copied"_s);
+        return Clipboard::text();
+    }
+
+    bool allows(const QString& button) const { return find(view, button)->isEnabled(); }
+
+    QStringList calls;
+    UtilityPane* view;
+
+private:
+    TestWindow m_window;
+};
+
+TEST(DeveloperScreen, SwitchesUtilitiesAndNotesThem)
+{
+    TestWindow window;
+    auto* sheet = window.present(new DeveloperScreen(Utility::base64));
+    type(sheet, u"Text"_s, u"a"_s);
+    click(find<Tile>(sheet, u"Base64"_s));
+    EXPECT_TRUE(shows(sheet, u"YQ=="_s));
+    for (const Utility tool : Utility::allCases()) {
+        click(find<Tile>(sheet, tool.rawValue()));
+        EXPECT_TRUE(shows(sheet, tool.detail()));
+        EXPECT_EQ(Settings::recents.value().first(), u"tool:"_s + tool.rawValue());
+    }
+    click(sheet, u"Base64"_s);
+    EXPECT_TRUE(shows(sheet, u"12 → 16 bytes"_s));
+    press(sheet, u"Escape"_s);
+    EXPECT_FALSE(Sheet::topmost(&window));
+}
+
+TEST(UtilityPane, TakesItsSeedAndTellsTheLauncherWhereToGo)
+{
+    EXPECT_TRUE(shows(Pane(Utility::units, u"12.5"_s), u"0.0125"_s));
+    EXPECT_TRUE(shows(Pane(Utility::units, u"abc"_s), u"0.001"_s));
+    const Pane pane(Utility::colour, u"f80"_s);
+    EXPECT_TRUE(shows(pane, u"rgb(255, 136, 0)"_s));
+    click(pane, u"Back to launcher"_s);
+    press(pane, u"Escape"_s);
+    EXPECT_THAT(pane.calls, ElementsAre(u"back"_s, u"done"_s));
+}
+
+TEST(Utilities, PasswordsFollowTheirOptions)
+{
+    const Pane pane(Utility::password);
+    press(pane, u"Return"_s);
+    const QString first = Clipboard::text();
+    EXPECT_EQ(first.size(), 24);
+    EXPECT_TRUE(shows(pane, first) && shows(pane, u"Very strong · 149 bits"_s));
+    press(pane, u"⌘R"_s);
+    EXPECT_NE(pane.copied(u"Copy"_s), first);
+    click(pane, u"Symbols"_s);
+    find<Slider>(pane, u"Length"_s)->setValue(13)->setFocus();
+    press(pane, u"Left"_s);
+    EXPECT_TRUE(shows(pane, u"Fair · 71 bits"_s));
+}
+
+TEST(Utilities, ASeparatorKeepsThePassphrasesWords)
+{
+    const Pane pane(Utility::passphrase);
+    const QStringList words = pane.copied(u"Copy"_s).split(u'-');
+    EXPECT_EQ(words.size(), 10);
+    pick(pane, u"Separator"_s, u"word.word"_s);
+    EXPECT_EQ(pane.copied(u"Copy"_s), words.join(u'.'));
+}
+
+TEST(Utilities, UuidsComeInBatches)
+{
+    const Pane pane(Utility::uuid);
+    const QString batch = pane.copied(u"Copy all"_s);
+    EXPECT_EQ(batch.toLower().split(u'\n'), batch.split(u'\n').first(5));
+    click(pane, u"lowercase"_s);
+    click(pane, u"1"_s);
+    press(pane, u"Return"_s);
+    EXPECT_EQ(Clipboard::text().toUpper().left(36), Clipboard::text());
+    EXPECT_TRUE(shows(pane, Clipboard::text()));
+}
+
+TEST(Utilities, RegexListsMatchesAndOutlivesARunaway)
+{
+    const Pane pane(Utility::regex, u"A1 a22 "_s + QString(60, u'x') + u'!');
+    type(pane, u"Pattern"_s, u"(x+)+$"_s);
+    EXPECT_TRUE(pane.comesToShow(u"Pattern or text too long."_s));
+    type(pane, u"Pattern"_s, uR"(a(\d+)(-)?)"_s);
+    EXPECT_TRUE(pane.comesToShow(u"1 match"_s));
+    click(pane, u"Ignore case"_s);
+    ASSERT_TRUE(pane.comesToShow(u"2 matches"_s));
+    EXPECT_TRUE(shows(pane, u"Group 1: 1"_s) && shows(pane, u"Group 2: —"_s));
+    EXPECT_EQ(pane.copied(u"Copy matches"_s), u"A1\na22"_s);
+}
+
+TEST(Utilities, DnsShowsAddressesOrAProblemButNeverBoth)
+{
+    const Pane pane(Utility::dns);
+    EXPECT_FALSE(pane.allows(u"Look up"_s));
+    type(pane, u"Hostname"_s, u"127.0.0.1"_s);
+    press(pane, u"Return"_s);
+    ASSERT_TRUE(pane.comesToShow(u"IPv4"_s));
+    EXPECT_EQ(pane.copied(u"Copy"_s), u"127.0.0.1"_s);
+    type(pane, u"Hostname"_s, u"a_b"_s);
+    press(pane, u"Return"_s);
+    EXPECT_TRUE(pane.comesToShow(u"Enter one hostname without a protocol, port or path."_s));
+    EXPECT_FALSE(shows(pane, u"IPv4"_s));
+}
+
+TEST(Utilities, UnitsSwapAndStartAfreshInAnotherGroup)
+{
+    const Pane pane(Utility::units);
+    click(pane, u"Swap units"_s);
+    EXPECT_TRUE(shows(pane, u"1,000"_s));
+    EXPECT_EQ(pane.copied(u"Copy result"_s), u"1000"_s);
+    pick(pane, u"To"_s, u"centimeters  (cm)"_s);
+    click(pane, u"Temperature"_s);
+    EXPECT_TRUE(shows(pane, u"33.8"_s));
+    type(pane, u"Value"_s, u"1,5"_s);
+    EXPECT_TRUE(shows(pane, u"—"_s) && shows(pane, u"Enter a number."_s));
+}
+
+TEST(Utilities, BasesRewriteTheOtherFieldsOnlyFromANumber)
+{
+    const Pane pane(Utility::bases);
+    const auto fields = [&] {
+        QStringList values;
+        for (const QLineEdit* field : pane.view->findChildren<QLineEdit*>())
+            values.append(field->text());
+        return values.join(u' ');
+    };
+    type(pane, u"Hex"_s, u"-0x1f"_s);
+    EXPECT_EQ(fields(), u"-31 -0x1f -11111 -37"_s);
+    type(pane, u"Binary"_s, u"2"_s);
+    EXPECT_EQ(fields(), u"-31 -0x1f 2 -37"_s);
+    EXPECT_TRUE(shows(pane, u"Not a whole number in that base."_s));
+}
+
+TEST(Utilities, AnswerAsThePersonTypes)
+{
+    const std::tuple<Utility, QString, QString, QString> cases[] = {
+        {Utility::timestamp, u"Time"_s, u"1765500000000"_s, u"2025-12-12T00:40:00Z"_s},
+        {Utility::timestamp, u"Time"_s, u"1e99"_s, u"Enter Unix seconds, milliseconds or a date such as 12 Dec 2026 9:00."_s},
+        {Utility::colour, u"Colour"_s, u"255,255,255"_s, u"Contrast with white 1.0:1 · with black 21.0:1"_s},
+        {Utility::colour, u"Colour"_s, u"sky"_s, u"Use HEX such as #3988ED or three RGB values from 0 to 255."_s},
+        {Utility::jwt, u"Token"_s, u"e30.eyJzdWIiOiJhZGEifQ."_s, u"Subject ada"_s},
+        {Utility::jwt, u"Token"_s, u" "_s, u"This is not a readable JWT."_s},
+        {Utility::json, u"JSON"_s, u"[1,]"_s, u"Not valid JSON. Check commas, quotes and brackets."_s},
+        {Utility::json, u"JSON"_s, u""_s, u"Paste JSON"_s},
+        {Utility::unicode, u"Text"_s, u"a\u00A0b\u200B"_s, u"2 hidden"_s},
+        {Utility::unicode, u"Text"_s, u"ab"_s, u"Only plain ASCII characters."_s},
+        {Utility::cleanLinks, u"Text with links"_s, u"https://a.example/?utm_id=1"_s, u"1 tracking parameter removed"_s},
+        {Utility::cleanLinks, u"Text with links"_s, u"none"_s, u"No tracking found"_s},
+    };
+    for (const auto& [tool, input, text, answer] : cases) {
+        const Pane pane(tool);
+        type(pane, input, text);
+        EXPECT_THAT(texts(pane), Contains(answer));
+    }
+}
+
+TEST(Utilities, CopyTheResultsOfTheirSamples)
+{
+    EXPECT_EQ(Pane(Utility::unicode).copied(u"Copy without hidden"_s), u"p\u0430yvio.com — café"_s);
+    EXPECT_EQ(Pane(Utility::cleanLinks).copied(u"Copy"_s), u"https://shop.example.com/item/42?colour=blue"_s);
+    EXPECT_EQ(Pane(Utility::diff).copied(u"Copy diff"_s), u"  apples\n− pears\n+ peaches\n  plums\n+ figs\n  "_s);
+    const Pane lorem(Utility::lorem);
+    click(lorem, u"HTML"_s);
+    EXPECT_TRUE(shows(lorem, u"155 words"_s));
+    click(lorem, u"Increase"_s);
+    EXPECT_EQ(lorem.copied(u"Copy"_s).count(u"<p>"), 4);
+}
+
+TEST(Utilities, PastedTextStaysExactlyAsItWas)
+{
+    const Pane pane(Utility::base64);
+    for (const QString& text : {u"x\u00A0y\r\nz\u2029"_s, u"line\r\n"_s.repeated(9000), u"\u00A0wide"_s.repeated(50'000), u"short again"_s}) {
+        pane.paste(u"Text"_s, text);
+        EXPECT_TRUE(pane.copied(u"Copy"_s).toLatin1() == text.toUtf8().toBase64()) << text.left(20);
+    }
+    click(pane, u"Swap"_s);
+    EXPECT_EQ(pane.copied(u"Copy"_s), u"short again"_s);
+    type(pane, u"Text"_s, u"a,b"_s);
+    EXPECT_FALSE(pane.allows(u"Swap"_s));
+}
+
+TEST(Utilities, JsonBranchesOpenAndCloseAndALargeDocumentIsReadWhole)
+{
+    const Pane pane(Utility::json);
+    EXPECT_FALSE(shows(pane, u"fast"_s));
+    click(find<Tile>(pane, u"0"_s));
+    EXPECT_TRUE(shows(pane, u"fast"_s));
+    click(find<Tile>(pane, u"tools"_s));
+    EXPECT_FALSE(shows(pane, u"fast"_s) || shows(pane, u"{ 2 }"_s));
+
+    pane.paste(u"JSON"_s, u'[' + uR"({"b":1,"a":"some words"},)"_s.repeated(200'000) + u"7]"_s);
+    ASSERT_TRUE(pane.comesToShow(u"[ 200001 ]"_s));
+    const QString formatted = pane.copied(u"Copy formatted"_s);
+    EXPECT_TRUE(formatted.startsWith(u"[\n  {\n    \"a\"") && formatted.endsWith(u"7\n]"));
+    click(pane, u"Clear"_s);
+    EXPECT_TRUE(shows(pane, u"Paste JSON"_s));
+}
+
+TEST(Utilities, TheDiffShownIsTheDiffCopiedAfterAnyEdit)
+{
+    const Pane pane(Utility::diff);
+    for (const QString& text : {u"apples\npears\nplums\n"_s, u""_s, u"a\na\na\nplums"_s, u"a\na\nplums"_s, u"line\n"_s.repeated(10'000), u"pears"_s}) {
+        type(pane, u"Changed"_s, text);
+        const auto isCurrent = [&] { return (text.size() > 10'000) == shows(pane, u"+10000"_s); };
+        ASSERT_TRUE(eventually(isCurrent));
+        EXPECT_TRUE(find<TextEditor>(pane, u"Differences"_s)->toPlainText() == pane.copied(u"Copy diff"_s)) << text.left(20);
+    }
+}
+
+TEST(Utilities, ASavedQrCodeReadsBackAndAFailedSaveIsShown)
+{
+    const Scratch scratch;
+    ScriptedDialogs dialogs;
+    const Pane pane(Utility::qr);
+    type(pane, u"Text or link"_s, u"café"_s);
+    dialogs.willChoose({scratch.write(u"code.png"_s, "older")});
+    click(pane, u"Save PNG…"_s);
+    EXPECT_EQ(dialogs.panels.last().name, u"QR code.png"_s);
+    EXPECT_THAT(Vision::barcodes(Image(QImage(scratch.file(u"code.png"_s)))), ElementsAre(u"café"_s));
+
+    const QString nowhere = scratch.file(u"gone/code.png"_s);
+    dialogs.willChoose({nowhere});
+    click(pane, u"Save PNG…"_s);
+    EXPECT_FALSE(texts(pane).filter(u"couldn’t"_s).isEmpty());
+    type(pane, u"Text or link"_s, {});
+    EXPECT_FALSE(pane.allows(u"Copy image"_s) || pane.allows(u"Save PNG…"_s));
+}
+
+TEST(Utilities, AnUnreadableFileNeverMatchesAnEarlierHash)
+{
+    const Scratch scratch;
+    ScriptedDialogs dialogs;
+    const Pane pane(Utility::hash);
+    const QString md5 = u"900150983cd24fb0d6963f7d28e17f72"_s;
+    type(pane, u"Paste an expected hash to compare"_s, u' ' + md5.toUpper());
+    EXPECT_TRUE(shows(pane, u"No match"_s));
+    dialogs.willChoose({scratch.write(u"abc.txt"_s, "abc")});
+    click(pane, u"Choose file…"_s);
+    EXPECT_TRUE(pane.comesToShow(u"Matches MD5"_s));
+
+    click(pane, u"Use text instead"_s);
+    type(pane, u"Text to hash"_s, u"abc"_s);
+    dialogs.willChoose({scratch.file(u"missing"_s)});
+    click(pane, u"Choose file…"_s);
+    ASSERT_TRUE(eventually([&] { return !texts(pane).filter(u"couldn’t be read"_s).isEmpty(); }));
+    EXPECT_FALSE(shows(pane, u"Matches MD5"_s) || shows(pane, md5));
+    click(pane, u"Use text instead"_s);
+    EXPECT_TRUE(shows(pane, u"Matches MD5"_s));
+}
+
+} // namespace
+} // namespace parvalo
