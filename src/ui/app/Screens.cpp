@@ -3,6 +3,7 @@
 #include "ui/editor/Editor.h"
 #include "ui/tools/ScreenRow.h"
 #include "ui/tools/ToolView.h"
+#include "ui/utilities/DeveloperScreen.h"
 
 namespace parvalo {
 
@@ -12,6 +13,7 @@ Screens Screens::standard()
     screens.editor = Editor::forHome;
     screens.tool = ToolView::forHome;
     screens.screenRow = parvalo::screenRow;
+    screens.utility = [](Utility tool) { return new DeveloperScreen(tool); };
     return screens;
 }
 

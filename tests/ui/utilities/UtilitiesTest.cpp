@@ -286,7 +286,7 @@ TEST(Utilities, AnUnreadableFileNeverMatchesAnEarlierHash)
     type(pane, u"Text to hash"_s, u"abc"_s);
     dialogs.willChoose({scratch.file(u"missing"_s)});
     click(pane, u"Choose file…"_s);
-    ASSERT_TRUE(eventually([&] { return !texts(pane).filter(u"couldn’t be read"_s).isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return !texts(pane).filter(u"“missing” couldn’t"_s).isEmpty(); }));
     EXPECT_FALSE(shows(pane, u"Matches MD5"_s) || shows(pane, md5));
     click(pane, u"Use text instead"_s);
     EXPECT_TRUE(shows(pane, u"Matches MD5"_s));
