@@ -161,7 +161,7 @@ constexpr Entry table[] = {
     {u"text.justify.leading", u"justify-left"},
     {u"text.magnifyingglass", u"regex"},
     {u"text.viewfinder", u"textarea-t"},
-    {u"text.word.spacing", u"body-text"},
+    {u"text.word.spacing", u"card-text"},
     {u"textformat", u"type"},
     {u"textformat.abc.dottedunderline", u"spellcheck"},
     {u"timeline.selection", u"film"},

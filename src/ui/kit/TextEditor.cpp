@@ -9,6 +9,12 @@
 namespace parvalo {
 namespace {
 
+/// The bar lies over the editor, and mustn't cover the ends of its lines.
+constexpr int scrollBarRoom = 9;
+
+} // namespace
+namespace {
+
 /// To wrap at words, Qt looks for a word's end again for every line that it fills: minutes for 2 MB of Base64.
 bool hasEndlessWord(QStringView text)
 {
@@ -28,6 +34,8 @@ TextEditor::TextEditor(const QString& name, TextAction onEdit)
     setAccessibleName(name);
     setFrameShape(NoFrame);
     setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setViewportMargins(0, 0, scrollBarRoom, 0);
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(2);
     applyInk();
@@ -110,7 +118,7 @@ TextEditor* TextEditor::fitting()
     readOnly()->setFocusPolicy(Qt::ClickFocus);
     document()->setDocumentMargin(0);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setViewportMargins({});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return this;
 }

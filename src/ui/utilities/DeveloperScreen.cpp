@@ -1,10 +1,18 @@
 #include "ui/utilities/DeveloperScreen.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/Painter.h"
 #include "ui/shared/Favourites.h"
 #include "ui/utilities/UtilityBody.h"
 
 namespace parvalo {
+namespace {
+
+constexpr int sidebarWidth = 230;
+/// That of a sheet, inside its outline.
+constexpr double cornerRadius = 17;
+
+} // namespace
 
 DeveloperScreen::DeveloperScreen(Utility tool)
     : Sheet(980, 660)
@@ -12,6 +20,14 @@ DeveloperScreen::DeveloperScreen(Utility tool)
 {
     Row{sidebar(), m_detail->wide()->tall()}.spacing(0).attachTo(this);
     refresh();
+}
+
+void DeveloperScreen::paintEvent(QPaintEvent* event)
+{
+    Sheet::paintEvent(event);
+    Painter painter(this, Painter::WhenDisabled::stay);
+    painter.setClipRect(0, 0, sidebarWidth, height());
+    painter.surface(rect().adjusted(1, 1, -1, -1), {Ink::panel, cornerRadius});
 }
 
 void DeveloperScreen::showEvent(QShowEvent*)
@@ -34,8 +50,8 @@ Box* DeveloperScreen::sidebar()
                   Ui::scroll(rows.spacing(2))}
         .spacing(2)
         .padding(16)
-        .on(Ink::panel, 0)
-        ->fixedWidth(230)
+        .box()
+        ->fixedWidth(sidebarWidth)
         ->tall();
 }
 

@@ -15,6 +15,7 @@ public:
     Utility tool() const { return m_tool; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -25,6 +25,7 @@ DiffView::DiffView()
 {
     readOnly()->styled(Font::callout.mono());
     setUndoRedoEnabled(false);
+    setViewportMargins({}); // The tints reach from edge to edge.
     document()->setDocumentMargin(sideMargin);
 }
 

@@ -17,7 +17,7 @@ public:
         m_form =
             Ui::segmented({u"Plain"_s, u"HTML"_s}, 0, [this](int) { refresh(); })->named(u"Form"_s)->fixedWidth(140);
         Column{Row{m_paragraphs, m_form, Stretch{}, m_words, m_copy}.spacing(14),
-               Column{m_text}.padding(12).on(Ink::panel, 10)}
+               Column{m_text}.padding(12, 12, 2, 12).on(Ink::panel, 10)}
             .spacing(12)
             .attachTo(this);
         refresh();

@@ -45,6 +45,7 @@ private:
 
 Box* side(QWidget* content, Picker* unit)
 {
+    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // Both sides are equally wide.
     return Column{Row{content}.box()->fixedHeight(figureHeight), Row{unit, Stretch{}}}
         .padding(14)
         .on(Ink::panel, 14)

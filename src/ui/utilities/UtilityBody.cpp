@@ -4,6 +4,8 @@
 #include "ui/kit/Layout.h"
 #include "ui/utilities/Views.h"
 
+#include <QLineEdit>
+
 namespace parvalo {
 namespace {
 
@@ -44,8 +46,11 @@ UtilityBody::UtilityBody(Utility tool, const QString& seed)
 void UtilityBody::focusInput()
 {
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->property("readOnly") == false)
-            return child->setFocus(Qt::ShortcutFocusReason);
+        if (child->property("readOnly") != false)
+            continue;
+        if (auto* field = qobject_cast<QLineEdit*>(child))
+            field->selectAll();
+        return child->setFocus(Qt::ShortcutFocusReason);
     }
 }
 

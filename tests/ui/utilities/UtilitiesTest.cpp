@@ -17,7 +17,8 @@ using testing::ElementsAre;
 class Pane {
 public:
     explicit Pane(Utility tool, const QString& seed = {})
-        : view(new UtilityPane(tool, seed, [this] { calls.append(u"back"_s); }, [this] { calls.append(u"done"_s); }))
+        : view(new UtilityPane(
+            tool, seed, [this] { calls.append(u"back"_s); }, [this] { calls.append(u"done"_s); }))
         , m_window(Column{view, Stretch{}})
     {
     }
@@ -179,7 +180,8 @@ TEST(Utilities, AnswerAsThePersonTypes)
 {
     const std::tuple<Utility, QString, QString, QString> cases[] = {
         {Utility::timestamp, u"Time"_s, u"1765500000000"_s, u"2025-12-12T00:40:00Z"_s},
-        {Utility::timestamp, u"Time"_s, u"1e99"_s, u"Enter Unix seconds, milliseconds or a date such as 12 Dec 2026 9:00."_s},
+        {Utility::timestamp, u"Time"_s, u"1e99"_s,
+         u"Enter Unix seconds, milliseconds or a date such as 12 Dec 2026 9:00."_s},
         {Utility::colour, u"Colour"_s, u"255,255,255"_s, u"Contrast with white 1.0:1 · with black 21.0:1"_s},
         {Utility::colour, u"Colour"_s, u"sky"_s, u"Use HEX such as #3988ED or three RGB values from 0 to 255."_s},
         {Utility::jwt, u"Token"_s, u"e30.eyJzdWIiOiJhZGEifQ."_s, u"Subject ada"_s},
@@ -188,7 +190,8 @@ TEST(Utilities, AnswerAsThePersonTypes)
         {Utility::json, u"JSON"_s, u""_s, u"Paste JSON"_s},
         {Utility::unicode, u"Text"_s, u"a\u00A0b\u200B"_s, u"2 hidden"_s},
         {Utility::unicode, u"Text"_s, u"ab"_s, u"Only plain ASCII characters."_s},
-        {Utility::cleanLinks, u"Text with links"_s, u"https://a.example/?utm_id=1"_s, u"1 tracking parameter removed"_s},
+        {Utility::cleanLinks, u"Text with links"_s, u"https://a.example/?utm_id=1"_s,
+         u"1 tracking parameter removed"_s},
         {Utility::cleanLinks, u"Text with links"_s, u"none"_s, u"No tracking found"_s},
     };
     for (const auto& [tool, input, text, answer] : cases) {
@@ -213,7 +216,8 @@ TEST(Utilities, CopyTheResultsOfTheirSamples)
 TEST(Utilities, PastedTextStaysExactlyAsItWas)
 {
     const Pane pane(Utility::base64);
-    for (const QString& text : {u"x\u00A0y\r\nz\u2029"_s, u"line\r\n"_s.repeated(9000), u"\u00A0wide"_s.repeated(50'000), u"short again"_s}) {
+    for (const QString& text :
+         {u"x\u00A0y\r\nz\u2029"_s, u"line\r\n"_s.repeated(9000), u"\u00A0wide"_s.repeated(50'000), u"short again"_s}) {
         pane.paste(u"Text"_s, text);
         EXPECT_TRUE(pane.copied(u"Copy"_s).toLatin1() == text.toUtf8().toBase64()) << text.left(20);
     }
@@ -243,11 +247,13 @@ TEST(Utilities, JsonBranchesOpenAndCloseAndALargeDocumentIsReadWhole)
 TEST(Utilities, TheDiffShownIsTheDiffCopiedAfterAnyEdit)
 {
     const Pane pane(Utility::diff);
-    for (const QString& text : {u"apples\npears\nplums\n"_s, u""_s, u"a\na\na\nplums"_s, u"a\na\nplums"_s, u"line\n"_s.repeated(10'000), u"pears"_s}) {
+    for (const QString& text : {u"apples\npears\nplums\n"_s, u""_s, u"a\na\na\nplums"_s, u"a\na\nplums"_s,
+                                u"line\n"_s.repeated(10'000), u"pears"_s}) {
         type(pane, u"Changed"_s, text);
         const auto isCurrent = [&] { return (text.size() > 10'000) == shows(pane, u"+10000"_s); };
         ASSERT_TRUE(eventually(isCurrent));
-        EXPECT_TRUE(find<TextEditor>(pane, u"Differences"_s)->toPlainText() == pane.copied(u"Copy diff"_s)) << text.left(20);
+        EXPECT_TRUE(find<TextEditor>(pane, u"Differences"_s)->toPlainText() == pane.copied(u"Copy diff"_s))
+            << text.left(20);
     }
 }
 
