@@ -50,6 +50,6 @@ function(parvalo_tests)
         add_dependencies(${name}_tests parvalo)
     endif()
     parvalo_own_code(${name}_tests)
-    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 600)
 endfunction()
