@@ -26,6 +26,8 @@ namespace parvalo::Desktop {
 namespace {
 
 constexpr int usageStatus = 2;
+/// How the session bus starts us for a script's call, which is not to open a window.
+constexpr std::string_view busServiceOption = "--bus-service";
 
 bool hasDisplay()
 {
@@ -44,7 +46,7 @@ void introduce()
     Preferences::applyAppearance();
 }
 
-void runWindows(Instance& instance, const QStringList& items)
+void runWindows(Instance& instance, const QStringList& items, bool opensWindow)
 {
     const Screens screens = Screens::standard();
     HomeWindow window(screens);
@@ -63,7 +65,8 @@ void runWindows(Instance& instance, const QStringList& items)
         &instance, &Instance::opened, &window, [&](const QStringList& more) { Opening::open(more, &window); },
         Qt::QueuedConnection);
 
-    Opening::open(items, &window);
+    if (opensWindow)
+        Opening::open(items, &window);
     Watcher::shared().start();
     QApplication::exec();
 }
@@ -76,20 +79,21 @@ int run(int& argc, char** argv)
         std::fprintf(stderr, "There is no display to open the window on.\n\n%s\n", qUtf8Printable(Cli::usage()));
         return usageStatus;
     }
+    const bool isBusService = argc == 2 && argv[1] == busServiceOption;
     QStringList items;
-    for (int index = 1; index < argc; ++index)
+    for (int index = isBusService ? 2 : 1; index < argc; ++index)
         items.append(Opening::item(QString::fromUtf8(argv[index])));
 
     int programOnly = 1; // Qt is shown none of our arguments: a file may be called "-style".
     const QApplication application(programOnly, argv);
+    const AppShortcuts shortcuts; // Before the name is taken, since a call may be waiting for just that.
     Instance instance;
     if (instance.handOver(items))
         return 0;
 
     const TerminationSignals termination([] { QMetaObject::invokeMethod(qApp, [] { QApplication::exit(); }); });
     introduce();
-    const AppShortcuts shortcuts;
-    runWindows(instance, items);
+    runWindows(instance, items, !isBusService);
 
     instance.resign();
     Watcher::shared().shutDown();
