@@ -43,7 +43,8 @@ Button* Ui::pushToggle(const QString& title, bool on, Action onChange)
     Button* toggle = button(title, std::move(onChange))->fixedHeight(Look::controlHeight);
     const auto dress = [toggle](bool pressed) {
         const Surface lit = Surface{{Ink::accent, 0.18}, Look::controlRadius}.outlined({Ink::accent, 0.5});
-        toggle->on(pressed ? lit : Look::button(false, false), 11)->ink(pressed ? Ink::accent : Ink::primary);
+        toggle->on(pressed ? lit : Surface{{Ink::primary, 0.09}, Look::controlRadius}, 11)
+            ->ink(pressed ? Ink::accent : Ink::primary);
     };
     toggle->setCheckable(true);
     toggle->setChecked(on);

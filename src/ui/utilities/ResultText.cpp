@@ -10,6 +10,8 @@ namespace {
 
 /// More than fits on a line of any utility.
 constexpr qsizetype longestLine = 400;
+/// Puts the text on the baseline of a label beside it.
+constexpr int topMargin = 1;
 
 /// Each position stays where it was, for the spans.
 QString withLineSeparators(QString text)
@@ -28,6 +30,7 @@ ResultText::ResultText(Font font, int mostLines, Qt::TextElideMode elide)
     , m_elide(elide)
 {
     fitting()->styled(font)->wide();
+    setViewportMargins(0, topMargin, 0, 0);
     Theme::observe(this, [this] { refit(); });
 }
 
@@ -69,7 +72,7 @@ ResultText::Fit ResultText::fitted(int width) const
     layout.setTextOption(document()->defaultTextOption());
     layout.beginLayout();
     QTextLine last;
-    double height = 1;
+    double height = topMargin;
     while (layout.lineCount() < m_mostLines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())

@@ -45,8 +45,10 @@ private:
 
 Box* side(QWidget* content, Picker* unit)
 {
-    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // Both sides are equally wide.
-    return Column{Row{content}.box()->fixedHeight(figureHeight), Row{unit, Stretch{}}}
+    QSizePolicy policy = content->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored); // So that both sides are equally wide.
+    content->setSizePolicy(policy);
+    return Column{Column{content}.middle().box()->fixedHeight(figureHeight), Row{unit, Stretch{}}}
         .padding(14)
         .on(Ink::panel, 14)
         ->wide();

@@ -1,4 +1,5 @@
 #include "platform/base/Settings.h"
+#include "platform/desktop/ScreenColour.h"
 #include "platform/vision/Barcodes.h"
 #include "support/widgets/Widgets.h"
 #include "ui/kit/Clipboard.h"
@@ -6,6 +7,9 @@
 #include "ui/kit/TextEditor.h"
 #include "ui/utilities/DeveloperScreen.h"
 #include "ui/utilities/UtilityPane.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace parvalo {
 namespace {
@@ -150,6 +154,8 @@ TEST(Utilities, DnsShowsAddressesOrAProblemButNeverBoth)
 TEST(Utilities, UnitsSwapAndStartAfreshInAnotherGroup)
 {
     const Pane pane(Utility::units);
+    EXPECT_GT(find(pane, u"Value"_s)->width(), 150);
+    EXPECT_NEAR(find(pane, u"Value"_s)->width(), find(pane, u"0.001"_s)->width(), 1);
     click(pane, u"Swap units"_s);
     EXPECT_TRUE(shows(pane, u"1,000"_s));
     EXPECT_EQ(pane.copied(u"Copy result"_s), u"1000"_s);
@@ -158,6 +164,24 @@ TEST(Utilities, UnitsSwapAndStartAfreshInAnotherGroup)
     EXPECT_TRUE(shows(pane, u"33.8"_s));
     type(pane, u"Value"_s, u"1,5"_s);
     EXPECT_TRUE(shows(pane, u"—"_s) && shows(pane, u"Enter a number."_s));
+}
+
+TEST(Utilities, TheSamplerEndsWithEscapeOrWithItsOwner)
+{
+    std::optional<Pane> pane(Utility::colour);
+    click(*pane, u"Pick any pixel on screen"_s);
+    ASSERT_TRUE(ScreenColour::isPicking());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {});
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->title() == u"Pick any pixel on screen")
+            QCoreApplication::sendEvent(window, &escape);
+    }
+    EXPECT_FALSE(ScreenColour::isPicking());
+    EXPECT_TRUE(shows(*pane, u"rgb(57, 136, 237)"_s));
+
+    click(*pane, u"Pick any pixel on screen"_s);
+    pane.reset();
+    EXPECT_FALSE(ScreenColour::isPicking());
 }
 
 TEST(Utilities, BasesRewriteTheOtherFieldsOnlyFromANumber)
