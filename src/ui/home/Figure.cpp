@@ -5,6 +5,8 @@
 #include "ui/kit/Symbols.h"
 #include "ui/kit/Theme.h"
 
+#include <QPainterPath>
+
 #include <cmath>
 
 namespace parvalo {
@@ -111,6 +113,16 @@ Figure Figure::faded(double opacity) const
 {
     return Figure(m_size, [paint = m_paint, opacity](Painter& painter) {
         painter.setOpacity(painter.opacity() * opacity);
+        paint(painter);
+    });
+}
+
+Figure Figure::clipped(double cornerRadius) const
+{
+    return Figure(m_size, [paint = m_paint, size = m_size, cornerRadius](Painter& painter) {
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF({}, size), cornerRadius, cornerRadius);
+        painter.setClipPath(frame, Qt::IntersectClip);
         paint(painter);
     });
 }

@@ -31,6 +31,7 @@ public:
     /// Clockwise, about its centre or the middle of an edge.
     Figure turned(double degrees, Qt::Alignment pivot = Qt::AlignCenter) const;
     Figure faded(double opacity) const;
+    Figure clipped(double cornerRadius) const;
     /// With the shadow of a rectangle with such corners.
     Figure shadowed(double blur, double cornerRadius) const;
     Figure on(const Surface& surface) const;

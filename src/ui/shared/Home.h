@@ -71,6 +71,8 @@ public:
     /// Without files it gets the chosen ones.
     void openScreen(ToolScreen tool, const QStringList& files = {});
     void openUtility(Utility utility);
+    /// The same, leaving the recents as they are.
+    void showUtility(Utility utility);
     void annotate(const QString& picture);
     void showHistory();
 

@@ -41,6 +41,11 @@ void Home::openScreen(ToolScreen tool, const QStringList& files)
 void Home::openUtility(Utility utility)
 {
     Recents::note(Favourites::id(utility));
+    showUtility(utility);
+}
+
+void Home::showUtility(Utility utility)
+{
     developer = utility;
     Q_EMIT changed();
 }

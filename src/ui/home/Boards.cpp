@@ -1,0 +1,140 @@
+#include "ui/home/Boards.h"
+
+#include "planning/AIStatus.h"
+#include "platform/base/Settings.h"
+#include "ui/home/Bento.h"
+#include "ui/home/DeveloperWidget.h"
+#include "ui/home/Feature.h"
+#include "ui/home/HomeBoard.h"
+#include "ui/home/Illustration.h"
+#include "ui/home/Usage.h"
+#include "ui/kit/Pieces.h"
+#include "ui/kit/Scroll.h"
+#include "ui/shared/Home.h"
+
+namespace parvalo::Boards {
+namespace {
+
+constexpr double wellRadius = 14;
+
+void open(Home& home, const Feature& feature)
+{
+    if (const auto* screen = std::get_if<ToolScreen>(&feature.target))
+        home.openScreen(*screen);
+    else if (const auto* utility = std::get_if<Utility>(&feature.target))
+        home.openUtility(*utility);
+    else if (const std::optional<Recipe> recipe = feature.recipe())
+        home.present(*recipe);
+}
+
+Box* inWell(const Figure& figure, double scale)
+{
+    return Column{figure.view(Qt::AlignCenter, scale)}.padding(6).on(Ink::well, wellRadius);
+}
+
+/// `usage` gives the badge that it wears unless it needs AI.
+QWidget* featureCard(Home& home, const Feature& feature, Job job, bool wide,
+                     const std::function<std::optional<QString>()>& usage)
+{
+    Label* badge = Ui::label({}, Font::caption.bold(), Ink::white)->on({{Ink::black, 0.45}, Surface::capsule}, 8, 3);
+    const Stack picture = Layers{inWell(feature.art.view(job.tint()), wide ? 1.25 : 1),
+                                 Row{Stretch{}, badge->hiddenWhenEmpty()}.top().padding(8)};
+    const Stack texts = Column{Ui::label(feature.title(), Font::headline)->lines(1),
+                               Ui::note(feature.subtitle(), Font::caption)->reservingLines(2)}
+                            .spacing(4)
+                            .padding(4, 6, 4, 0);
+    Tile* tile = Ui::tile(feature.title(), Column{picture, texts}.spacing(4).padding(10),
+                          [&home, feature] { open(home, feature); });
+    const auto refresh = [=] {
+        const std::optional<QString> problem = feature.problem();
+        badge->setText(problem ? u"Needs AI"_s : usage().value_or(QString()));
+        tile->faded(problem ? 0.55 : 1)->tip(problem.value_or(QString()));
+    };
+    Settings::exports.observe(tile, refresh);
+    QObject::connect(&AIStatus::shared(), &AIStatus::changed, tile, refresh);
+    refresh();
+    return tile->surface(Bento::cellSurface());
+}
+
+/// The first cells go to the lead, or else to the first feature. Only the board of a kind shows usage.
+QWidget* board(Home& home, const QString& header, const QList<Feature>& features, std::optional<Job> kind,
+               QWidget* lead = nullptr)
+{
+    auto* bento = new Bento(4, 210, 14);
+    if (lead)
+        bento->add(lead, {2, 1});
+    for (const Feature& feature : features) {
+        const bool wide = !lead && &feature == &features.first();
+        const auto usage = [kind, title = feature.title()] {
+            return kind ? Usage::from(ExportRecord::stored()).value(title).badge() : std::nullopt;
+        };
+        bento->add(featureCard(home, feature, kind.value_or(Job::text), wide, usage), {wide ? 2 : 1, 1});
+    }
+    return Column{Ui::note(header), bento}.spacing(10).box();
+}
+
+QString description(Job job)
+{
+    switch (job) {
+    case Job::image: return u"Convert, resize and clean up photos"_s;
+    case Job::pdf: return u"Merge, split, protect and search PDFs"_s;
+    case Job::text: return u"Tidy, convert and check text"_s;
+    case Job::csv: return u"Clean, convert and split tables"_s;
+    case Job::files: return u"Rename, sort and archive files"_s;
+    case Job::audio: return u"Convert, trim and level audio"_s;
+    case Job::video: return u"Shrink, trim and convert video"_s;
+    case Job::document: return u"Convert Word, Pages and rich text"_s;
+    case Job::hash: break;
+    }
+    return {};
+}
+
+} // namespace
+
+QWidget* widgetHome(Home& home)
+{
+    return new HomeBoard(home);
+}
+
+QWidget* featuredBento(Home& home, Job job)
+{
+    const QList<Feature> features = Feature::list(job);
+    if (features.isEmpty())
+        return nullptr;
+    const auto mainKind = [](ToolScreen screen) { return screen.jobs().first(); };
+    const qsizetype tools = std::ranges::count(Recipe::defaults(), job, &Recipe::job)
+                            + std::ranges::count(ToolScreen::allCases(), job, mainKind);
+    return board(home, u"%1 tools  ·  %2"_s.arg(tools).arg(description(job)), features, job);
+}
+
+QWidget* developerBento(Home& home)
+{
+    const QString header = u"%1 tools  ·  Format, decode, check and generate, offline"_s.arg(Utility::allCases().size());
+    auto* widget = new DeveloperWidget([&home] { home.showUtility(Utility::json); },
+                                       [&home](Utility utility) { home.showUtility(utility); });
+    return board(home, header, Feature::developer(), {}, widget);
+}
+
+QWidget* aiBento(Home& home)
+{
+    if (Feature::ai().isEmpty())
+        return nullptr;
+    return board(home, u"AI tools  ·  Apple Intelligence on this Mac, or your own key"_s, Feature::ai(), {});
+}
+
+QWidget* screenRow(Home& home)
+{
+    Row tiles;
+    for (const ToolScreen screen : ToolScreen::shown()) {
+        if (std::ranges::none_of(screen.jobs(), [&](Job job) { return home.batch.allows(job); }))
+            continue;
+        const Stack content = Column{inWell(Draw::illustration(screen), 0.75),
+                                     Ui::label(screen.title(), Font::callout.semibold())->lines(1)->centred()}
+                                  .padding(6, 6, 6, 9);
+        Tile* tile = Ui::tile(screen.title(), content, [&home, screen] { home.openScreen(screen); });
+        tiles.add(tile->surface(Bento::cellSurface())->fixedSize(150, 118)->tip(screen.promise()));
+    }
+    return tiles.isEmpty() ? nullptr : Ui::strip(tiles.spacing(10));
+}
+
+} // namespace parvalo::Boards

@@ -1,0 +1,76 @@
+#include "screenshots/Scene.h"
+
+#include "engine/ExportRecord.h"
+#include "platform/base/Settings.h"
+#include "ui/app/HomeWindow.h"
+#include "ui/home/Boards.h"
+#include "ui/shared/Favourites.h"
+#include "ui/shared/Kinds.h"
+
+namespace parvalo {
+namespace {
+
+void liveAWeek()
+{
+    const auto run = [](int daysAgo, const QString& title, qint64 count, qint64 megabytes, qint64 before) {
+        return ExportRecord{.date = QDateTime::currentDateTime().addDays(-daysAgo), .title = title, .count = count,
+                            .bytes = megabytes * 1'000'000, .input = before * 1'000'000};
+    };
+    Settings::exports.set(ExportRecord::encode(
+        {run(0, u"Web images"_s, 31, 12, 130), run(1, u"Merge PDFs"_s, 9, 8, 8), run(2, u"Convert Images"_s, 42, 60, 96),
+         run(4, u"Compress Video"_s, 18, 310, 1400), run(5, u"Clean a CSV"_s, 24, 2, 2), run(6, u"Merge PDFs"_s, 4, 3, 3)}));
+    for (const QString& id : {u"screen:signPDF"_s, u"screen:resizeImages"_s, u"tool:JSON viewer"_s, u"Clean a CSV"_s,
+                              u"Audio to MP3"_s})
+        Favourites::toggle(id);
+    Settings::recents.set({u"screen:mergePDFs"_s, u"Export WebP"_s, u"tool:Regex tester"_s, u"screen:compressVideo"_s,
+                           u"Clean a CSV"_s});
+}
+
+void takeBoards(int width, const QString& prefix)
+{
+    Settings::onboarded.set(true);
+    HomeWindow window(Screens::standard());
+    window.resize(width, 1900);
+    showWindow(&window);
+    takePicture(&window, prefix + u"all"_s);
+    QStringList categories{Category::developer, Category::ai};
+    for (const Job job : Kinds::browsable())
+        categories.append(job.rawValue());
+    window.resize(width, 1000);
+    for (const QString& category : categories) {
+        window.home().showCategory(category);
+        takePicture(&window, prefix + category.toLower());
+    }
+}
+
+} // namespace
+
+SCENE(Boards, SmallestAndEmpty)
+{
+    takeBoards(940, u"board-small-"_s);
+}
+
+SCENE(Boards, WithHistory)
+{
+    liveAWeek();
+    takeBoards(1050, u"board-"_s);
+}
+
+SCENE(Boards, FirstSight)
+{
+    liveAWeek();
+    Settings::onboarded.set(true);
+    HomeWindow window(Screens::standard());
+    window.resize(1050, 790);
+    showWindow(&window);
+    takePicture(&window, u"board-first"_s);
+}
+
+SCENE(Boards, ScreenRow)
+{
+    Home home;
+    TestWindow window(Column{Boards::screenRow(home)}.padding(24), {2600, 166});
+    takePicture(&window, u"board-screens"_s);
+}
+
+} // namespace parvalo
