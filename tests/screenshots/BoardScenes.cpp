@@ -13,17 +13,21 @@ namespace {
 void liveAWeek()
 {
     const auto run = [](int daysAgo, const QString& title, qint64 count, qint64 megabytes, qint64 before) {
-        return ExportRecord{.date = QDateTime::currentDateTime().addDays(-daysAgo), .title = title, .count = count,
-                            .bytes = megabytes * 1'000'000, .input = before * 1'000'000};
+        return ExportRecord{.date = QDateTime::currentDateTime().addDays(-daysAgo),
+                            .title = title,
+                            .count = count,
+                            .bytes = megabytes * 1'000'000,
+                            .input = before * 1'000'000};
     };
-    Settings::exports.set(ExportRecord::encode(
-        {run(0, u"Web images"_s, 31, 12, 130), run(1, u"Merge PDFs"_s, 9, 8, 8), run(2, u"Convert Images"_s, 42, 60, 96),
-         run(4, u"Compress Video"_s, 18, 310, 1400), run(5, u"Clean a CSV"_s, 24, 2, 2), run(6, u"Merge PDFs"_s, 4, 3, 3)}));
-    for (const QString& id : {u"screen:signPDF"_s, u"screen:resizeImages"_s, u"tool:JSON viewer"_s, u"Clean a CSV"_s,
-                              u"Audio to MP3"_s})
+    Settings::exports.set(
+        ExportRecord::encode({run(0, u"Web images"_s, 31, 12, 130), run(1, u"Merge PDFs"_s, 9, 8, 8),
+                              run(2, u"Convert Images"_s, 42, 60, 96), run(4, u"Compress Video"_s, 18, 310, 1400),
+                              run(5, u"Clean a CSV"_s, 24, 2, 2), run(6, u"Merge PDFs"_s, 4, 3, 3)}));
+    for (const QString& id :
+         {u"screen:signPDF"_s, u"screen:resizeImages"_s, u"tool:JSON viewer"_s, u"Clean a CSV"_s, u"Audio to MP3"_s})
         Favourites::toggle(id);
-    Settings::recents.set({u"screen:mergePDFs"_s, u"Export WebP"_s, u"tool:Regex tester"_s, u"screen:compressVideo"_s,
-                           u"Clean a CSV"_s});
+    Settings::recents.set(
+        {u"screen:mergePDFs"_s, u"Export WebP"_s, u"tool:Regex tester"_s, u"screen:compressVideo"_s, u"Clean a CSV"_s});
 }
 
 void takeBoards(int width, const QString& prefix)

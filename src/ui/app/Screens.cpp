@@ -1,6 +1,7 @@
 #include "ui/app/Screens.h"
 
 #include "ui/editor/Editor.h"
+#include "ui/home/Boards.h"
 #include "ui/tools/ScreenRow.h"
 #include "ui/tools/ToolView.h"
 #include "ui/utilities/DeveloperScreen.h"
@@ -14,6 +15,11 @@ Screens Screens::standard()
     screens.tool = ToolView::forHome;
     screens.screenRow = parvalo::screenRow;
     screens.utility = [](Utility tool) { return new DeveloperScreen(tool); };
+
+    screens.homeBoard = Boards::widgetHome;
+    screens.featuredBoard = Boards::featuredBento;
+    screens.developerBoard = Boards::developerBento;
+    screens.aiBoard = Boards::aiBento;
     return screens;
 }
 

@@ -14,7 +14,8 @@ constexpr Qt::Alignment lastCorner = Qt::AlignBottom | Qt::AlignRight;
 Figure sampledColours()
 {
     const auto swatch = [](Tint tint) { return shape(46, 10, {tint, 3}); };
-    const Figure swatches = column({swatch(Tint::orange), swatch(Tint::pink), swatch(Tint::indigo), swatch(Tint::teal)}, 4);
+    const Figure swatches =
+        column({swatch(Tint::orange), swatch(Tint::pink), swatch(Tint::indigo), swatch(Tint::teal)}, 4);
     return row({photo(60, 48), swatches}, 10);
 }
 
@@ -33,9 +34,10 @@ Figure animation()
 
 Figure sizeCap()
 {
-    const Figure fits = row({text(u"fits"_s, Font::caption, Ink::secondary), symbol(u"envelope.fill"_s, Font::body, Tint::green),
-                             symbol(u"message.fill"_s, Font::body, Tint::green)},
-                            6);
+    const Figure fits =
+        row({text(u"fits"_s, Font::caption, Ink::secondary), symbol(u"envelope.fill"_s, Font::body, Tint::green),
+             symbol(u"message.fill"_s, Font::body, Tint::green)},
+            6);
     return column({text(u"24.6 MB"_s, Font(22).bold()), fits}, 8);
 }
 
@@ -99,7 +101,8 @@ Figure drawn(Art::Case picture, Ink tint)
     case Art::emails: return code({u"ana@studio.example"_s, u"ben@shop.example"_s, u"kim@post.example"_s}, tint);
     case Art::caseChange: return caseArt();
     case Art::count:
-        return column({text(u"1,284"_s, Font(30).bold()), text(u"words · 6 min read"_s, Font::caption, Ink::secondary)}, 2);
+        return column({text(u"1,284"_s, Font(30).bold()), text(u"words · 6 min read"_s, Font::caption, Ink::secondary)},
+                      2);
     case Art::json: return code({u"{"_s, uR"(  "id": 7,)"_s, uR"(  "ok": true)"_s, u"}"_s}, tint);
     case Art::table: return tableArt();
     case Art::rename: return illustration(ToolScreen::batchRename);

@@ -53,7 +53,9 @@ Figure chequerboard(double side)
     QPainterPath squares;
     for (int index = 1; index < across * across; index += 2)
         squares.addRect(index % across * square, index / across * square, square, square);
-    return filled({side, side}, squares, {Ink::primary, 0.14}).clipped(pictureRadius).on({{Ink::primary, 0.06}, pictureRadius});
+    return filled({side, side}, squares, {Ink::primary, 0.14})
+        .clipped(pictureRadius)
+        .on({{Ink::primary, 0.06}, pictureRadius});
 }
 
 /// The frame with two handles that marks what a trim keeps.
@@ -93,8 +95,11 @@ Figure photo(double w, double h)
 
 Figure print(int count)
 {
-    return column(each(count, [](int line) { return capsule(line == 0 ? 26 : 38, 3, {Tint::gray, 0.45}); }), 4,
-                  Qt::AlignLeft);
+    return column(each(count,
+                       [](int line) {
+                           return capsule(line == 0 ? 26 : 38, 3, {Tint::gray, 0.45});
+                       }),
+                  4, Qt::AlignLeft);
 }
 
 Figure page(double scale, bool lines)
@@ -141,8 +146,8 @@ Figure fileTile(const QString& label, Ink tint, const QString& size)
     constexpr double height = 60;
     constexpr double fold = 14;
     QPainterPath sheet;
-    sheet.addPolygon(QList<QPointF>{{-1, -1}, {width - fold - 1, -1}, {width + 1, fold + 1}, {width + 1, height + 1},
-                                    {-1, height + 1}, {-1, -1}});
+    sheet.addPolygon(QList<QPointF>{
+        {-1, -1}, {width - fold - 1, -1}, {width + 1, fold + 1}, {width + 1, height + 1}, {-1, height + 1}, {-1, -1}});
     QPainterPath corner({width - fold, 0});
     corner.lineTo(width, fold);
     corner.arcTo(width - fold, fold - 8, 8, 8, 270, -90);
@@ -220,8 +225,9 @@ Figure trimArt(bool audio, Ink tint)
     const auto frame = [](int index) {
         return landscape(29, 36, eveningSky(3), 13).faded(index == 0 || index == 4 ? 0.3 : 1);
     };
-    const Figure strip = audio ? bars(26, loudness, [&](int bar) { return tint.opacity(bar < 5 || bar > 20 ? 0.3 : 1); })
-                               : row(each(5, frame), 2);
+    const Figure strip = audio
+                             ? bars(26, loudness, [&](int bar) { return tint.opacity(bar < 5 || bar > 20 ? 0.3 : 1); })
+                             : row(each(5, frame), 2);
     return captioned(layers({strip, selection(101, 44, tint)}), u"0:12 – 0:47"_s);
 }
 

@@ -106,7 +106,8 @@ QWidget* typeCard(Home& home, Job job)
                                : entry(item.title, Font::callout, Ink::primary, item.open));
     }
     if (entries.size() > mostEntries)
-        grid.add(entry(u"%1 more"_s.arg(entries.size() - mostEntries), Font::callout, Ink::secondary, showKind(home, job)));
+        grid.add(
+            entry(u"%1 more"_s.arg(entries.size() - mostEntries), Font::callout, Ink::secondary, showKind(home, job)));
     return cellOfRows(Row{Column{header(home, job, entries.size()), grid.columns(2).spacing(0, 4)}.spacing(8),
                           Draw::kindArt(job).view()->fixedWidth(pictureWidth + 2 * reach)}
                           .top()
@@ -124,10 +125,10 @@ QWidget* smallType(Home& home, Job job)
 
 QWidget* toolTile(Home& home, ToolScreen screen)
 {
-    const Stack content = Column{Draw::illustration(screen).view()->fixedHeight(96), Stretch{6},
-                                 Ui::label(screen.title(), Font::headline),
-                                 Ui::note(screen.promise(), Font::caption)->reservingLines(2)}
-                              .spacing(4);
+    const Stack content =
+        Column{Draw::illustration(screen).view()->fixedHeight(96), Stretch{6},
+               Ui::label(screen.title(), Font::headline), Ui::note(screen.promise(), Font::caption)->reservingLines(2)}
+            .spacing(4);
     return Bento::cellButton(screen.title(), content, Shortcut::to(home, screen).open);
 }
 
@@ -153,9 +154,9 @@ QWidget* aiCard(Home& home, bool ready)
         pulseTwice(sparkles);
     const QString state =
         ready ? u"Ready. Summarise, translate and tidy writing."_s : u"Optional. Everything else works without it."_s;
-    const Stack content =
-        Column{Row{sparkles}, Stretch{}, Ui::label(u"AI"_s, Font::title3.bold()), Ui::note(state, Font::caption)->lines(2),
-               Ui::label(ready ? u"Open AI tools ›"_s : u"Set up ›"_s, Font::callout.bold(), Tint::purple)};
+    const Stack content = Column{
+        Row{sparkles}, Stretch{}, Ui::label(u"AI"_s, Font::title3.bold()), Ui::note(state, Font::caption)->lines(2),
+        Ui::label(ready ? u"Open AI tools ›"_s : u"Set up ›"_s, Font::callout.bold(), Tint::purple)};
     const Action open = [&home] { home.showCategory(Category::ai); };
     return Bento::cellButton(u"AI tools"_s, content, open, Tint::purple);
 }
@@ -163,9 +164,10 @@ QWidget* aiCard(Home& home, bool ready)
 QWidget* savedCard(Home& home)
 {
     const qsizetype count = home.saved().size();
-    const Stack content = Column{
-        Row{Ui::symbol(u"bookmark.fill"_s, Font(28), Tint::blue)}, Stretch{}, Ui::label(u"My workflows"_s, Font::title3.bold()),
-        Ui::note(count > 0 ? u"%1 saved"_s.arg(count) : u"Add steps to any tool and save it."_s, Font::caption)};
+    const Stack content =
+        Column{Row{Ui::symbol(u"bookmark.fill"_s, Font(28), Tint::blue)}, Stretch{},
+               Ui::label(u"My workflows"_s, Font::title3.bold()),
+               Ui::note(count > 0 ? u"%1 saved"_s.arg(count) : u"Add steps to any tool and save it."_s, Font::caption)};
     return Bento::cellButton(u"My workflows"_s, content, [&home] { home.showCategory(Category::saved); });
 }
 

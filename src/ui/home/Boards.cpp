@@ -109,7 +109,8 @@ QWidget* featuredBento(Home& home, Job job)
 
 QWidget* developerBento(Home& home)
 {
-    const QString header = u"%1 tools  ·  Format, decode, check and generate, offline"_s.arg(Utility::allCases().size());
+    const QString header =
+        u"%1 tools  ·  Format, decode, check and generate, offline"_s.arg(Utility::allCases().size());
     auto* widget = new DeveloperWidget([&home] { home.showUtility(Utility::json); },
                                        [&home](Utility utility) { home.showUtility(utility); });
     return board(home, header, Feature::developer(), {}, widget);

@@ -39,20 +39,22 @@ QWidget* shortcut(Utility utility, const std::function<void(Utility)>& open)
 
 DeveloperWidget::DeveloperWidget(Action more, const std::function<void(Utility)>& open)
 {
-    const Stack header = Row{Ui::label(u"Developer"_s, Font::title3.bold()),
-                             Ui::note(QString::number(Utility::allCases().size()), Font::callout), Stretch{},
-                             Ui::badge(u"Works right here"_s, Tint::cyan)->on({{Tint::cyan, 0.14}, Surface::capsule}, 7, 2)}
-                             .baseline()
-                             .spacing(6);
+    const Stack header =
+        Row{Ui::label(u"Developer"_s, Font::title3.bold()),
+            Ui::note(QString::number(Utility::allCases().size()), Font::callout), Stretch{},
+            Ui::badge(u"Works right here"_s, Tint::cyan)->on({{Tint::cyan, 0.14}, Surface::capsule}, 7, 2)}
+            .baseline()
+            .spacing(6);
     Row shortcuts;
     for (const Utility utility : {Utility::json, Utility::regex, Utility::jwt, Utility::timestamp})
         shortcuts.add(shortcut(utility, open));
     shortcuts.add(Stretch{});
     shortcuts.add(Ui::button(u"All ›"_s, std::move(more))->plain()->styled(Font::callout)->ink(Tint::cyan));
 
-    set(Column{header, valueRow(u"UUID"_s, [] { return DeveloperTools::generate(Utility::uuid, 1, false); }),
-               valueRow(u"Password"_s, [] { return DeveloperTools::generate(Utility::password, passwordLength, true); }),
-               Stretch{}, shortcuts}
+    set(Column{
+        header, valueRow(u"UUID"_s, [] { return DeveloperTools::generate(Utility::uuid, 1, false); }),
+        valueRow(u"Password"_s, [] { return DeveloperTools::generate(Utility::password, passwordLength, true); }),
+        Stretch{}, shortcuts}
             .spacing(10)
             .padding(Bento::cellPadding));
     surface(Bento::cellSurface(Tint::cyan));

@@ -47,13 +47,14 @@ QList<Feature> rowsOf(Job job)
                 {u"Pretty JSON"_s, Art::json},
                 {u"Generate QR code"_s, Art::symbol(u"qrcode"_s, tint)}};
     case Job::csv:
-        return {{u"Clean a CSV"_s, Art::table},
-                {u"CSV to JSON"_s, Art::json},
-                {u"Split CSV into parts"_s, Art::split},
-                {u"Combine CSVs"_s, Art::symbol(u"square.stack.3d.up.fill"_s, tint)},
-                {u"CSV to SQLite"_s, Art::convert(u"CSV"_s, u"SQLite"_s, tint)},
-                {u"CSV to Markdown"_s, Art::code({u"| Item | Qty |"_s, u"| ---- | --- |"_s, u"| Pear |  12 |"_s}, tint)},
-                {u"Tidy CSV headers"_s, Art::code({u"First Name"_s, u"→ first_name"_s}, tint)}};
+        return {
+            {u"Clean a CSV"_s, Art::table},
+            {u"CSV to JSON"_s, Art::json},
+            {u"Split CSV into parts"_s, Art::split},
+            {u"Combine CSVs"_s, Art::symbol(u"square.stack.3d.up.fill"_s, tint)},
+            {u"CSV to SQLite"_s, Art::convert(u"CSV"_s, u"SQLite"_s, tint)},
+            {u"CSV to Markdown"_s, Art::code({u"| Item | Qty |"_s, u"| ---- | --- |"_s, u"| Pear |  12 |"_s}, tint)},
+            {u"Tidy CSV headers"_s, Art::code({u"First Name"_s, u"→ first_name"_s}, tint)}};
     case Job::files:
         return {screen(ToolScreen::batchRename, Art::rename),
                 {u"Sort into folders by type"_s, Art::folders},
@@ -91,7 +92,8 @@ QList<Feature> rowsOf(Job job)
 
 QList<Feature> existing(QList<Feature> features)
 {
-    features.removeIf([](const Feature& each) { return std::holds_alternative<QString>(each.target) && !each.recipe(); });
+    features.removeIf(
+        [](const Feature& each) { return std::holds_alternative<QString>(each.target) && !each.recipe(); });
     return features;
 }
 

@@ -77,8 +77,9 @@ Figure filledForm(Ink tint)
 {
     const auto field = [tint](int index) {
         const Figure entry = capsule(22 - 5 * index, 2, tint).moved(4, 0);
-        return column({capsule(14, 2, {Tint::gray, 0.6}), shape(40, 10, {tint.opacity(0.16), 2}).under(entry, Qt::AlignLeft)},
-                      2, Qt::AlignLeft);
+        return column(
+            {capsule(14, 2, {Tint::gray, 0.6}), shape(40, 10, {tint.opacity(0.16), 2}).under(entry, Qt::AlignLeft)}, 2,
+            Qt::AlignLeft);
     };
     const Figure done = capsule(20, 20, tint).under(symbol(u"checkmark"_s, Font::callout.bold(), Ink::white));
     return page(1, false).under(column(each(3, field), 5)).under(done.moved(10, 5), lastCorner);
@@ -104,7 +105,8 @@ Figure redactedPage()
 
 Figure summaryArt()
 {
-    return beforeAndAfter(textLines(6, 54), column({symbol(u"sparkles"_s, Font::body, Tint::purple), textLines(2, 44)}, 4));
+    return beforeAndAfter(textLines(6, 54),
+                          column({symbol(u"sparkles"_s, Font::body, Tint::purple), textLines(2, 44)}, 4));
 }
 
 Figure illustration(ToolScreen screen)

@@ -19,13 +19,15 @@ QWidget* day(const QDateTime& date, qint64 files, qint64 busiest, bool isToday)
         painter.surface(track, {{Ink::primary, 0.06}, radius});
         if (files > 0) {
             const double height = std::max(radius, track.height() * double(files) / double(busiest));
-            painter.surface(track.adjusted(0, track.height() - height, 0, 0), {{Tint::blue, isToday ? 1 : 0.6}, radius});
+            painter.surface(track.adjusted(0, track.height() - height, 0, 0),
+                            {{Tint::blue, isToday ? 1 : 0.6}, radius});
         }
         painter.text(bounds, QLocale().dayName(date.date().dayOfWeek(), QLocale::NarrowFormat),
                      isToday ? Font::caption.bold() : Font::caption, isToday ? Ink::primary : Ink::secondary,
                      Qt::AlignHCenter | Qt::AlignBottom);
     });
-    return bar->wide()->tall()->tip(u"%1 · %2"_s.arg(Dates::localised(date, u"EEEE"), Numbers::counted(files, u"file")));
+    return bar->wide()->tall()->tip(
+        u"%1 · %2"_s.arg(Dates::localised(date, u"EEEE"), Numbers::counted(files, u"file")));
 }
 
 } // namespace
