@@ -4,6 +4,7 @@
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/home/Boards.h"
+#include "ui/home/TryThis.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Kinds.h"
 
@@ -16,6 +17,7 @@ void liveAWeek()
         return ExportRecord{.date = QDateTime::currentDateTime().addDays(-daysAgo),
                             .title = title,
                             .count = count,
+                            .folder = u"/results"_s,
                             .bytes = megabytes * 1'000'000,
                             .input = before * 1'000'000};
     };
@@ -68,6 +70,18 @@ SCENE(Boards, FirstSight)
     window.resize(1050, 790);
     showWindow(&window);
     takePicture(&window, u"board-first"_s);
+}
+
+SCENE(Boards, Suggestions)
+{
+    Grid cards;
+    for (const Recipe& recipe : TryThis::featured()) {
+        auto* card = new TryThis({});
+        card->suggest({recipe}, {});
+        cards.add(card->fixedSize(439, 406));
+    }
+    TestWindow window(cards.columns(6).spacing(14).padding(14), {2732, 1694});
+    takePicture(&window, u"board-suggestions"_s);
 }
 
 SCENE(Boards, ScreenRow)

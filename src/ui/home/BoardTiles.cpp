@@ -58,6 +58,13 @@ QWidget* entry(const QString& title, Font font, Ink ink, Action action)
     return pressableRow(title, Row{Ui::label(title, font, ink)->lines(1)}, std::move(action));
 }
 
+/// Two of "Document to …" don't fit side by side, and cutting them would lose just the word that tells them apart.
+QString chipTitle(const QString& title)
+{
+    constexpr QStringView conversion = u"Document to ";
+    return title.startsWith(conversion) ? u"To "_s + title.mid(conversion.size()) : title;
+}
+
 /// Two to a row, however long they are.
 Item flowChips(const QList<Shortcut>& items, Ink tint)
 {
@@ -66,7 +73,8 @@ Item flowChips(const QList<Shortcut>& items, Ink tint)
     for (qsizetype first = 0; first < items.size(); first += 2) {
         Row pair;
         for (const Shortcut& item : items.mid(first, 2)) {
-            Button* chip = Ui::button(item.title, item.open)->styled(Font::caption)->tip(item.title);
+            Button* chip = Ui::button(chipTitle(item.title), item.open)->styled(Font::caption);
+            chip->named(item.title)->tip(item.title);
             pair.add(chip->on({tint.opacity(0.14), Surface::capsule}, 8, 4)->minWidth(narrowestChip));
         }
         rows.add(pair.spacing(5));

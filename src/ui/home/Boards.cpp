@@ -29,7 +29,7 @@ void open(Home& home, const Feature& feature)
 
 Box* inWell(const Figure& figure, double scale)
 {
-    return Column{figure.view(Qt::AlignCenter, scale)}.padding(6).on(Ink::well, wellRadius);
+    return Column{figure.view(Qt::AlignCenter, scale)}.padding(10, 6).on(Ink::well, wellRadius);
 }
 
 /// `usage` gives the badge that it wears unless it needs AI.
@@ -37,8 +37,8 @@ QWidget* featureCard(Home& home, const Feature& feature, Job job, bool wide,
                      const std::function<std::optional<QString>()>& usage)
 {
     Label* badge = Ui::label({}, Font::caption.bold(), Ink::white)->on({{Ink::black, 0.45}, Surface::capsule}, 8, 3);
-    const Stack picture = Layers{inWell(feature.art.view(job.tint()), wide ? 1.25 : 1),
-                                 Row{Stretch{}, badge->hiddenWhenEmpty()}.top().padding(8)};
+    badge->hiddenWhenEmpty()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Box* picture = inWell(feature.art.view(job.tint()), wide ? 1.25 : 1);
     const Stack texts = Column{Ui::label(feature.title(), Font::headline)->lines(1),
                                Ui::note(feature.subtitle(), Font::caption)->reservingLines(2)}
                             .spacing(4)
@@ -53,7 +53,8 @@ QWidget* featureCard(Home& home, const Feature& feature, Job job, bool wide,
     Settings::exports.observe(tile, refresh);
     QObject::connect(&AIStatus::shared(), &AIStatus::changed, tile, refresh);
     refresh();
-    return tile->surface(Bento::cellSurface());
+    // Over the tile rather than in it, so that it can still be read when the tile is dimmed.
+    return Layers{tile->surface(Bento::cellSurface()), Row{Stretch{}, badge}.top().padding(18)}.box();
 }
 
 /// The first cells go to the lead, or else to the first feature. Only the board of a kind shows usage.

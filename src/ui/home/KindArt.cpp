@@ -15,7 +15,9 @@ Figure photoArt()
         const Figure opaque = landscape(70, 56, sky, 26).on({Ink::panel, 8});
         return opaque.shadowed(4, 8).turned((index - 1) * 9).moved((index - 1) * 14, -4 * index);
     };
-    return layers(each(3, snapshot)).under(note(u"4.2 MB → 380 KB"_s, 9, 6, 3).moved(0, 46));
+    const Figure pile = layers(each(3, snapshot)).under(note(u"4.2 MB → 380 KB"_s, 9, 6, 3).moved(0, 46));
+    // The note hangs below the photos, and the whole should still look centred.
+    return pile.moved(0, -6);
 }
 
 Figure pageArt()

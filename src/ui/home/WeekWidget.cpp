@@ -12,6 +12,7 @@ namespace {
 
 QWidget* day(const QDateTime& date, qint64 files, qint64 busiest, bool isToday)
 {
+    const QString initial = Dates::localised(date, u"EEEEE");
     auto* bar = new Drawing([=](Painter& painter, const QRectF& bounds) {
         constexpr double radius = 5;
         constexpr double labelHeight = 17;
@@ -22,9 +23,8 @@ QWidget* day(const QDateTime& date, qint64 files, qint64 busiest, bool isToday)
             painter.surface(track.adjusted(0, track.height() - height, 0, 0),
                             {{Tint::blue, isToday ? 1 : 0.6}, radius});
         }
-        painter.text(bounds, QLocale().dayName(date.date().dayOfWeek(), QLocale::NarrowFormat),
-                     isToday ? Font::caption.bold() : Font::caption, isToday ? Ink::primary : Ink::secondary,
-                     Qt::AlignHCenter | Qt::AlignBottom);
+        painter.text(bounds, initial, isToday ? Font::caption.bold() : Font::caption,
+                     isToday ? Ink::primary : Ink::secondary, Qt::AlignHCenter | Qt::AlignBottom);
     });
     return bar->wide()->tall()->tip(
         u"%1 · %2"_s.arg(Dates::localised(date, u"EEEE"), Numbers::counted(files, u"file")));

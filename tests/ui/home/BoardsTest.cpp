@@ -1,0 +1,201 @@
+#include "support/widgets/Widgets.h"
+
+#include "engine/ExportRecord.h"
+#include "platform/base/Settings.h"
+#include "ui/home/Boards.h"
+#include "ui/home/BoardTiles.h"
+#include "ui/home/Feature.h"
+#include "ui/kit/Clipboard.h"
+#include "ui/kit/Kit.h"
+#include "ui/shared/Favourites.h"
+#include "ui/shared/Home.h"
+#include "ui/shared/Kinds.h"
+
+namespace parvalo {
+namespace {
+
+class Board : public testing::Test {
+protected:
+    QWidget* show(QWidget* board)
+    {
+        window.emplace(Column{board}, QSize(1002, 1400));
+        return board;
+    }
+
+    /// The title of what the home window was asked to open, which is closed again.
+    QString opened()
+    {
+        const QString title = home.screen      ? home.screen->title()
+                              : home.developer ? home.developer->rawValue()
+                              : home.active    ? home.active->recipe.title
+                                               : QString();
+        home.screenClosed();
+        home.utilityClosed();
+        home.editorClosed();
+        return title;
+    }
+
+    bool comesToShow(const QString& text)
+    {
+        return eventually([&] { return shows(&*window, text); });
+    }
+
+    static void record(const QString& title, qint64 count, qint64 bytes, qint64 input)
+    {
+        const ExportRecord run{.title = title, .count = count, .folder = u"/results"_s, .bytes = bytes, .input = input};
+        Settings::exports.set(run.inserting(Settings::exports.value()));
+    }
+
+    Home home;
+    std::optional<TestWindow> window;
+};
+
+TEST_F(Board, EverythingOnTheHomeBoardOpensWhatItShows)
+{
+    QWidget* board = show(Boards::widgetHome(home));
+    const QHash<QString, QString> categories{{u"All images"_s, u"Images"_s},
+                                             {u"48 more"_s, u"Images"_s},
+                                             {u"All csv"_s, u"CSV"_s},
+                                             {u"All ›"_s, u"Developer"_s},
+                                             {u"AI tools"_s, u"AI"_s}};
+    for (const auto& [name, category] : categories.asKeyValueRange()) {
+        click(board, name);
+        EXPECT_EQ(home.filter, category);
+        home.showCategory(Category::all);
+    }
+    for (const QString& title : {u"Compress Video"_s, u"Merge PDFs"_s, u"Batch Rename"_s, u"Convert Images"_s,
+                                 u"Scan Documents"_s, u"Split PDFs"_s, u"Trim Audio"_s, u"Document to RTF"_s}) {
+        const QList<QWidget*> namesakes = findAll(board, title);
+        EXPECT_FALSE(namesakes.isEmpty()) << qPrintable(title);
+        for (QWidget* widget : namesakes) {
+            click(widget);
+            EXPECT_EQ(opened(), title);
+        }
+    }
+    click(board, u"See all 292 tools and workflows"_s);
+    EXPECT_TRUE(home.browsing);
+}
+
+TEST_F(Board, EveryFeaturedTileOpensWhatItShowsAndIsNoted)
+{
+    const auto tryAll = [&](QWidget* board, const QList<Feature>& features) {
+        show(board);
+        for (const Feature& feature : features) {
+            click(find<Tile>(board, feature.title()));
+            EXPECT_EQ(opened(), feature.title());
+            EXPECT_EQ(Settings::recents.value().first(), feature.id());
+        }
+    };
+    for (const Job job : Kinds::browsable())
+        tryAll(Boards::featuredBento(home, job), Feature::list(job));
+    tryAll(Boards::developerBento(home), Feature::developer());
+    tryAll(Boards::aiBento(home), Feature::ai());
+    EXPECT_EQ(Boards::featuredBento(home, Job::hash), nullptr);
+}
+
+TEST_F(Board, TheHomeBoardFollowsStarsRecentsAndHistory)
+{
+    Settings::exports.set("damaged");
+    QWidget* board = show(Boards::widgetHome(home));
+    EXPECT_TRUE(shows(board, u"Star any tool or workflow to keep it here and in the menu bar."_s));
+    EXPECT_FALSE(shows(board, u"Recent"_s));
+
+    record(u"Web images"_s, 123, 1'000'000, 3'500'000);
+    EXPECT_TRUE(comesToShow(u"123"_s));
+    EXPECT_TRUE(shows(board, u"2.5 MB saved"_s));
+    Recents::note(u"tool:DNS lookup"_s);
+    EXPECT_TRUE(comesToShow(u"DNS lookup"_s));
+
+    // Starred among search results: the cards must not be made from the narrowed list.
+    home.setSearch(u"sqlite"_s);
+    Favourites::toggle(u"CSV to SQLite"_s);
+    settle();
+    home.setSearch({});
+    settle();
+    EXPECT_TRUE(shows(board, u"CSV to SQLite"_s));
+    EXPECT_FALSE(shows(board, u"Transpose CSV"_s));
+    EXPECT_TRUE(shows(board, u"Clean a CSV"_s));
+
+    Settings::aiVisible.set(false);
+    EXPECT_TRUE(comesToShow(u"Add steps to any tool and save it."_s));
+    home.save({u"Mine"_s, Job::image, {Op::png}});
+    EXPECT_TRUE(comesToShow(u"1 saved"_s));
+}
+
+TEST_F(Board, FavouritesShowScreensThenUtilitiesUpToFiveRows)
+{
+    for (const QString& id : {u"Web images"_s, u"tool:JSON viewer"_s, u"tool:DNS lookup"_s, u"tool:Regex tester"_s,
+                              u"screen:signPDF"_s, u"screen:trimVideo"_s, u"screen:mergePDFs"_s, u"Gone"_s})
+        Favourites::toggle(id);
+    QWidget* tile = show(BoardTiles::favouritesWidget(home));
+    QStringList shown = texts(tile);
+    shown.removeDuplicates();
+    EXPECT_EQ(shown.join(u", "), u"Favourites, 7, Merge PDFs, Trim Video, Sign PDF, Regex tester, DNS lookup"_s);
+}
+
+TEST_F(Board, RecentsSkipWhatIsGoneAndPreferTheSavedWorkflow)
+{
+    const Recipe mine(u"Web images"_s, Job::image, {Op::png});
+    home.save(mine);
+    QStringList ids{u"screen:nothing"_s, u"Gone"_s, u"tool:DNS lookup"_s, mine.title};
+    ids += QStringList(4, u"Gone too"_s) << u"screen:signPDF"_s;
+    QWidget* strip = show(BoardTiles::recentStrip(home, ids));
+    EXPECT_EQ(texts(strip).join(u", "), u"Recent, DNS lookup, Web images"_s);
+    click(strip, u"DNS lookup"_s);
+    EXPECT_EQ(opened(), u"DNS lookup"_s);
+    EXPECT_TRUE(Settings::recents.value().isEmpty());
+    click(strip, mine.title);
+    EXPECT_EQ(home.active->recipe.id, mine.id);
+}
+
+TEST_F(Board, TheDeveloperWidgetRenewsOneValueAtATimeAndCopiesItWhole)
+{
+    QWidget* board = show(Boards::widgetHome(home));
+    const QList<QWidget*> copyButtons = findAll(board, u"Copy"_s);
+    const auto values = [&] {
+        QStringList copied;
+        for (QWidget* button : copyButtons) {
+            click(button);
+            copied.append(Clipboard::text());
+        }
+        return copied;
+    };
+    const QStringList first = values();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(QUuid(first[0]).toString(QUuid::WithoutBraces).toUpper(), first[0]);
+    EXPECT_EQ(first[1].size(), 20);
+
+    click(board, u"JSON"_s);
+    EXPECT_EQ(opened(), u"JSON viewer"_s);
+    EXPECT_EQ(Settings::recents.value(), QStringList{u"tool:JSON viewer"_s});
+    click(board, u"New uuid"_s);
+    EXPECT_NE(values()[0], first[0]);
+    EXPECT_EQ(values()[1], first[1]);
+    EXPECT_TRUE(shows(board, values()[0]));
+}
+
+TEST_F(Board, BadgesFollowTheHistoryUnlessAIIsMissing)
+{
+    QWidget* board = show(Boards::featuredBento(home, Job::text));
+    EXPECT_TRUE(shows(board, u"70 tools  ·  Tidy, convert and check text"_s));
+    record(u"Summarise"_s, 1, 10, 100);
+    record(u"Tidy a list"_s, 1, 50, 100);
+    EXPECT_TRUE(comesToShow(u"−50% avg"_s));
+    EXPECT_FALSE(shows(board, u"−90% avg"_s));
+    EXPECT_EQ(findAll(board, u"Needs AI"_s).size(), 1);
+    EXPECT_EQ(Ui::opacityOf(find<Tile>(board, u"Summarise"_s)), 0.55);
+}
+
+TEST_F(Board, TheRowOfScreensSuitsTheChosenFiles)
+{
+    const Scratch scratch;
+    home.intake(QStringList{scratch.write(u"song.mp3"_s)});
+    ASSERT_TRUE(eventually([&] { return !home.isLoading(); }));
+    QWidget* row = show(Boards::screenRow(home));
+    EXPECT_FALSE(shows(row, u"Merge PDFs"_s));
+    click(row, u"Trim Audio"_s);
+    EXPECT_EQ(home.handed, home.batch.urls);
+}
+
+} // namespace
+} // namespace parvalo
