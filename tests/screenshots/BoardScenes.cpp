@@ -3,7 +3,6 @@
 #include "engine/ExportRecord.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
-#include "ui/home/Boards.h"
 #include "ui/home/TryThis.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Kinds.h"
@@ -82,13 +81,6 @@ SCENE(Boards, Suggestions)
     }
     TestWindow window(cards.columns(6).spacing(14).padding(14), {2732, 1694});
     takePicture(&window, u"board-suggestions"_s);
-}
-
-SCENE(Boards, ScreenRow)
-{
-    Home home;
-    TestWindow window(Column{Boards::screenRow(home)}.padding(24), {2600, 166});
-    takePicture(&window, u"board-screens"_s);
 }
 
 } // namespace parvalo

@@ -6,10 +6,8 @@
 #include "ui/home/DeveloperWidget.h"
 #include "ui/home/Feature.h"
 #include "ui/home/HomeBoard.h"
-#include "ui/home/Illustration.h"
 #include "ui/home/Usage.h"
 #include "ui/kit/Pieces.h"
-#include "ui/kit/Scroll.h"
 #include "ui/shared/Home.h"
 
 namespace parvalo::Boards {
@@ -27,18 +25,14 @@ void open(Home& home, const Feature& feature)
         home.present(*recipe);
 }
 
-Box* inWell(const Figure& figure, double scale)
-{
-    return Column{figure.view(Qt::AlignCenter, scale)}.padding(10, 6).on(Ink::well, wellRadius);
-}
-
 /// `usage` gives the badge that it wears unless it needs AI.
 QWidget* featureCard(Home& home, const Feature& feature, Job job, bool wide,
                      const std::function<std::optional<QString>()>& usage)
 {
     Label* badge = Ui::label({}, Font::caption.bold(), Ink::white)->on({{Ink::black, 0.45}, Surface::capsule}, 8, 3);
     badge->hiddenWhenEmpty()->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Box* picture = inWell(feature.art.view(job.tint()), wide ? 1.25 : 1);
+    Drawing* art = feature.art.view(job.tint()).view(Qt::AlignCenter, wide ? 1.25 : 1);
+    Box* picture = Column{art}.padding(10, 6).on(Ink::well, wellRadius);
     const Stack texts = Column{Ui::label(feature.title(), Font::headline)->lines(1),
                                Ui::note(feature.subtitle(), Font::caption)->reservingLines(2)}
                             .spacing(4)
@@ -122,21 +116,6 @@ QWidget* aiBento(Home& home)
     if (Feature::ai().isEmpty())
         return nullptr;
     return board(home, u"AI tools  ·  Apple Intelligence on this Mac, or your own key"_s, Feature::ai(), {});
-}
-
-QWidget* screenRow(Home& home)
-{
-    Row tiles;
-    for (const ToolScreen screen : ToolScreen::shown()) {
-        if (std::ranges::none_of(screen.jobs(), [&](Job job) { return home.batch.allows(job); }))
-            continue;
-        const Stack content = Column{inWell(Draw::illustration(screen), 0.75),
-                                     Ui::label(screen.title(), Font::callout.semibold())->lines(1)->centred()}
-                                  .padding(6, 6, 6, 9);
-        Tile* tile = Ui::tile(screen.title(), content, [&home, screen] { home.openScreen(screen); });
-        tiles.add(tile->surface(Bento::cellSurface())->fixedSize(150, 118)->tip(screen.promise()));
-    }
-    return tiles.isEmpty() ? nullptr : Ui::strip(tiles.spacing(10));
 }
 
 } // namespace parvalo::Boards

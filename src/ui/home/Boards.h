@@ -16,8 +16,6 @@ QWidget* widgetHome(Home& home);
 QWidget* featuredBento(Home& home, Job job);
 QWidget* developerBento(Home& home);
 QWidget* aiBento(Home& home);
-/// The tool screens that suit the chosen files. Null when none does.
-QWidget* screenRow(Home& home);
 
 } // namespace Boards
 

@@ -186,16 +186,5 @@ TEST_F(Board, BadgesFollowTheHistoryUnlessAIIsMissing)
     EXPECT_EQ(Ui::opacityOf(find<Tile>(board, u"Summarise"_s)), 0.55);
 }
 
-TEST_F(Board, TheRowOfScreensSuitsTheChosenFiles)
-{
-    const Scratch scratch;
-    home.intake(QStringList{scratch.write(u"song.mp3"_s)});
-    ASSERT_TRUE(eventually([&] { return !home.isLoading(); }));
-    QWidget* row = show(Boards::screenRow(home));
-    EXPECT_FALSE(shows(row, u"Merge PDFs"_s));
-    click(row, u"Trim Audio"_s);
-    EXPECT_EQ(home.handed, home.batch.urls);
-}
-
 } // namespace
 } // namespace parvalo
