@@ -6,6 +6,7 @@
 #include "platform/base/Path.h"
 #include "platform/imaging/ImageSource.h"
 #include "platform/pdf/Document.h"
+#include "processors/documents/Documents.h"
 #include "ui/kit/Kit.h"
 #include "ui/steps/Player.h"
 #include "ui/steps/PlayerView.h"
@@ -38,14 +39,23 @@ std::optional<QString> startOfText(const QString& file, qint64 size)
     return size > longestText ? text + u"\n…"_s : text;
 }
 
+/// A Word, RTF or OpenDocument file as the pages that it would print on.
+std::optional<Pdf::Document> typeset(const QString& file)
+{
+    const PreviewFolder folder;
+    const QString pdf = folder.file(u"pages.pdf"_s);
+    Documents::pdf(Documents::read(file), pdf);
+    return Pdf::Document::fromData(Files::read(pdf));
+}
+
 Content load(const QString& file)
 {
     const Files::Info info = Files::info(file);
     const Unshowable card{info.type == Files::Info::Type::folder, info.size};
     if (!info.isRegular())
         return card;
-    if (Intake::classify(file) == Job::pdf) {
-        const auto document = Pdf::Document::open(file);
+    if (const Job kind = Intake::classify(file); kind == Job::pdf || kind == Job::document) {
+        const auto document = kind == Job::pdf ? Pdf::Document::open(file) : typeset(file);
         return document && document->page(0) ? Content(*document) : Content(card);
     }
     if (const QImage picture = Sample::thumbnail(ImageSource::open(file)); !picture.isNull())
@@ -126,7 +136,7 @@ ResultView::ResultView(const QString& file)
     }
     set(Column{new Spinner}.centred().middle());
     m_loading.start([file] { return load(file); }, [this, file](const Content& content) { set(viewOf(file, content)); },
-                    [this, file](const Problem&) { set(card(file, {})); });
+                    [this, file](const Problem&) { set(card(file, {.size = Files::size(file)})); });
 }
 
 } // namespace parvalo

@@ -5,7 +5,7 @@
 
 namespace parvalo {
 
-/// Shows one file: a picture, the pages of a PDF, a text or a player, and otherwise a card that names it.
+/// Shows one file: a picture, the pages of a PDF or a document, a text or a player, or else a card that names it.
 class ResultView : public Box {
 public:
     explicit ResultView(const QString& file);

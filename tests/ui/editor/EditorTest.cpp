@@ -189,6 +189,19 @@ TEST_F(Editing, APreviewsFolderGoesWithThePreview)
     }
 }
 
+TEST_F(Editing, ADocumentIsPreviewedAsItsResultAndNotAsItsMarkup)
+{
+    const QString letter = scratch.write(u"letter.rtf"_s, R"({\rtf1 Dear \b Ada\b0\par})");
+    open(Job::document, {Step(Op::markdownText)}, {letter});
+    click(&window, u"Preview"_s);
+    ASSERT_TRUE(comesToShow(u"Result"_s));
+    EXPECT_EQ(find<TextEditor>(&window, u"Result"_s)->text().trimmed(), u"Dear **Ada**"_s);
+
+    open(Job::document, {Step(Op::odt)}, {letter});
+    click(&window, u"Preview"_s);
+    EXPECT_TRUE(eventually([&] { return shows(editor, u"Page 1"_s); }));
+}
+
 TEST_F(Editing, AOneStepConversionRunsByItselfAndOthersWhenAsked)
 {
     open(Job::text, {Step(Op::compact)});
