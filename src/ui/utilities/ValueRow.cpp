@@ -9,7 +9,8 @@ ValueRow::ValueRow(const QString& name, int nameWidth)
     : m_value(new ResultText(Font::body.mono(), 2, Qt::ElideMiddle))
     , m_copy(Ui::copyIcon())
 {
-    Row{Ui::note(name)->lines(1)->fixedWidth(nameWidth), m_value, m_copy}.top().attachTo(this);
+    constexpr int lineHeight = 19;
+    Row{Ui::note(name)->lines(1)->fixedSize(nameWidth, lineHeight), m_value, m_copy}.top().attachTo(this);
 }
 
 void ValueRow::setValue(const QString& value, Ink ink)
