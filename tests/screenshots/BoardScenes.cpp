@@ -66,7 +66,7 @@ SCENE(Boards, FirstSight)
     liveAWeek();
     Settings::onboarded.set(true);
     HomeWindow window(Screens::standard());
-    window.resize(1050, 790);
+    window.resize(1050, 1105);
     showWindow(&window);
     takePicture(&window, u"board-first"_s);
 }

@@ -2,6 +2,7 @@
 
 #include "planning/AIAccess.h"
 #include "planning/AIStatus.h"
+#include "planning/Recipes.h"
 #include "ui/app/WorkflowGrid.h"
 #include "ui/kit/Kit.h"
 #include "ui/shared/Home.h"
@@ -34,6 +35,8 @@ private:
 namespace {
 
 constexpr int pageSpacing = 18;
+/// Long enough for the window to have come up.
+constexpr std::chrono::milliseconds warmUpDelay{300};
 constexpr BrowseKind browseKinds[] = {BrowseKind::everything, BrowseKind::tools, BrowseKind::capture,
                                       BrowseKind::developer, BrowseKind::workflows};
 
@@ -62,6 +65,15 @@ QWidget* compactRow(Home& home, const Recipe& recipe)
         [&home, recipe] { home.present(recipe); }, starRoom);
     return Layers{row, Row{Stretch{}, new StarButton(recipe.title)}.top().padding(6)}.box()->faded(
         AIAccess::problem(recipe) ? 0.55 : 1);
+}
+
+/// Draws, out of sight, what a search is likely to show first. That leaves its glyphs and symbols in the caches.
+void drawSampleHits()
+{
+    Column sample{Ui::label(u"Results for “”"_s, Font::title2.bold())};
+    for (const ToolScreen screen : ToolScreen::allCases())
+        sample.add(hit(screen.icon(), screen.title(), screen.promise(), screen.tint(), {}));
+    std::unique_ptr<QWidget>(sample.box())->grab();
 }
 
 } // namespace
@@ -117,6 +129,8 @@ SearchPage::SearchPage(Home& home)
     set(Column{Row{m_heading, m_count, Stretch{}, m_build}.baseline(), m_nothing, m_tools, m_workflowHeading,
                m_workflows}
             .spacing(pageSpacing));
+    // The first search would otherwise wait for the catalogue's phrases to be compiled, and for its fonts and symbols.
+    m_warmUp.after(warmUpDelay).start([] { Recipes::finder(u"resize"_s); }, drawSampleHits);
 }
 
 void SearchPage::refresh()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/Background.h"
 #include "ui/kit/Layout.h"
 #include "ui/shared/SearchHits.h"
 
@@ -42,6 +43,7 @@ private:
     Label* m_workflowCount;
     Box* m_workflowHeading;
     WorkflowGrid* m_workflows;
+    Background m_warmUp;
 };
 
 /// All that the application offers.

@@ -103,6 +103,7 @@ TryThis::TryThis(std::function<void(const Recipe&)> open)
                Row{m_heading, Stretch{}, m_open}, m_picture}
             .spacing(14)
             .padding(Bento::cellPadding));
+    shown(false);
 }
 
 void TryThis::suggest(const QList<Recipe>& workflows, const QStringList& recents)
@@ -111,6 +112,8 @@ void TryThis::suggest(const QList<Recipe>& workflows, const QStringList& recents
     untried.removeIf([&](const Recipe& recipe) { return recents.contains(recipe.title); });
     if (untried.isEmpty())
         untried = workflows;
+    if (untried == m_suggestions)
+        return;
     // What is shown stays, unless it has just been tried; then the next one takes its place.
     const qsizetype kept = m_suggestions.isEmpty() ? -1 : untried.indexOf(current());
     m_index = kept >= 0 ? kept : m_index < untried.size() ? m_index : 0;
