@@ -29,7 +29,7 @@ Figure pageArt()
             .turned((index - 1) * 12, Qt::AlignBottom)
             .moved((index - 1) * 12, 0);
     };
-    return layers(each(3, sheet)).under(symbol(u"signature"_s, Font(16), Tint::pink).moved(14, 22));
+    return layers(each(3, sheet)).under(symbol(u"signature"_s, Font(16), Tint::pink).moved(15, 15));
 }
 
 Figure filmArt()

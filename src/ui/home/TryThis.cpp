@@ -23,6 +23,7 @@ Item heading(const Recipe& recipe)
 Figure pictureOf(const Recipe& recipe)
 {
     static const QHash<QString, Art> pictures{
+        {u"Web images"_s, Art::resize(u"4032 px"_s, u"1600 px"_s)},
         {u"Product squares"_s, Art::resize(u"4032 px"_s, u"1200 px"_s)},
         {u"Email photos"_s, Art::shrink(u"4.2 MB"_s, u"140 KB"_s)},
         {u"Isolate subject"_s, Art::cutout},
@@ -67,7 +68,7 @@ Item steps(const Recipe& recipe)
 
 Item pictureAndSteps(const Recipe& recipe)
 {
-    constexpr double enlargement = 1.45;
+    constexpr double enlargement = 1.7;
     const Surface stage{{recipe.job.tint(), 0.09}, 14};
     return Column{Column{pictureOf(recipe).view(Qt::AlignCenter, enlargement)}.padding(10).on(stage), steps(recipe)}
         .spacing(14);

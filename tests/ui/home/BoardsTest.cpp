@@ -2,11 +2,13 @@
 
 #include "engine/ExportRecord.h"
 #include "platform/base/Settings.h"
+#include "ui/home/ArtPieces.h"
 #include "ui/home/Boards.h"
 #include "ui/home/BoardTiles.h"
 #include "ui/home/Feature.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Theme.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Kinds.h"
@@ -184,6 +186,26 @@ TEST_F(Board, BadgesFollowTheHistoryUnlessAIIsMissing)
     EXPECT_FALSE(shows(board, u"−90% avg"_s));
     EXPECT_EQ(findAll(board, u"Needs AI"_s).size(), 1);
     EXPECT_EQ(Ui::opacityOf(find<Tile>(board, u"Summarise"_s)), 0.55);
+}
+
+TEST_F(Board, TextOnBlackCapsulesIsWhiteInTheLightAppearance)
+{
+    Settings::appearance.set(u"light"_s);
+    const auto isBrighterThanItsCapsule = [](QWidget* widget) {
+        const QImage picture =
+            widget->window()->grab({widget->mapTo(widget->window(), QPoint()), widget->size()}).toImage();
+        const int middle = picture.height() / 2;
+        int brightest = 0;
+        for (int x = 4; x < picture.width() - 4; ++x)
+            brightest = std::max(brightest, qGray(picture.pixel(x, middle)));
+        return brightest > qGray(picture.pixel(2, middle)) + 80;
+    };
+    QWidget* board = show(Boards::featuredBento(home, Job::text));
+    ASSERT_TRUE(eventually([] { return !Theme::isDark(); }));
+    EXPECT_TRUE(isBrighterThanItsCapsule(find(board, u"Needs AI"_s)));
+    const Figure note = Draw::note(u"128"_s, 10, 5, 2);
+    EXPECT_TRUE(
+        isBrighterThanItsCapsule(show(note.view()->fixedSize(int(note.size().width()), int(note.size().height())))));
 }
 
 } // namespace
