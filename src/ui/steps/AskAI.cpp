@@ -79,11 +79,12 @@ void AskAI::go()
 void AskAI::refresh()
 {
     shown(AITools::canAsk());
+    const QString caption = AITools::caption(m_question);
     if (!m_popover)
         return;
     const bool busy = m_asking.isRunning();
     m_problemLine->setText(m_problem);
-    m_caption->setText(AITools::caption(m_question));
+    m_caption->setText(caption);
     m_go->setTitle(busy ? u"Working…"_s : u"Use AI"_s)->enabled(!busy && !m_text.isEmpty());
 }
 

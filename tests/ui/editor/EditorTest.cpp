@@ -2,6 +2,8 @@
 
 #include "engine/ExportRecord.h"
 #include "entry/Entry.h"
+#include "planning/AIStatus.h"
+#include "planning/Planner.h"
 #include "platform/base/Uuid.h"
 #include "support/Clips.h"
 #include "support/PdfFixtures.h"
@@ -111,8 +113,10 @@ TEST_F(Editing, ARefinementThatFailsOrIsCancelledKeepsTheWordsAndTheSteps)
 
     ScriptedModel model;
     model.reply({.hangs = true});
+    const AIStatus::InterfaceThread asInTheApplication;
+    AIStatus::shared().refresh();
     type(&window, u"Refine workflow"_s, u"make it dance"_s);
-    EXPECT_TRUE(shows(&window, u"Apple Intelligence will interpret this when you apply."_s));
+    ASSERT_TRUE(comesToShow(u"Apple Intelligence will interpret this when you apply."_s));
     click(&window, u"Apply"_s);
     press(&window, u"Escape"_s);
     ASSERT_TRUE(shows(&window, u"Revising…"_s));
@@ -247,6 +251,8 @@ TEST_F(Editing, AProtectedPdfNeedsMatchingPasswords)
 
 TEST_F(Editing, AnAIStepWaitsForAKeyAndThenForConsent)
 {
+    ASSERT_FALSE(Planner::modelAvailable());
+    const AIStatus::InterfaceThread asInTheApplication;
     open(Job::text, {Step(Op::summarise)}, {scratch.write(u"a.txt"_s, "A long story.")});
     EXPECT_EQ(state().issue(), u"Needs Apple Intelligence or your own AI key. Set it up in Settings → AI."_s);
     EXPECT_TRUE(shows(&window, u"Set up AI"_s) && !isEnabled(u"Run…"_s));

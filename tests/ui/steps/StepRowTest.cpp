@@ -1,5 +1,6 @@
 #include "ui/steps/StepRow.h"
 
+#include "planning/AIStatus.h"
 #include "platform/base/Settings.h"
 #include "support/Clips.h"
 #include "support/PdfFixtures.h"
@@ -130,6 +131,8 @@ TEST(ColumnPicker, IsChosenFromTheMenuOrByMeaning)
 {
     const Scratch scratch;
     ScriptedModel model;
+    const AIStatus::InterfaceThread asInTheApplication;
+    AIStatus::shared().refresh();
     Shown row(Job::csv, {Step(Op::column, 7)}, scratch.write(u"a.csv"_s, "Name,Email,,Phone"));
     EXPECT_EQ(find<Picker>(&row, u"Column"_s)->currentText(), u"7 · not in this file"_s);
     pick(&row, u"Column"_s, u"3 · (no name)"_s);
@@ -137,6 +140,7 @@ TEST(ColumnPicker, IsChosenFromTheMenuOrByMeaning)
     EXPECT_EQ(find<Picker>(&row, u"Column"_s)->count(), 4);
 
     model.say(u"9"_s);
+    ASSERT_TRUE(eventually([&] { return shows(&row, u"Pick the column by meaning"_s); }));
     click(&row, u"Pick the column by meaning"_s);
     EXPECT_TRUE(shows(&row, u"Runs on this Mac"_s));
     type(&row, u"the customer's email"_s, u"their address"_s);
