@@ -15,10 +15,10 @@
 #include "ui/app/Instance.h"
 #include "ui/app/Opening.h"
 #include "ui/kit/Theme.h"
+#include "ui/menubar/PocketBar.h"
 #include "ui/shared/Windows.h"
 
 #include <QApplication>
-#include <QSystemTrayIcon>
 
 #include <cstdio>
 
@@ -50,9 +50,10 @@ void runWindows(Instance& instance, const QStringList& items, bool opensWindow)
 {
     const Screens screens = Screens::standard();
     HomeWindow window(screens);
-    // With neither a tray nor a bus to be found on, nothing could bring the window back or quit the application.
+    // With neither a menu-bar item nor a bus to be found on, nothing could bring the window back or quit the
+    // application.
     window.onClose([&] {
-        if (!instance.isOnBus() && !QSystemTrayIcon::isSystemTrayAvailable())
+        if (!instance.isOnBus() && !PocketBar::isVisible())
             QApplication::exit();
     });
 

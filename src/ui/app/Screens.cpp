@@ -2,6 +2,9 @@
 
 #include "ui/editor/Editor.h"
 #include "ui/home/Boards.h"
+#include "ui/menubar/PocketBar.h"
+#include "ui/menubar/QuickPanel.h"
+#include "ui/menubar/SmartPaste.h"
 #include "ui/tools/ScreenRow.h"
 #include "ui/tools/ToolView.h"
 #include "ui/utilities/DeveloperScreen.h"
@@ -20,6 +23,11 @@ Screens Screens::standard()
     screens.featuredBoard = Boards::featuredBento;
     screens.developerBoard = Boards::developerBento;
     screens.aiBoard = Boards::aiBento;
+    screens.installMenuBar = [] { PocketBar::shared().install(); };
+    screens.closeMenuBarPopover = [] { PocketBar::shared().close(); };
+    screens.showLauncher = [] { QuickPanel::shared().show(); };
+    screens.launcherShortcut = [] { return QuickPanel::shared().shortcut(); };
+    screens.paste = smartPaste;
     return screens;
 }
 
