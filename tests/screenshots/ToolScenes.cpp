@@ -9,6 +9,7 @@
 #include "support/ScriptedServer.h"
 #include "support/widgets/Dragging.h"
 #include "ui/kit/Kit.h"
+#include "ui/steps/FilmStrip.h"
 #include "ui/tools/ToolState.h"
 #include "ui/tools/ToolView.h"
 
@@ -120,6 +121,8 @@ SCENE(Tools, Trim)
         Shown tool(screen);
         tool.add({screen == ToolScreen::trimVideo ? tool.video() : makeSpeech(tool.scratch.file(u"Memo.m4a"_s), 2)});
         eventually([&] { return find(tool.view, u"Play from start"_s)->isEnabled(); });
+        if (screen == ToolScreen::trimVideo)
+            eventually([&] { return !find<FilmStrip>(tool.view, u"Frames"_s)->frames().isEmpty(); });
         drag(find(tool.view, u"Start"_s), {{7, 30}, {120, 30}});
         tool.finish();
     }

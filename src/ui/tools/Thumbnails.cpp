@@ -49,11 +49,6 @@ private:
     QCache<QString, std::optional<Pdf::Document>> m_opened{keptDocuments};
 };
 
-Thumbnails::Key Thumbnails::Key::image(const QString& file)
-{
-    return {.file = file, .size = {imageEdge, imageEdge}};
-}
-
 Thumbnails::Thumbnails(QObject* parent)
     : QObject(parent)
     , m_pictures(keptBytes)
@@ -126,7 +121,7 @@ Thumb::Thumb(Thumbnails& thumbnails)
 
 Thumb* Thumb::setImage(const QString& file)
 {
-    return setKey(Thumbnails::Key::image(file));
+    return setKey({.file = file, .size = {imageEdge, imageEdge}});
 }
 
 Thumb* Thumb::setPage(const QString& file, int index, QSize size)

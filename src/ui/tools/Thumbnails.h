@@ -17,9 +17,6 @@ class Painter;
 class Thumbnails : public QObject {
 public:
     struct Key {
-        /// Of an image file.
-        static Key image(const QString& file);
-
         QString file;
         std::optional<int> page; ///< From 0, when the file is a PDF.
         QSize size;              ///< At most, in pixels.

@@ -25,6 +25,7 @@ constexpr QSize handleSize{14, 62};
 constexpr QMargins overhang{7, 4, 7, 4}; ///< Of the handles, around the strip.
 constexpr double stripRadius = 6;
 constexpr double narrowestSelection = 8;
+const QColor marker(255, 204, 0); ///< The theme darkens its yellow for text on a light panel.
 
 /// Tells when its size changes, since the handles lie on it by hand.
 class Shade : public Drawing {
@@ -49,7 +50,7 @@ void paintSelection(Painter& painter, const QRectF& strip, QRectF selection)
     painter.surface(strip, {{Ink::black, 0.55}, stripRadius});
     painter.restore();
     selection.setWidth(std::max(selection.width(), narrowestSelection));
-    painter.surface(selection, Surface{Ink::clear, stripRadius}.outlined(Tint::yellow, 3));
+    painter.surface(selection, Surface{Ink::clear, stripRadius}.outlined(marker, 3));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ protected:
         Painter painter(this, Painter::WhenDisabled::stay);
         QRectF grip(0, 0, 2, 22);
         grip.moveCenter(QRectF(rect()).center());
-        painter.surface(rect(), {Tint::yellow, 3});
+        painter.surface(rect(), {marker, 3});
         painter.surface(grip, {{Ink::black, hasFocus() ? 1 : 0.5}, Surface::capsule});
     }
 

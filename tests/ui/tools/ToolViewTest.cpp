@@ -120,6 +120,18 @@ TEST_F(ToolJourney, MergesInTheOrderOfTheList)
     EXPECT_TRUE(shows(view, u"Drop PDFs here"_s));
 }
 
+TEST_F(ToolJourney, PageGridFollowsTheOptionsWithoutOpeningTheFileAgain)
+{
+    const QString file = scratch.write(u"a.pdf"_s, reportPdf(300));
+    open(S::organisePDF, {file});
+    ASSERT_TRUE(comesToShow(u"Result: 3 of 300 pages, in this order"_s));
+    Files::remove(file);
+    pick(view, u"Do this"_s, u"Reverse order"_s);
+    EXPECT_TRUE(shows(view, u"300 → 300 pages"_s));
+    EXPECT_TRUE(shows(view, u"1 · p300"_s));
+    EXPECT_FALSE(shows(view, u"300 · p1"_s)); // Cells are made as they come into view.
+}
+
 TEST_F(ToolJourney, SignsWhereTheSignatureWasDraggedOnATurnedPage)
 {
     open(S::signPDF, {scratch.write(u"a.pdf"_s, testPdf({{"", ""}, {"", "/Rotate 90"}}))});
