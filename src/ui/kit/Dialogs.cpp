@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QSplitter>
 #include <QStyle>
@@ -47,6 +48,19 @@ void arrange(QFileDialog* dialog)
     }
 }
 
+/// That panel selects each folder on the way as a path is typed, and would answer with one of those, not the path.
+void preferTypedPath(QFileDialog* dialog)
+{
+    auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    auto* files = dialog->findChild<QTreeView*>();
+    if (!name || !files)
+        return;
+    QObject::connect(name, &QLineEdit::textChanged, files, [name, files] {
+        if (name->hasFocus())
+            files->clearSelection();
+    });
+}
+
 class RealPresenter : public Dialogs::Presenter {
 public:
     void show(QWidget* owner, const FilePanel& panel, std::function<void(const QStringList&)> answer) override
@@ -62,6 +76,7 @@ public:
             answer(paths);
         });
         arrange(dialog);
+        preferTypedPath(dialog);
         dialog->open();
     }
 
