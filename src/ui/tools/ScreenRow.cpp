@@ -19,10 +19,10 @@ bool suits(ToolScreen screen, const Home& home)
 
 QWidget* tile(ToolScreen screen, Home& home)
 {
-    Row content{Ui::iconBadge(screen.icon(), screen.tint(), 34, 9, Font::title3),
-                Column{Ui::label(screen.title(), Font::headline)->lines(1),
-                       Ui::note(screen.promise(), Font::caption)->reservingLines(2)}
-                    .spacing(2)};
+    Row content{
+        Ui::iconBadge(screen.icon(), screen.tint(), 34, 9, Font::title3),
+        Column{Ui::label(screen.title(), Font::headline)->lines(1), Ui::note(screen.promise(), Font::caption)->lines(3)}
+            .spacing(2)};
     return Ui::tile(screen.title(), content.spacing(10).padding(12, 10), [&home, screen] { home.openScreen(screen); })
         ->surface({Ink::panel, 14});
 }
