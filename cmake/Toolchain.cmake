@@ -25,6 +25,23 @@ endif()
 
 if(PARVALO_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_compile_options(-Wno-maybe-uninitialized) # With the sanitizers, GCC 12 reports this falsely for std::variant.
+    # With the sanitizers, GCC 12 reports this falsely for std::variant.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(PARVALO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Clang, which the fuzzer and clang-tidy need, refuses one inline class of qpdf 11.3 in C++20. It gets a copy of that
+# header in which the class's members are only declared; nothing of ours calls them.
+find_file(QPDF_JSON_HEADER qpdf/JSON.hh REQUIRED)
+file(READ ${QPDF_JSON_HEADER} header)
+string(REGEX REPLACE "JSON_array\\(\\) :[^}]*}" "JSON_array();" header "${header}")
+string(REPLACE "~JSON_array() = default" "~JSON_array()" header "${header}")
+file(WRITE ${PROJECT_BINARY_DIR}/clang-include/qpdf/JSON.hh "${header}")
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    include_directories(SYSTEM ${PROJECT_BINARY_DIR}/clang-include)
+    add_compile_options(-Wno-deprecated-declarations) # It finds these in GCC 12's own library.
 endif()

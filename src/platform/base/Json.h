@@ -11,10 +11,18 @@
 
 namespace parvalo {
 
+/// A template only so that Json can hold a list of these before it is complete itself.
+template <class Value>
+struct KeyedValue {
+    QString key;
+    Value value;
+    bool operator==(const KeyedValue&) const = default;
+};
+
 /// A JSON value. Members keep their order and numbers their text, so a file can be rewritten without changing it.
 class Json {
 public:
-    struct Member;
+    using Member = KeyedValue<Json>;
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
     struct Number {
@@ -97,12 +105,6 @@ public:
 
 private:
     std::variant<std::monostate, bool, Number, QString, Array, Object> m_value;
-};
-
-struct Json::Member {
-    QString key;
-    Json value;
-    bool operator==(const Member&) const = default;
 };
 
 } // namespace parvalo
