@@ -148,9 +148,9 @@ QList<Utterance> recognise(const QString& wav)
         const size_t kept = samples.size();
         const QByteArray bytes = file.read(qint64((longestPiece - kept) * sizeof(int16)));
         samples.resize(kept + bytes.size() / sizeof(int16));
-        qFromLittleEndian<int16>(bytes.data(), qsizetype(samples.size() - kept), samples.data() + kept);
         if (samples.empty())
             return utterances;
+        qFromLittleEndian<int16>(bytes.data(), qsizetype(samples.size() - kept), samples.data() + kept);
 
         const size_t cut = samples.size() < longestPiece ? samples.size() : quietestCut(samples);
         if (const Samples piece = audiblePart(Samples(samples).first(cut)); piece.size() >= moment) {

@@ -51,6 +51,8 @@ QList<float> peaks(const QString& file, int count)
 {
     const QByteArray bytes = piped(input(file) + Ffmpeg::options(u"-map 0:a:0 -t 1800 -ac 1 -ar 8000 -f s16le"));
     QList<qint16> samples(bytes.size() / qsizetype(sizeof(qint16)));
+    if (samples.isEmpty())
+        return {};
     qFromLittleEndian<qint16>(bytes.constData(), samples.size(), samples.data());
     return levels(samples, count);
 }

@@ -105,8 +105,10 @@ bool TextField::event(QEvent* event)
         if (isLetter && key->modifiers() == Qt::ControlModifier && !u"ACVXYZ"_s.contains(QChar(key->key())))
             return false;
     }
+    // Asked beforehand, since another kind of event may be the one that deletes the field.
+    const bool movesFocus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
     const bool handled = QLineEdit::event(event);
-    if (m_onFocus && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (movesFocus && m_onFocus)
         m_onFocus(event->type() == QEvent::FocusIn);
     return handled;
 }
