@@ -47,7 +47,7 @@ PocketView::PocketView(Pocket& pocket, Action close)
 {
     // The lists scroll when the screen is too low for them.
     set(Column{Column{chips(), dropZone(), searchField()}.spacing(12).padding(inset, 0),
-               Ui::scroll(Column{m_favourites, m_tools, m_choices}.spacing(12).padding(inset, 0))->fitting(),
+               Ui::scroll(Column{m_favourites, m_tools, m_choices}.spacing(12).padding(inset, 0))->fitting()->tall(),
                Column{status(), footer(close)}.spacing(12).padding(inset, 0)}
             .spacing(12)
             .padding(0, inset));
