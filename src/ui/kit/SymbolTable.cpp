@@ -11,6 +11,7 @@ struct Entry {
 };
 
 constexpr Entry table[] = {
+    {u"1.circle", u"1-circle"},
     {u"arrow.clockwise", u"arrow-clockwise"},
     {u"arrow.down", u"arrow-down"},
     {u"arrow.down.right.and.arrow.up.left", u"arrows-angle-contract"},
@@ -138,6 +139,7 @@ constexpr Entry table[] = {
     {u"sparkles", u"stars"},
     {u"speaker.slash.fill", u"volume-mute-fill"},
     {u"speaker.wave.3.fill", u"volume-up-fill"},
+    {u"square", u"square"},
     {u"square.3.layers.3d.down.right", u"layers"},
     {u"square.and.arrow.down", u"download"},
     {u"square.and.arrow.down.on.square.fill", u"file-earmark-arrow-down-fill"},
