@@ -20,12 +20,12 @@ std::optional<QString> tool(const QString& name)
 }
 
 void invoke(const QString& name, const QStringList& arguments, const QString& folder,
-            const std::function<void(QByteArrayView)>& onOutput)
+            const std::function<void(QByteArrayView)>& onOutput, const std::function<void(QByteArrayView)>& onErrors)
 {
     const auto program = tool(name);
     if (!program)
         throw Problem(u"This copy is missing a built-in component. Reinstall the complete app."_s);
-    if (Process::run({*program, arguments, folder, onOutput}) != 0)
+    if (Process::run({*program, arguments, folder, onOutput, onErrors}) != 0)
         throw Problem(name + u" could not process this selection. Check file format and track availability."_s);
 }
 

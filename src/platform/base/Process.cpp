@@ -36,7 +36,8 @@ int run(const Command& command)
     checkCancellation();
     QProcess child;
     child.setStandardInputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
+    if (!command.onErrors)
+        child.setStandardErrorFile(QProcess::nullDevice());
     if (!command.onOutput)
         child.setStandardOutputFile(QProcess::nullDevice());
     child.setWorkingDirectory(command.folder);
@@ -51,6 +52,8 @@ int run(const Command& command)
         checkCancellation();
         if (command.onOutput && child.bytesAvailable() > 0)
             command.onOutput(child.readAllStandardOutput());
+        if (command.onErrors)
+            command.onErrors(child.readAllStandardError());
     }
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 128 + child.exitCode();
 }

@@ -16,6 +16,12 @@ namespace {
 
 using Transcribe::Cue;
 
+bool isUtf16(const QString& file)
+{
+    const QByteArray mark = Files::readStart(file, 2);
+    return mark == "\xFF\xFE" || mark == "\xFE\xFF";
+}
+
 /// One file's way through a workflow.
 class Converter {
 public:
@@ -88,10 +94,14 @@ private:
             throw Problem(u"Put a .srt file with the same name next to %1."_s.arg(Path::name(m_input)));
         if (Files::size(*sidecar) == 0) // Also a pipe, on which FFmpeg would wait for ever.
             throw Problem(u"“%1” holds no subtitles."_s.arg(Path::name(*sidecar)));
+        if (m_timing.changesNothing() && isUtf16(*sidecar))
+            return sidecar;
+        // Read also when it stays as it is: FFmpeg would silently drop each cue that isn't UTF-8.
+        const QString text = Files::readText(*sidecar);
         if (m_timing.changesNothing())
             return sidecar;
 
-        const QList<Cue> cues = Transcribe::parse(Files::readText(*sidecar));
+        const QList<Cue> cues = Transcribe::parse(text);
         if (cues.isEmpty())
             throw Problem(u"“%1” holds no subtitles."_s.arg(Path::name(*sidecar)));
         const QString retimed = Transcribe::srt(m_timing.retimed(cues));

@@ -9,6 +9,10 @@
 
 #include <QDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace parvalo {
 namespace {
 
@@ -66,6 +70,22 @@ protected:
     const Scratch scratch;
     const QString out = scratch.folder("out");
 };
+
+TEST_F(MediaRun, AFullDiskAtTheLastWriteIsAFailure)
+{
+    // The result fits FFmpeg's buffer, so it reaches the file only at the end.
+    const QString clip = makeClip(scratch.file("clip.mp4"));
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit small{4096, original.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QString problem = problemOf([&] { run({Step(Op::mp3)}, {clip}); });
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(problem, "clip.mp4 — “clip.mp3” couldn’t be saved. The disk may be full.");
+    EXPECT_TRUE(Files::list(out).isEmpty());
+}
 
 TEST_F(MediaRun, TurnedOddAndSilentVideosComeOutRight)
 {

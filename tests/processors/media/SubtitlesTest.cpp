@@ -101,6 +101,15 @@ TEST_F(Captions, AnAddedTrackFollowsCutsAndSpeed)
     EXPECT_EQ(std::pair(cues[1].start, cues[1].end), std::pair(1.5, 2.5));
 }
 
+TEST_F(Captions, ASidecarThatWouldLoseCuesIsRefused)
+{
+    scratch.write("Talk.srt", "1\n00:00:00,000 --> 00:00:01,000\nCaf\xE9\n");
+    EXPECT_EQ(problemOf([&] {
+                  convert({Step(Op::subtitles), Step(Op::mp4)}, talk);
+              }),
+              "“Talk.srt” couldn’t be opened because it isn’t UTF-8 text.");
+}
+
 TEST_F(Captions, BurntInOnesShowOnTimeAndGrowUpwards)
 {
     scratch.write("Talk.srt", subRip);
