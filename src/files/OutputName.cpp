@@ -25,12 +25,9 @@ QString startingExtension(const Recipe& recipe, const QString& file)
 
 QString outputExtension(const Recipe& recipe, const QString& file)
 {
-    // A code is a picture, whatever text it was drawn from.
-    if (recipe.has(Op::array) && !recipe.outputIsAny({Op::qr, Op::code128}))
-        return u"json"_s;
     if (const auto output = recipe.output(); output && Media::extensions().contains(*output))
         return Media::extensions().value(*output);
-    return startingExtension(recipe, file);
+    return recipe.has(Op::array) ? u"json"_s : startingExtension(recipe, file);
 }
 
 QString withReplacement(const QString& stem, const QString& oldAndNew)

@@ -40,6 +40,8 @@ TEST(OutputName, TakesItsExtensionFromTheKindAndTheOutput)
         {Job::text, {Op::trim}, "a.txt"},
         {Job::text, {Op::array}, "a.json"},
         {Job::text, {Op::array, Op::qr}, "a.png"},
+        {Job::image, {Op::read, Op::array}, "a.json"},
+        {Job::image, {Op::barcode, Op::array}, "a.txt"},
         {Job::csv, {Op::json}, "a.json"},
         {Job::csv, {Op::tsv}, "a.tsv"},
         {Job::audio, {Op::mp3}, "a.mp3"},
