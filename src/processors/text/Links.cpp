@@ -79,7 +79,9 @@ CleanedLinks cleanLink(const QString& link)
     QString keptQuery;
     qsizetype removed = 0;
     for (const Url::QueryItem& item : url->queryItems()) {
-        if (isTracking(item))
+        // In scripts that are written without spaces, the sentence may go on right after the link.
+        const bool mayHoldProse = item.whole.end() == QStringView(link).end() && !Unicode::isAscii(item.whole);
+        if (isTracking(item) && !mayHoldProse)
             ++removed;
         else
             keptQuery.append(keptQuery.isEmpty() ? u'?' : u'&').append(item.whole);
@@ -94,12 +96,19 @@ QStringView withoutLeadingZeros(QStringView digits)
     return digits;
 }
 
-QString partsOf(QStringView line)
+Problem notAFullUrl(QStringView line)
 {
     constexpr qsizetype quotedCharacters = 60;
+    static const Regex password(u"^([^/]*//[^/:]*):.*@"_s);
+    const QString quoted = Unicode::prefix(password.replaced(line.toString(), u"$1@"), quotedCharacters);
+    return Problem(u"“%1” is not a full URL with a scheme and host."_s.arg(quoted));
+}
+
+QString partsOf(QStringView line)
+{
     const auto url = Url::parse(line);
     if (!url || (!url->host && url->scheme != u"file"))
-        throw Problem(u"“%1” is not a full URL with a scheme and host."_s.arg(Unicode::prefix(line, quotedCharacters)));
+        throw notAFullUrl(line);
 
     QString block;
     const auto add = [&](QStringView label, QStringView value) { block.append(label).append(value).append(u'\n'); };

@@ -1,5 +1,6 @@
 #include "processors/text/Url.h"
 
+#include "platform/base/Unicode.h"
 #include "processors/text/Encodings.h"
 #include "processors/text/Scanning.h"
 
@@ -19,13 +20,24 @@ std::optional<QStringView> takeAfter(QStringView& text, QChar separator)
     return std::exchange(text, text.first(position)).sliced(position + 1);
 }
 
+/// Browsers show and copy links with the letters of any script unescaped.
+bool isNonAsciiLetter(char32_t codePoint)
+{
+    return codePoint >= 0x80 && (QChar::isLetterOrNumber(codePoint) || QChar::isMark(codePoint));
+}
+
 /// Whether a part holds only what every part may, and its own further characters.
 bool isValid(std::optional<QStringView> part, QStringView further)
 {
-    const auto isAllowed = [&](QChar unit) {
-        return isAlphanumericOr(unit, u"-._~!$&'()*+,;=%") || further.contains(unit);
-    };
-    return !part || (std::ranges::all_of(*part, isAllowed) && Encodings::hasValidEscapes(*part));
+    if (!part)
+        return true;
+    for (qsizetype index = 0; index < part->size();) {
+        const QChar unit = part->at(index);
+        const char32_t codePoint = Unicode::nextCodePoint(*part, index);
+        if (!isAlphanumericOr(unit, u"-._~!$&'()*+,;=%") && !further.contains(unit) && !isNonAsciiLetter(codePoint))
+            return false;
+    }
+    return Encodings::hasValidEscapes(*part);
 }
 
 bool isValidScheme(QStringView scheme)

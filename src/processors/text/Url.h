@@ -7,8 +7,8 @@
 
 namespace parvalo {
 
-/// An absolute URL by RFC 3986, as views of its parts exactly as they were written. QUrl would lower-case the host
-/// and rewrite escapes.
+/// An absolute URL by RFC 3986, in which letters of any script may stand unescaped, as views of its parts exactly as
+/// they were written. QUrl would lower-case the host and rewrite escapes.
 struct Url {
     struct QueryItem {
         QStringView whole;

@@ -68,6 +68,8 @@ TEST(WebText, CleansLinksAndLeavesTheRestAsWritten)
     const std::tuple<QString, QString, qsizetype> cases[] = {
         {u"(https://A.org/?utm_source=x&FBCLID=y) ok"_s, u"(https://A.org/) ok"_s, 2},
         {u"http://a/?q=%7e+1&pk_x&%73i=2&sid#utm_a"_s, u"http://a/?q=%7e+1&sid#utm_a"_s, 2},
+        {u"http://bücher.de/München?q=日本&utm_a=é&si=1"_s, u"http://bücher.de/München?q=日本"_s, 2},
+        {u"http://a?si=1请看 “http://a?si=1”"_s, u"http://a?si=1请看 “http://a?si=1”"_s, 0},
         {u"http://a?si=1 http://a?si=1"_s, u"http://a http://a"_s, 2},
         {u"HTTP://a?si=1 utm_source=x http://a? http://a?si=%zz"_s,
          u"HTTP://a?si=1 utm_source=x http://a? http://a?si=%zz"_s, 0},
@@ -90,6 +92,8 @@ TEST(WebText, ListsThePartsOfUrlsButNeverAPassword)
              "URL: file:///tmp\nScheme: file\nPath: /tmp\n"},
             {Op::urlParts, "http://[::1]:?#", "URL: http://[::1]:?#\nScheme: http\nHost: [::1]\nPath: /\nFragment: \n"},
             {Op::urlParts, "http://a\nmailto:a@b.org", "!“mailto:a@b.org” is not a full URL with a scheme and host."},
+            {Op::urlParts, "http://ü.de/日", "URL: http://ü.de/日\nScheme: http\nHost: ü.de\nPath: /日\n"},
+            {Op::urlParts, "ftp://jo:se@c/ret@a b", "!“ftp://jo@a b” is not a full URL with a scheme and host."},
             {Op::urlParts, "http://a b", "!“http://a b” is not a full URL with a scheme and host."},
             {Op::urlParts, "http://a:x", "!“http://a:x” is not a full URL with a scheme and host."},
             {Op::urlParts, " \n\u2028", "!Enter one URL per line."},
