@@ -43,8 +43,18 @@ bool FileInput::loadBlock()
 {
     if (m_position >= m_blockStart && m_position - m_blockStart < m_block.size())
         return true;
-    if (m_position >= m_stamp.size || m_hasFailed)
+    if (m_position >= m_stamp.size)
         return false;
+    if (m_hasFailed || !readBlock()) {
+        // qpdf's repair reads on until it stands at the end, so there we must stand.
+        m_hasFailed = true;
+        m_position = m_stamp.size;
+    }
+    return !m_hasFailed;
+}
+
+bool FileInput::readBlock()
+{
     m_blockStart = m_position - m_position % blockBytes;
     const qint64 wanted = std::min(blockBytes, m_stamp.size - m_blockStart);
     try {
@@ -54,8 +64,7 @@ bool FileInput::loadBlock()
     } catch (const Problem&) {
         m_block.clear();
     }
-    m_hasFailed = m_block.size() != wanted;
-    return !m_hasFailed;
+    return m_block.size() == wanted;
 }
 
 size_t FileInput::read(char* buffer, size_t length)

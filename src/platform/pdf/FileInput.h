@@ -35,6 +35,7 @@ private:
 
     static Stamp stampOf(int descriptor);
     bool loadBlock();
+    bool readBlock();
 
     QString m_path;
     std::string m_name = "input";

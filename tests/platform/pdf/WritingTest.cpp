@@ -102,6 +102,16 @@ TEST(PdfWriting, FailsWhenASourceChangesAndLeavesNoFile)
     EXPECT_EQ(contentsOf(scratch.path()), QStringList{u"a.pdf"_s});
 }
 
+TEST(PdfWriting, FailsWithoutHangingWhenASourceVanishes)
+{
+    const Scratch scratch;
+    const QString source = scratch.write(u"a.pdf"_s, pdfSaying(QByteArrayList(40, QByteArray(2000, 'x'))));
+    const auto pages = Pdf::Document::open(source)->pages();
+    Files::remove(source);
+
+    EXPECT_EQ(problemOf([&] { Pdf::write(pages, scratch.file(u"b.pdf"_s)); }), u"Could not save PDF."_s);
+}
+
 TEST(PdfWriting, SurvivesLoopsAndEndlessChains)
 {
     EXPECT_FALSE(Pdf::Document::fromData(testPdf({{}}, {}, {{2, "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"}})));
