@@ -171,7 +171,7 @@ void Watcher::scan(const QUuid& id)
     const auto found = std::ranges::find(std::as_const(m_rules), id, &WatchRule::id);
     if (found == m_rules.cend() || !found->enabled || isBusy(id))
         return;
-    const WatchRule rule = *found;
+    const WatchRule& rule = *found;
     const auto recipe = Cli::titled(rule.workflow, Cli::workflows());
     if (!recipe)
         return note(

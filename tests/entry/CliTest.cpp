@@ -103,6 +103,26 @@ TEST(Cli, ASignalStopsTheRunAndLeavesNothing)
     }
 }
 
+TEST(Cli, AKilledRunLeavesNoResultsAndHarmsNothing)
+{
+    const Scratch scratch;
+    const QString first = scratch.write("first.txt", "precious");
+    const QString endless = scratch.write("endless.bin");
+    ASSERT_EQ(::truncate(endless.toUtf8(), 200ll << 30), 0);
+    Settings::outputMode.save("beside");
+
+    QProcess program;
+    program.start(parvaloProgram(), {"run", "File checksums", first, endless});
+    ASSERT_TRUE(eventually([&] { return program.readAllStandardError().contains("2/2"); }));
+    program.kill();
+    program.waitForFinished(-1);
+
+    // Only the hidden staging folder can't be taken back.
+    EXPECT_EQ(contentsOf(scratch.path()).filter("Parvalo"), QStringList());
+    EXPECT_EQ(Files::read(first), "precious");
+    EXPECT_EQ(Settings::outputMode.value(), "beside");
+}
+
 TEST(Cli, RunningOutOfRoomFailsAndLeavesNothing)
 {
     const Scratch scratch;

@@ -49,7 +49,7 @@ Objects hiddenLayers(Object properties)
 } // namespace
 
 CatalogueMerger::CatalogueMerger(Object catalogue)
-    : m_catalogue(std::move(catalogue))
+    : m_catalogue(catalogue)
 {
 }
 

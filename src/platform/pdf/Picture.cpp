@@ -41,7 +41,7 @@ std::optional<Picture> Picture::fromJpeg(const QByteArray& bytes)
         if (!isFrameMarker(bytes[at + 1]))
             continue;
         const QSize size(wordAt(at + 7), wordAt(at + 5));
-        const int components = bytes[at + 9];
+        const int components = quint8(bytes[at + 9]);
         if (size.isEmpty() || (components != 1 && components != 3))
             return {};
         return Picture{.size = size, .isGrey = components == 1, .isJpeg = true, .data = bytes};

@@ -19,6 +19,7 @@ std::vector<JSONNode> nodesOf(const Json::Object& members)
     sorted.resize(std::min(sorted.size(), JSONNode::mostChildren));
 
     std::vector<JSONNode> nodes;
+    nodes.reserve(sorted.size());
     for (const Json::Member* member : sorted)
         nodes.push_back(JSONNode::make(member->key, member->value));
     return nodes;

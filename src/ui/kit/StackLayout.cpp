@@ -203,18 +203,20 @@ void StackLayout::invalidate()
     QLayout::invalidate();
 }
 
-QSize StackLayout::combined(const QList<QLayoutItem*>& items, QSize (QLayoutItem::*size)() const) const
+QSize StackLayout::combined(const QList<QLayoutItem*>& items, Qt::SizeHint which) const
 {
+    const bool isHint = which == Qt::PreferredSize;
+    const auto sizeOf = [isHint](QLayoutItem* item) { return isHint ? item->sizeHint() : item->minimumSize(); };
     QSize largest(0, 0);
     QSize total(0, 0);
     int solid = 0;
     for (QLayoutItem* item : items) {
-        largest = largest.expandedTo((item->*size)());
-        total += (item->*size)();
+        const QSize size = sizeOf(item);
+        largest = largest.expandedTo(size);
+        total += size;
         solid += !item->spacerItem();
     }
     const int gaps = m_options.spacing * std::max(solid - 1, 0);
-    const bool isHint = size == &QLayoutItem::sizeHint;
     switch (m_options.kind) {
     case Kind::row: return {total.width() + gaps, largest.height()};
     case Kind::column: return {largest.width(), total.height() + gaps};
@@ -225,7 +227,7 @@ QSize StackLayout::combined(const QList<QLayoutItem*>& items, QSize (QLayoutItem
     }
     case Kind::layers: break;
     }
-    return items.isEmpty() ? QSize(0, 0) : (items.first()->*size)();
+    return items.isEmpty() ? QSize(0, 0) : sizeOf(items.first());
 }
 
 const StackLayout::Measures& StackLayout::measures() const
@@ -246,8 +248,8 @@ const StackLayout::Measures& StackLayout::measures() const
         if (!wrapsItems && grows(item, Qt::Vertical))
             measures.expanding |= Qt::Vertical;
     }
-    measures.hint = combined(measures.items, &QLayoutItem::sizeHint).grownBy(m_options.padding);
-    measures.minimum = combined(measures.items, &QLayoutItem::minimumSize).grownBy(m_options.padding);
+    measures.hint = combined(measures.items, Qt::PreferredSize).grownBy(m_options.padding);
+    measures.minimum = combined(measures.items, Qt::MinimumSize).grownBy(m_options.padding);
     return m_measures.emplace(std::move(measures));
 }
 

@@ -44,7 +44,7 @@ private:
     using Frames = QList<QRect>;
 
     const Measures& measures() const;
-    QSize combined(const QList<QLayoutItem*>& items, QSize (QLayoutItem::*size)() const) const;
+    QSize combined(const QList<QLayoutItem*>& items, Qt::SizeHint which) const;
     Frames arrange(int width, std::optional<int> height) const;
     Frames arrangeRow(int width, std::optional<int> height) const;
     Frames arrangeColumn(int width, std::optional<int> height) const;
