@@ -9,6 +9,8 @@
 #include "platform/imaging/ImageSource.h"
 #include "processors/image/Prepare.h"
 
+#include <algorithm>
+
 namespace parvalo::AITools {
 namespace {
 
@@ -30,8 +32,12 @@ QByteArray encoded(const Image& picture)
 /// What Blur faces or Redact image text hides must not reach the provider.
 QByteArray pictureToSend(const QString& file, const Recipe& recipe)
 {
-    const bool changesPicture = recipe.job == Job::image && recipe.pipeline.first().kind() == Op::Group::change;
-    return changesPicture ? encoded(Engine::prepare(file, recipe)) : jpeg(file);
+    // A renaming step may stand anywhere, also in front of the changes.
+    const auto changesPicture = [](const Step& step) {
+        return step.kind() == Op::Group::change && step.op.tool().suits(Job::image);
+    };
+    const bool isChanged = recipe.job == Job::image && std::ranges::any_of(recipe.pipeline, changesPicture);
+    return isChanged ? encoded(Engine::prepare(file, recipe)) : jpeg(file);
 }
 
 QString altText(const QByteArray& picture)

@@ -39,6 +39,17 @@ qsizetype destination(const QString& direction, qsizetype from, qsizetype last)
     return direction == u"last" || direction == u"end" || direction == u"bottom" ? last : 0;
 }
 
+/// "redact Bob" names only the step that hides Bob, so that removing it uncovers nobody else.
+bool namesStep(const Parsed& parsed, const Step& step)
+{
+    const auto asksForStep = [&](const Option& option) {
+        const bool isOtherText = isRedaction(step.op) && option.value && !Unicode::equal(*option.value, step.value);
+        return option.ops.contains(step.op) && !isOtherText;
+    };
+    return std::ranges::any_of(parsed.found,
+                               [&](const Match& phrase) { return std::ranges::any_of(phrase.options, asksForStep); });
+}
+
 /// Applies the clauses of one sentence to a copy of a workflow.
 class Amendment {
 public:
@@ -110,15 +121,29 @@ private:
         }
     }
 
+    /// Null when a step is to be added. A redaction's text is replaced only where there is no doubt which one is meant:
+    /// "redact Alice and redact Bob" must leave neither name readable.
+    Step* stepToChange(Op op, const Option& option)
+    {
+        QList<Step*> candidates;
+        for (Step& step : m_recipe.pipeline) {
+            if (step.op == op)
+                candidates.append(&step);
+        }
+        if (!isRedaction(op) || !option.value)
+            return candidates.value(0);
+        for (Step* step : std::as_const(candidates)) {
+            if (Unicode::equal(step->value, *option.value))
+                return step;
+        }
+        return candidates.size() == 1 && !m_named.contains(candidates.first()->id) ? candidates.first() : nullptr;
+    }
+
     void addOrChange(Op op, const Option& option)
     {
         Step added = step(op, option);
-        // In "redact Alice and redact Bob" the second name must not take the place of the first.
-        const auto existing = std::ranges::find_if(m_recipe.pipeline, [&](const Step& step) {
-            const bool isTaken = isRedaction(op) && m_named.contains(step.id) && step.value != added.value;
-            return step.op == op && !isTaken;
-        });
-        if (existing == m_recipe.pipeline.end()) {
+        Step* existing = stepToChange(op, option);
+        if (!existing) {
             if (op == Op::pad && !option.number && m_recipe.limit() > 0)
                 added.number = m_recipe.limit();
             m_named.insert(added.id);
@@ -144,10 +169,10 @@ QList<qsizetype> targets(const QString& phrase, const Recipe& recipe, const QStr
         const qint64 number = Numbers::integer(parts->first()).value_or(0);
         return number >= 1 && number <= recipe.pipeline.size() ? QList<qsizetype>{number - 1} : QList<qsizetype>();
     }
-    const QList<Op> ops = attempt([&] { return scan(phrase, quoted); }).value_or(Parsed()).ops();
+    const Parsed parsed = attempt([&] { return scan(phrase, quoted); }).value_or(Parsed());
     QList<qsizetype> positions;
     for (qsizetype index = 0; index < recipe.pipeline.size(); ++index) {
-        if (ops.contains(recipe.pipeline[index].op))
+        if (namesStep(parsed, recipe.pipeline[index]))
             positions.append(index);
     }
     return positions;

@@ -10,7 +10,7 @@ namespace {
 
 using Status = Assistant::Status;
 
-const QString program = R"(/opt/"odd" $HOME/`a`\b/parvalo)";
+const QString program = R"(/opt!x/"odd" $HOME/`a`\b/parvalo)";
 const Assistant claude = Assistant::claudeDesktop;
 const Assistant codex = Assistant::codex;
 
@@ -46,7 +46,7 @@ TEST(Assistant, KeepsOtherTablesAndTheirCommentsInToml)
         + "[mcp_servers.fennick]\n\n\n";
     const QString connected = codex.edited(before, program, true);
     EXPECT_EQ(connected, "model = 1\n\n" + others + "\n[mcp_servers.parvalo]\n"
-                             + R"(command = "/opt/\"odd\" $HOME/`a`\\b/parvalo")" + "\nargs = [\"--mcp\"]\n");
+                             + R"(command = "/opt!x/\"odd\" $HOME/`a`\\b/parvalo")" + "\nargs = [\"--mcp\"]\n");
     EXPECT_EQ(codex.status(before, program).kind, Status::outdated);
     EXPECT_EQ(codex.status(connected, program).kind, Status::connected);
     EXPECT_EQ(codex.edited(connected, program, false), "model = 1\n\n" + others);
@@ -56,7 +56,9 @@ TEST(Assistant, TheManualSetUpSurvivesAnOddPath)
 {
     EXPECT_EQ(claude.status(Assistant(Assistant::cursor).manual(program), program).kind, Status::connected);
     const QString command = Assistant(Assistant::claudeCode).manual(program);
-    EXPECT_EQ(runProgram("sh", {"-c", "claude() { printf %s \"$5\"; }; " + command}).output, program.toUtf8());
+    const QString shell = "set -H -o history\nclaude() { printf %s \"$5\"; }\n"; // As in a terminal.
+    const Scratch scratch;
+    EXPECT_EQ(runProgram("bash", {scratch.write("pasted", (shell + command).toUtf8())}).output, program.toUtf8());
 }
 
 TEST(Assistant, WritingKeepsTheLinkAndTheModeAndBacksUpOnce)

@@ -118,11 +118,16 @@ TEST(AISteps, PicturesLeaveOnlyWithConsentAndAsTheStepsLeaveThem)
     EXPECT_TRUE(provider.requests().isEmpty());
 
     provider.consent();
-    resultOf(recipe, file);
-    const QString sent = scratch.write("sent.jpg", pictureSentTo(provider));
-    const QByteArray legible = resultOf(workflow(Job::image, {Step(Op::read)}), sent).second;
-    EXPECT_TRUE(legible.contains("Total due"));
-    EXPECT_FALSE(legible.contains("Alice"));
+    const Recipe renamingFirst =
+        workflow(Job::image, {Step(Op::prefix, "x-"), Step(Op::redactImage, "Alice"), Step(Op::altText)});
+    for (const Recipe& each : {recipe, renamingFirst}) {
+        resultOf(each, file);
+        const Scratch received;
+        const QString sent = received.write("sent.jpg", pictureSentTo(provider));
+        const QByteArray legible = resultOf(workflow(Job::image, {Step(Op::read)}), sent).second;
+        EXPECT_TRUE(legible.contains("Total due"));
+        EXPECT_FALSE(legible.contains("Alice")) << each.summary();
+    }
 }
 
 } // namespace

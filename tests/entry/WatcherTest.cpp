@@ -45,6 +45,7 @@ TEST_F(Watching, ASlowCopyRunsOnceWhenItIsWholeAndNotAgainAfterARestart)
     watcher->add(inbox, "number COPIES", false);
     OpenFile slow = OpenFile::create(inbox + "/slow");
     slow.write("first half");
+    OpenFile stalled = OpenFile::create(inbox + "/stalled");
     scratch.write("Inbox/.hidden");
     scratch.write("Inbox/quick", "1");
     EXPECT_EQ(logLine(1), "Inbox: 1 file with Number copies");
@@ -52,12 +53,14 @@ TEST_F(Watching, ASlowCopyRunsOnceWhenItIsWholeAndNotAgainAfterARestart)
 
     slow.write(", second half");
     slow.close();
-    logLine(2);
+    stalled.write("at last");
+    stalled.close();
+    EXPECT_EQ(logLine(2), "Inbox: 2 files with Number copies");
     restart();
     scratch.write("Inbox/a", "1");
     scratch.write("Inbox/B", "1");
     EXPECT_EQ(logLine(1), "Inbox: 2 files with Number copies");
-    EXPECT_EQ(results(), (QStringList{"001-B", "001-quick", "001-slow", "002-a"}));
+    EXPECT_EQ(results(), (QStringList{"001-B", "001-quick", "001-slow", "002-a", "002-stalled"}));
 }
 
 TEST_F(Watching, OnlySettledFilesOfTheRightKindWait)

@@ -45,6 +45,12 @@ TEST(Amending, MovesRemovesAddsAndChangesSteps)
                 {{u"first 5 pages"_s, u"PDF: Keep pages ‘1-5’"_s}});
     expectEdits(Phrasebook::amend, workflow(Job::pdf, {Step(Op::redact, u"Eve"_s)}),
                 {{u"redact Alice and redact Bob"_s, u"PDF: Redact text ‘Alice’, Redact text ‘Bob’"_s}});
+    expectEdits(Phrasebook::amend,
+                workflow(Job::pdf, {Step(Op::redact, u"Alice"_s), Step(Op::redact, u"Bob"_s), Step(Op::reverse)}),
+                {{u"redact Eve, remove reverse"_s, u"PDF: Redact text ‘Alice’, Redact text ‘Bob’, Redact text ‘Eve’"_s},
+                 {u"redact Bob"_s, u"The workflow already does that. Nothing changed."_s},
+                 {u"remove redact Bob"_s, u"PDF: Redact text ‘Alice’, Reverse pages"_s},
+                 {u"remove the redact step"_s, u"PDF: Reverse pages"_s}});
 
     const Recipe amended = Phrasebook::amend(greyPhotos, u"800 px"_s);
     EXPECT_EQ(amended.id, greyPhotos.id);

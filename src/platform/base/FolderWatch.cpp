@@ -1,6 +1,9 @@
 #include "platform/base/FolderWatch.h"
 
+#include "platform/base/Path.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <sys/inotify.h>
@@ -21,14 +24,15 @@ std::unique_ptr<FolderWatch> FolderWatch::open(const QString& folder, std::funct
     const int descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (descriptor < 0)
         return {};
-    std::unique_ptr<FolderWatch> watch(new FolderWatch(descriptor, std::move(onChange)));
+    std::unique_ptr<FolderWatch> watch(new FolderWatch(folder, descriptor, std::move(onChange)));
     if (::inotify_add_watch(descriptor, QFile::encodeName(folder), events | IN_ONLYDIR) < 0)
         return {};
     return watch;
 }
 
-FolderWatch::FolderWatch(int descriptor, std::function<void()> onChange)
-    : m_onChange(std::move(onChange))
+FolderWatch::FolderWatch(QString folder, int descriptor, std::function<void()> onChange)
+    : m_folder(std::move(folder))
+    , m_onChange(std::move(onChange))
     , m_notifier(std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read))
 {
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readEvents(); });
@@ -54,7 +58,9 @@ void FolderWatch::readEvents()
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
         offset += ssize_t(sizeof(inotify_event) + event->len);
         const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
-        if (event->mask & IN_MODIFY) {
+        // A download may create its file long before the first byte comes. A new link has content, and is never closed.
+        const bool awaitsContent = event->mask == IN_CREATE && QFileInfo(Path::join(m_folder, name)).size() == 0;
+        if ((event->mask & IN_MODIFY) || awaitsContent) {
             m_writers.insert(name, QDeadlineTimer(longestPause));
         } else {
             m_writers.remove(name);

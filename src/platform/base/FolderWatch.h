@@ -17,13 +17,14 @@ public:
     static std::unique_ptr<FolderWatch> open(const QString& folder, std::function<void()> onChange);
     ~FolderWatch();
 
-    /// Whether a program has lately written to the file of that name and still holds it open.
+    /// Whether a program has lately created or written to the file of that name and still holds it open.
     bool isBeingWritten(const QString& name) const;
 
 private:
-    FolderWatch(int descriptor, std::function<void()> onChange);
+    FolderWatch(QString folder, int descriptor, std::function<void()> onChange);
     void readEvents();
 
+    QString m_folder;
     std::function<void()> m_onChange;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QHash<QString, QDeadlineTimer> m_writers;
