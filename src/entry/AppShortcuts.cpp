@@ -14,20 +14,18 @@ namespace {
 
 const QString errorName = u"local.dorvale.Parvalo.Problem"_s;
 
-QDBusArgument& writePair(QDBusArgument& argument, const auto& first, const auto& second)
+void writePair(QDBusArgument& argument, const auto& first, const auto& second)
 {
     argument.beginStructure();
     argument << first << second;
     argument.endStructure();
-    return argument;
 }
 
-const QDBusArgument& readPair(const QDBusArgument& argument, auto& first, auto& second)
+void readPair(const QDBusArgument& argument, auto& first, auto& second)
 {
     argument.beginStructure();
     argument >> first >> second;
     argument.endStructure();
-    return argument;
 }
 
 QList<IntentFile> filesAt(const QStringList& paths)
@@ -46,23 +44,29 @@ QList<IntentFile> filesAt(const QStringList& paths)
 
 QDBusArgument& operator<<(QDBusArgument& argument, const WorkflowEntity& entity)
 {
-    return writePair(argument, entity.id, entity.summary);
+    writePair(argument, entity.id, entity.summary);
+    return argument;
 }
 
+// NOLINTBEGIN(bugprone-return-const-ref-from-parameter): Qt asks for this signature.
 const QDBusArgument& operator>>(const QDBusArgument& argument, WorkflowEntity& entity)
 {
-    return readPair(argument, entity.id, entity.summary);
+    readPair(argument, entity.id, entity.summary);
+    return argument;
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const IntentFile& file)
 {
-    return writePair(argument, file.name, file.data);
+    writePair(argument, file.name, file.data);
+    return argument;
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, IntentFile& file)
 {
-    return readPair(argument, file.name, file.data);
+    readPair(argument, file.name, file.data);
+    return argument;
 }
+// NOLINTEND(bugprone-return-const-ref-from-parameter)
 
 AppShortcuts::AppShortcuts()
 {

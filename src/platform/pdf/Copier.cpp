@@ -11,7 +11,7 @@ class StoredBytes : public Object::StreamDataProvider {
 public:
     explicit StoredBytes(Object stream)
         : StreamDataProvider(true)
-        , m_stream(std::move(stream))
+        , m_stream(stream)
     {
     }
 

@@ -101,6 +101,7 @@ std::vector<Line> PageText::rows() const
         QRectF bounds;
     };
     std::vector<Piece> pieces;
+    pieces.reserve(m_lines.size());
     for (const Line& line : m_lines)
         pieces.push_back({&line, m_toUpright.mapRect(boundsOf(line))});
     std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return piece.bounds.center().y(); });

@@ -146,7 +146,7 @@ QList<Utterance> recognise(const QString& wav)
     for (size_t position = 0;;) {
         checkCancellation();
         const size_t kept = samples.size();
-        const QByteArray bytes = file.read(qint64((longestPiece - kept) * sizeof(int16)));
+        const QByteArray bytes = file.read(qint64(longestPiece - kept) * qint64(sizeof(int16)));
         samples.resize(kept + bytes.size() / sizeof(int16));
         if (samples.empty())
             return utterances;
