@@ -73,7 +73,7 @@ Item activity(const QStringList& log)
 
 QWidget* finderGroup(QWidget* page)
 {
-    const QString name = Brand::name();
+    const QString& name = Brand::name();
     const auto showHow = [page, name] {
         explain(
             page, u"Open in %1 on this desktop"_s.arg(name),
