@@ -1,8 +1,10 @@
+#include "support/PdfFixtures.h"
 #include "support/Pictures.h"
 #include "support/ScriptedProvider.h"
 
 #include "engine/Engine.h"
 #include "entry/Entry.h"
+#include "planning/Planner.h"
 
 namespace parvalo {
 namespace {
@@ -37,6 +39,18 @@ TEST(DoCommand, PlansOfflineAndRuns)
     const QByteArrayList lines = done.output.trimmed().split('\n');
     EXPECT_EQ(QString(lines.first()), "Steps: Resize · 1200 px → WebP · 85 %");
     EXPECT_EQ(magick({Path::join(lines.last(), "photo.webp"), "-format", "%m %wx%h", "info:"}), "WEBP 1200x800");
+}
+
+TEST(DoCommand, RedactsEveryTextThatIsNamed)
+{
+    const Scratch scratch;
+    const QString file = scratch.write("letter.pdf", pdfSaying({"Alice", "Robert", "123456", "Account"}));
+    const Recipe planned = Planner::offline("redact Alice and redact Robert, redact 123456", Job::pdf);
+    const QString redacted = scratch.write("redacted.pdf", resultOf(planned, file).second);
+    const QString legible = resultOf(workflow(Job::pdf, {Step(Op::scan)}), redacted).second;
+    EXPECT_TRUE(legible.contains("Account")) << legible;
+    for (const char* hidden : {"Alice", "Robert", "123456"})
+        EXPECT_FALSE(legible.contains(hidden)) << hidden;
 }
 
 TEST(DoCommand, TakesTheKindFromTheFilesAndNeverAsksAModelToPlan)
