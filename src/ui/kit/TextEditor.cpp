@@ -12,9 +12,6 @@ namespace {
 /// The bar lies over the editor, and mustn't cover the ends of its lines.
 constexpr int scrollBarRoom = 9;
 
-} // namespace
-namespace {
-
 /// To wrap at words, Qt looks for a word's end again for every line that it fills: minutes for 2 MB of Base64.
 bool hasEndlessWord(QStringView text)
 {
@@ -145,6 +142,24 @@ int TextEditor::heightForWidth(int width) const
     measured.setPlainText(m_text);
     measured.setTextWidth(width);
     return qCeil(measured.size().height()) + 2;
+}
+
+void TextEditor::keyPressEvent(QKeyEvent* event)
+{
+    // Qt would put U+2028 there, which looks like a line feed but is hashed, encoded and matched as something else.
+    if (!event->matches(QKeySequence::InsertLineSeparator) || isReadOnly())
+        return QPlainTextEdit::keyPressEvent(event);
+    insertPlainText(u"\n"_s);
+    ensureCursorVisible();
+}
+
+QMimeData* TextEditor::createMimeDataFromSelection() const
+{
+    // Qt's own copy turns no-break spaces into spaces.
+    auto* selection = new QMimeData;
+    selection->setText(
+        textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n'));
+    return selection;
 }
 
 void TextEditor::insertFromMimeData(const QMimeData* source)

@@ -49,6 +49,11 @@ TEST(Controls, InputsKeepEveryCharacter)
     TestWindow window(Column{field, Ui::textEditor(u"Draft"_s, [&](const QString& text) { edited = text; })});
     type(&window, u"Draft"_s, u"10\u00a0kg\n<b>x</b>"_s);
     EXPECT_EQ(edited, u"10\u00a0kg\n<b>x</b>"_s);
+    press(&window, u"⇧Return"_s);
+    EXPECT_EQ(edited, u"10\u00a0kg\n<b>x</b>\n"_s);
+    press(&window, u"⌘A"_s);
+    press(&window, u"⌘C"_s);
+    EXPECT_EQ(Clipboard::text(), edited);
     EXPECT_EQ(field->setText(QString(40'000, u'x'))->text().size(), 40'000);
 }
 
