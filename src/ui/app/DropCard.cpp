@@ -11,7 +11,7 @@ namespace parvalo {
 
 DropCard::DropCard(Home& home)
     : m_home(home)
-    , m_icon(Ui::iconBadge({}, Tint::blue, 48, 14, Font(24).medium(), 0.13))
+    , m_icon(Ui::iconBadge({}, Tint::blue, 48, 14, Font(26).medium(), 0.13))
     , m_title(Ui::label({}, Font(17).semibold())->elidingMiddle())
     , m_subtitle(Ui::note())
     , m_clear(Ui::button(u"Clear"_s, [this] { m_home.clearFiles(); })->plain())

@@ -5,6 +5,7 @@
 #include "planning/Recipes.h"
 #include "ui/app/WorkflowGrid.h"
 #include "ui/kit/Kit.h"
+#include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Kinds.h"
 #include "ui/shared/StarButton.h"
@@ -19,11 +20,16 @@ public:
         set(Column{Row{heading, m_count}.baseline(), m_rows}.spacing(spacing))->shown(false);
     }
 
+    /// The rows of the `earlier` entries, which it has shown so far, are kept where they are still wanted.
     template <class Entry>
-    void setRows(const QList<Entry>& entries, const std::function<QWidget*(const Entry&)>& row)
+    void setRows(const QList<Entry>& entries, const QList<Entry>& earlier, Home& home,
+                 QWidget* (*row)(Home&, const Entry&))
     {
+        if (entries == earlier)
+            return;
         m_count->setText(QString::number(entries.size()));
-        m_rows->setItems(int(entries.size()), [entries, row](int index) { return row(entries[index]); });
+        const auto make = [entries, &home, row](int index) { return row(home, entries[index]); };
+        m_rows->setItems(int(entries.size()), make, [&](int index) { return entries.indexOf(earlier[index]); });
         shown(!entries.isEmpty());
     }
 
@@ -57,22 +63,49 @@ Tile* hit(const QString& symbol, const QString& title, const QString& detail, Ti
     return Ui::tile(title, content, std::move(action))->surface({Ink::panel, 14});
 }
 
+QWidget* screenHit(Home& home, const ToolScreen& screen)
+{
+    return hit(screen.icon(), screen.title(), screen.promise(), screen.tint(),
+               [&home, screen] { home.openScreen(screen); });
+}
+
+QWidget* captureHit(Home& home, const CaptureAction& action)
+{
+    return hit(action.symbol(), action.title(), action.detail(), action.tint(),
+               [&home] { home.showCategory(Category::capture); });
+}
+
+QWidget* utilityHit(Home& home, const Utility& utility)
+{
+    return hit(utility.icon(), utility.rawValue(), utility.detail(), Tint::cyan,
+               [&home, utility] { home.openUtility(utility); });
+}
+
 QWidget* compactRow(Home& home, const Recipe& recipe)
 {
     constexpr int starRoom = 18;
-    Tile* row = hit(
-        Kinds::icon(recipe), recipe.title, recipe.summary(), recipe.job.tint(),
-        [&home, recipe] { home.present(recipe); }, starRoom);
+    const auto open = [&home, recipe] {
+        Recents::note(recipe.title); // Even when it doesn't suit the chosen files.
+        home.present(recipe);
+    };
+    Tile* row = hit(Kinds::icon(recipe), recipe.title, recipe.summary(), recipe.job.tint(), open, starRoom);
     return Layers{row, Row{Stretch{}, new StarButton(recipe.title)}.top().padding(6)}.box()->faded(
         AIAccess::problem(recipe) ? 0.55 : 1);
 }
 
 /// Draws, out of sight, what a search is likely to show first. That leaves its glyphs and symbols in the caches.
-void drawSampleHits()
+void drawSampleHits(Home& home, WorkflowGrid& workflows)
 {
-    Column sample{Ui::label(u"Results for “”"_s, Font::title2.bold())};
+    constexpr qsizetype sampleCards = 9;
+    Column sample{Ui::label(u"Results for “”"_s, Font::title2.bold()), heading(u"Tools Capture Developer Workflows"_s)};
     for (const ToolScreen screen : ToolScreen::allCases())
-        sample.add(hit(screen.icon(), screen.title(), screen.promise(), screen.tint(), {}));
+        sample.add(screenHit(home, screen));
+    for (const CaptureAction action : CaptureAction::allCases())
+        sample.add(captureHit(home, action));
+    for (const Utility utility : Utility::allCases())
+        sample.add(utilityHit(home, utility));
+    for (const Recipe& recipe : Recipe::defaults().first(sampleCards))
+        sample.add(workflows.card(recipe));
     std::unique_ptr<QWidget>(sample.box())->grab();
 }
 
@@ -89,24 +122,9 @@ ToolSections::ToolSections(Home& home)
 
 void ToolSections::setHits(const SearchHits& hits)
 {
-    if (hits.screens != m_shown.screens) {
-        m_screens->setRows<ToolScreen>(hits.screens, [this](ToolScreen screen) {
-            return hit(screen.icon(), screen.title(), screen.promise(), screen.tint(),
-                       [this, screen] { m_home.openScreen(screen); });
-        });
-    }
-    if (hits.capture != m_shown.capture) {
-        m_capture->setRows<CaptureAction>(hits.capture, [this](CaptureAction action) {
-            return hit(action.symbol(), action.title(), action.detail(), action.tint(),
-                       [this] { m_home.showCategory(Category::capture); });
-        });
-    }
-    if (hits.developer != m_shown.developer) {
-        m_developer->setRows<Utility>(hits.developer, [this](Utility utility) {
-            return hit(utility.icon(), utility.rawValue(), utility.detail(), Tint::cyan,
-                       [this, utility] { m_home.openUtility(utility); });
-        });
-    }
+    m_screens->setRows(hits.screens, m_shown.screens, m_home, screenHit);
+    m_capture->setRows(hits.capture, m_shown.capture, m_home, captureHit);
+    m_developer->setRows(hits.developer, m_shown.developer, m_home, utilityHit);
     m_shown = hits;
     shown(hits.total() > hits.workflows.size());
 }
@@ -130,7 +148,8 @@ SearchPage::SearchPage(Home& home)
                m_workflows}
             .spacing(pageSpacing));
     // The first search would otherwise wait for the catalogue's phrases to be compiled, and for its fonts and symbols.
-    m_warmUp.after(warmUpDelay).start([] { Recipes::finder(u"resize"_s); }, drawSampleHits);
+    m_warmUp.after(warmUpDelay)
+        .start([] { Recipes::finder(u"resize"_s); }, [this] { drawSampleHits(m_home, *m_workflows); });
 }
 
 void SearchPage::refresh()
@@ -191,7 +210,7 @@ void BrowsePage::showGroups()
         if (members.isEmpty())
             return;
         auto* group = new HitSection(heading(title + u" workflows"_s, tint)->symbol(symbol), 8);
-        group->setRows<Recipe>(members, [this](const Recipe& recipe) { return compactRow(m_home, recipe); });
+        group->setRows(members, {}, m_home, compactRow);
         groups.add(group);
     };
     for (const Job job : Kinds::browsable()) {

@@ -56,7 +56,7 @@ WorkflowGrid::WorkflowGrid(Home& home)
     : LazyGrid({.rowHeight = 130, .spacing = 14, .columns = 3})
     , m_home(home)
 {
-    connect(&AIStatus::shared(), &AIStatus::changed, this, [this] { setWorkflows(std::exchange(m_recipes, {})); });
+    connect(&AIStatus::shared(), &AIStatus::changed, this, [this] { showCards({}); });
 }
 
 void WorkflowGrid::setWorkflows(const QList<Recipe>& recipes)
@@ -64,8 +64,14 @@ void WorkflowGrid::setWorkflows(const QList<Recipe>& recipes)
     shown(!recipes.isEmpty());
     if (recipes == m_recipes)
         return;
-    m_recipes = recipes;
-    setItems(int(recipes.size()), [this](int index) { return card(m_recipes[index]); });
+    const QList<Recipe> earlier = std::exchange(m_recipes, recipes);
+    showCards([&](int index) { return recipes.indexOf(earlier[index]); });
+}
+
+void WorkflowGrid::showCards(const Follower& follow)
+{
+    const auto make = [this](int index) { return card(m_recipes[index]); };
+    setItems(int(m_recipes.size()), make, follow);
 }
 
 QWidget* WorkflowGrid::card(const Recipe& recipe)
@@ -79,7 +85,7 @@ QWidget* WorkflowGrid::card(const Recipe& recipe)
         aiMark->tip(*problem);
 
     const Stack content =
-        Column{Row{Ui::iconBadge(recipe.displayIcon().value_or(symbol), tint, 34, 10, Font(17).medium()),
+        Column{Row{Ui::iconBadge(recipe.displayIcon().value_or(symbol), tint, 34, 10, Font(17).semibold()),
                    Ui::label(recipe.job.rawValue(), Font::callout.bold(), tint)->lines(1), aiMark, Stretch{starRoom}},
                Ui::label(recipe.title, Font(19).semibold())->lines(1),
                Ui::note(recipe.summary(), Font::callout)->reservingLines(2)->tip(stepDetails(recipe))}

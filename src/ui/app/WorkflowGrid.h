@@ -13,9 +13,10 @@ public:
     explicit WorkflowGrid(Home& home);
     /// Cards that would look the same are left alone.
     void setWorkflows(const QList<Recipe>& recipes);
+    QWidget* card(const Recipe& recipe);
 
 private:
-    QWidget* card(const Recipe& recipe);
+    void showCards(const Follower& follow);
 
     Home& m_home;
     QList<Recipe> m_recipes;

@@ -97,10 +97,20 @@ LazyGrid::LazyGrid(Shape shape, int count, Maker make)
     resize(0, 0);
 }
 
-LazyGrid* LazyGrid::setItems(int count, Maker make)
+LazyGrid* LazyGrid::setItems(int count, Maker make, const Follower& follow)
 {
-    for (QWidget* cell : std::exchange(m_cells, {}))
-        Ui::discard(cell);
+    const QMap<int, QWidget*> earlier = std::exchange(m_cells, {});
+    for (auto cell = earlier.cbegin(); cell != earlier.cend(); ++cell) {
+        const int index = follow ? int(follow(cell.key())) : -1;
+        if (index < 0 || m_cells.contains(index))
+            Ui::discard(*cell);
+        else
+            m_cells.insert(index, *cell);
+    }
+    for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell) {
+        (*cell)->setGeometry(frameOf(cell.key()));
+        (*cell)->raise(); // For the Tab key.
+    }
     m_count = count;
     m_make = std::move(make);
     updateGeometry();

@@ -44,10 +44,12 @@ public:
         int narrowestColumn = 0; ///< When set, there are as many columns as fit.
     };
     using Maker = std::function<QWidget*(int index)>;
+    /// Where the item that had this index is now, or -1.
+    using Follower = std::function<qsizetype(int index)>;
 
     explicit LazyGrid(Shape shape, int count = 0, Maker make = {});
-    /// Replaces all cells.
-    LazyGrid* setItems(int count, Maker make);
+    /// Replaces all cells, but for those that can be followed to a new place.
+    LazyGrid* setItems(int count, Maker make, const Follower& follow = {});
     int count() const { return m_count; }
 
     QSize sizeHint() const override;

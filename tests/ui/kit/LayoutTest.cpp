@@ -97,5 +97,25 @@ TEST(Layout, ALazyGridMakesOnlyWhatIsNearTheView)
     EXPECT_LT(made, 40);
 }
 
+TEST(Layout, ALazyGridMovesTheCellsThatItCanFollow)
+{
+    QStringList names{u"a"_s, u"b"_s, u"c"_s};
+    const auto make = [&](int index) { return Ui::button(names[index]); };
+    auto* grid = new LazyGrid({.rowHeight = 50}, 3, make);
+    TestWindow window(Ui::scroll(grid), {400, 300});
+    QWidget* kept = find(&window, u"c"_s);
+
+    const QStringList earlier = std::exchange(names, {u"c"_s, u"d"_s, u"a"_s});
+    grid->setItems(3, make, [&](int index) { return names.indexOf(earlier[index]); });
+    EXPECT_FALSE(shows(&window, u"b"_s));
+    EXPECT_EQ(find(&window, u"c"_s), kept);
+    kept->setFocus();
+    for (int index = 0; index < names.size(); ++index) {
+        EXPECT_EQ(window.focusWidget(), find(&window, names[index]));
+        EXPECT_EQ(window.focusWidget()->y(), 50 * index);
+        press(&window, u"Tab"_s);
+    }
+}
+
 } // namespace
 } // namespace parvalo
