@@ -13,6 +13,7 @@ namespace Areas {
 inline constexpr int inset = 14;
 inline constexpr int panelPadding = 16;
 inline constexpr double panelRadius = 16;
+inline constexpr double dragDistance = 10; ///< A press that moves less than this is a click.
 
 /// A cell for each of the state's files, made anew when their number changes.
 LazyGrid* cellPerFile(const ToolState& state, LazyGrid::Shape shape, const LazyGrid::Maker& make);

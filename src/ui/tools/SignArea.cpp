@@ -17,7 +17,6 @@ constexpr QSizeF letterPage{612, 792};
 constexpr QSize roomAroundPage{2 * Areas::inset + 28, 2 * Areas::inset + 40};
 constexpr int captionGap = 6;
 constexpr int captionHeight = 14;
-constexpr double dragDistance = 10;
 constexpr double keyStep = 4;
 
 void paintShadow(Painter& painter, const QRectF& page)
@@ -135,7 +134,7 @@ void SignArea::mousePressEvent(QMouseEvent* event)
 
 void SignArea::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_pressed && QLineF(*m_pressed, event->position()).length() >= dragDistance)
+    if (m_pressed && QLineF(*m_pressed, event->position()).length() >= Areas::dragDistance)
         m_dragging = true;
     if (m_dragging) {
         setCursor(Qt::ClosedHandCursor);

@@ -15,8 +15,6 @@
 #include "processors/pdf/PDFForms.h"
 #include "ui/tools/SignPlace.h"
 
-#include <QScopeGuard>
-
 namespace parvalo::ToolRun {
 namespace {
 
@@ -89,15 +87,19 @@ QStringList workflows(const QList<Batch>& batches, const QString& destination, c
                       const Engine::Progress& progress)
 {
     QStringList folders;
-    auto discardAll = qScopeGuard([&] { std::ranges::for_each(folders, Files::remove); });
     qsizetype offset = 0;
-    for (const auto& [recipe, files] : batches) {
-        checkCancellation();
-        folders.append(Engine::run(recipe, files, destination, password,
-                                   [&](qsizetype index, const QString& name) { progress(offset + index + 1, name); }));
-        offset += files.size();
+    try {
+        for (const auto& [recipe, files] : batches) {
+            checkCancellation();
+            folders.append(Engine::run(recipe, files, destination, password, [&](qsizetype index, const QString& name) {
+                progress(offset + index + 1, name);
+            }));
+            offset += files.size();
+        }
+    } catch (const Cancelled&) {
+        std::ranges::for_each(folders, Files::remove); // The queue tells the person that nothing was saved.
+        throw;
     }
-    discardAll.dismiss();
     return folders;
 }
 

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QImage>
 
-/// The work of a tool screen's job. It blocks and can be cancelled, and when it throws it has left nothing behind.
+/// The work of a tool screen's job. It blocks and can be cancelled, which leaves nothing behind.
 namespace parvalo::ToolRun {
 
 inline const QString signatureMissing = u"Draw or type your signature."_s;
@@ -17,6 +17,7 @@ struct Batch {
 };
 
 /// Runs each batch into a results folder of its own, and counts the files from 1 across all of them.
+/// When one fails, the folders of those before it stay.
 QStringList workflows(const QList<Batch>& batches, const QString& destination, const std::optional<QString>& password,
                       const Engine::Progress& progress);
 

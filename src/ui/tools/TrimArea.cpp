@@ -81,10 +81,17 @@ protected:
         painter.surface(grip, {{Ink::black, hasFocus() ? 1 : 0.5}, Surface::capsule});
     }
 
-    void mousePressEvent(QMouseEvent* event) override { m_grip = event->position().x(); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_grip = event->position().x();
+        m_dragging = false;
+    }
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
+        m_dragging = m_dragging || std::abs(event->position().x() - m_grip) >= Areas::dragDistance;
+        if (!m_dragging)
+            return;
         const double position = x() + event->position().x() - m_grip;
         moveTo(position / m_area.m_shade->rect().marginsRemoved(overhang).width() * m_area.m_total);
     }
@@ -112,6 +119,7 @@ private:
     double ToolOptions::*m_time;
     Move m_move;
     double m_grip = 0;
+    bool m_dragging = false;
 };
 
 TrimArea::TrimArea(ToolState& state, const QString& file)

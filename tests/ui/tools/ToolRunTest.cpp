@@ -59,6 +59,18 @@ TEST_F(ToolRuns, SignatureStandsUprightInItsPlaceHoweverThePageIsTurnedOrCropped
     }
 }
 
+TEST_F(ToolRuns, SignatureLiesOverAFieldWithABackground)
+{
+    const QByteArray field = "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Sign here) /F 4 /Rect [0 0 400 300] "
+                             "/AP << /N 12 0 R >> >>";
+    const QByteArray background = pdfStream("/Subtype /Form /BBox [0 0 400 300]", "0.9 g 0 0 400 300 re f");
+    const QByteArray form =
+        testPdf({{"", "/Annots [11 0 R]"}}, "/AcroForm << /Fields [11 0 R] >>", {{11, field}, {12, background}});
+    const QString output = Files::list(sign({scratch.write(u"a.pdf"_s, form)})).first();
+    EXPECT_LT(Pdf::Document::open(output)->page(0)->render(1).pixelColor(9, 9).lightness(), 240);
+    EXPECT_FALSE(redArea(output, 0).isEmpty());
+}
+
 TEST_F(ToolRuns, SignatureGoesOnTheChosenPageOrElseTheLast)
 {
     const QString file = scratch.write(u"a.pdf"_s, pdfSaying({"A", "B", "C"}));
@@ -98,11 +110,15 @@ TEST_F(ToolRuns, FailingOrBeingCancelledLeavesNothing)
     EXPECT_THAT(contentsOf(results), IsEmpty());
 }
 
-TEST_F(ToolRuns, CountsAcrossTheGroupsAndTakesEarlierOnesBackWhenALaterOneEnds)
+TEST_F(ToolRuns, CountsAcrossTheGroupsAndTakesEarlierOnesBackOnlyWhenCancelled)
 {
     const ToolRun::Batch pdfs{ToolOptions().recipe(ToolScreen::extractText), {scratch.write(u"a.pdf"_s, reportPdf(1))}};
     const ToolRun::Batch broken{pdfs.recipe, {scratch.write(u"b.pdf"_s, "text")}};
     EXPECT_THROW(ToolRun::workflows({pdfs, broken}, results, {}, [](qsizetype, const QString&) {}), Problem);
+    const QStringList finished = Files::list(results);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_THAT(contentsOf(finished.first()), ElementsAre(u"Document-001.txt"_s));
+    Files::remove(finished.first());
 
     std::stop_source stop;
     const auto stopInSecondGroup = [&](qsizetype number, const QString& name) {

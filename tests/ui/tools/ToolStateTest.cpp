@@ -196,6 +196,16 @@ TEST_F(ToolStates, CountsEveryResultAndGuessesNoneWhereNamesClash)
     EXPECT_EQ(ToolTexts::percentChange(1000, 995), -1);
 }
 
+TEST_F(ToolStates, ExtractsEachKindIntoAFolderOfItsOwn)
+{
+    ToolState state(S::extractText, {scratch.write(u"letter.rtf"_s, R"({\rtf1 Dear Ada})"), second});
+    run(state);
+    ASSERT_TRUE(state.outcome) << state.message;
+    EXPECT_EQ(Files::list(results).size(), 2);
+    EXPECT_EQ(state.outcome->made.size(), 2);
+    EXPECT_EQ(Files::readText(Files::list(state.outcome->output).first()).trimmed(), u"Dear Ada"_s);
+}
+
 TEST_F(ToolStates, PasswordLocksOnlyWhenAskedAndIsNeverStored)
 {
     ToolState state(S::mergePDFs, {second, scratch.write(u"z.pdf"_s, pdfSaying({"Z"}))});

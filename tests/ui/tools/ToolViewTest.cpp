@@ -187,6 +187,15 @@ TEST_F(ToolJourney, TrimsWhereTheHandlesShow)
     EXPECT_NEAR(frameOf(cut, 0).pixelColor(9, 9).red(), frameOf(clip, 3.5).pixelColor(9, 9).red(), 6);
 }
 
+TEST_F(ToolJourney, AnUnsteadyClickLeavesATrimHandleWhereItIs)
+{
+    open(S::trimAudio, {makeSpeech(scratch.file(u"a.m4a"_s), 2)});
+    ASSERT_TRUE(eventually([&] { return find(view, u"Play from start"_s)->isEnabled(); }));
+    view->state().change([](ToolOptions& options) { options.trimEnd = 2.4; });
+    drag(find(view, u"End"_s), {{7, 30}, {4, 30}});
+    EXPECT_EQ(view->state().options.trimEnd, 2.4);
+}
+
 TEST_F(ToolJourney, ShowsTheTextsAndCopiesThemWhole)
 {
     open(S::extractText, {scratch.write(u"a.pdf"_s, reportPdf(12))});
