@@ -1,6 +1,7 @@
 #include "platform/pdf/Lettering.h"
 
 #include "platform/base/Cancellation.h"
+#include "platform/base/Shaping.h"
 #include "platform/base/Unicode.h"
 #include "platform/pdf/Syntax.h"
 
@@ -20,12 +21,10 @@ constexpr int sheetSize = 1000;
 /// Qt's font sizes are whole pixels, so text is laid out at this size and scaled.
 constexpr double layoutSize = 100;
 
-bool needsShaping(char32_t character)
+/// An accent that is a character of its own needs shaping to find its place.
+bool isShapedOrAccent(char32_t character)
 {
-    constexpr QChar::Script plainScripts[] = {QChar::Script_Common,  QChar::Script_Latin,    QChar::Script_Greek,
-                                              QChar::Script_Han,     QChar::Script_Cyrillic, QChar::Script_Hiragana,
-                                              QChar::Script_Katakana};
-    return std::ranges::count(plainScripts, QChar::script(character)) == 0;
+    return Unicode::needsShaping(character) || QChar::isMark(character);
 }
 
 class Paragraph {
@@ -37,7 +36,7 @@ public:
         font.setBold(label.isBold);
         font.setHintingPreference(QFont::PreferNoHinting);
         // Ligatures and alternates have no character of their own, and would be lost to searching.
-        if (!Unicode::containsCodePoint(text, needsShaping))
+        if (!Unicode::containsCodePoint(text, isShapedOrAccent))
             font.setStyleStrategy(QFont::PreferNoShaping);
         QTextOption option(label.alignment | Qt::AlignAbsolute);
         option.setUseDesignMetrics(true);

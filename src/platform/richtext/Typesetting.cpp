@@ -1,6 +1,7 @@
 #include "platform/richtext/Typesetting.h"
 
 #include "platform/base/Cancellation.h"
+#include "platform/base/Shaping.h"
 #include "platform/richtext/Writing.h"
 
 #include <QFontMetricsF>
@@ -26,15 +27,6 @@ QFont fontOf(const Font& font)
     // Ligatures have no character of their own, and would be lost to searching.
     result.setStyleStrategy(QFont::PreferNoShaping);
     return result;
-}
-
-/// Whether it is of a script whose letters join or change places, such as Arabic or Devanagari.
-bool needsShaping(QChar unit)
-{
-    constexpr char16_t firstOfHebrew = 0x0590;
-    constexpr char16_t pastIndicAndAsian = 0x1D00;
-    return (unit.unicode() >= firstOfHebrew && unit.unicode() < pastIndicAndAsian)
-           || unit.joiningType() == QChar::Joining_Causing;
 }
 
 QTextCharFormat formatOf(const Look& look)
@@ -124,8 +116,10 @@ private:
     {
         QTextCharFormat format = formatOf(look);
         while (!text.isEmpty()) {
-            const bool isShaped = needsShaping(text.front());
-            const auto differs = [&](QChar unit) { return needsShaping(unit) != isShaped && unit != u' '; };
+            const bool isShaped = Unicode::needsShaping(text.front().unicode());
+            const auto differs = [&](QChar unit) {
+                return Unicode::needsShaping(unit.unicode()) != isShaped && unit != u' ';
+            };
             const qsizetype length = std::ranges::find_if(text, differs) - text.begin();
             format.setFontStyleStrategy(isShaped ? QFont::PreferDefault : QFont::PreferNoShaping);
             m_formats.append({int(m_text.size()), int(length), format});
