@@ -46,6 +46,38 @@ Objects hiddenLayers(Object properties)
     return hidden;
 }
 
+/// Those of the layers that the copied pages use.
+Object usedLayers(Objects layers, const Copier& copier)
+{
+    std::erase_if(layers, [&](const Object& layer) { return !copier.hasCopied(layer); });
+    return Object::newArray(layers);
+}
+
+/// The layer settings without the layers of the pages left out, whose names would tell what those pages hold. The
+/// titled groups of the layer list go for the same reason.
+Object withUsedLayersOnly(Object properties, const Copier& copier)
+{
+    const Object view = entry(properties, "/D");
+    const Object layers = usedLayers(items(entry(properties, "/OCGs")), copier);
+    Object newView = Object::newDictionary({
+        {"/OFF", usedLayers(hiddenLayers(properties), copier)},
+        {"/Locked", usedLayers(items(entry(view, "/Locked")), copier)},
+    });
+    if (!items(entry(view, "/Order")).empty())
+        newView.replaceKey("/Order", layers);
+    for (const Object& group : items(entry(view, "/RBGroups")))
+        append(newView, "/RBGroups", {usedLayers(items(group), copier)});
+    for (const Object& usage : items(entry(view, "/AS"))) {
+        const Object newUsage = Object::newDictionary({
+            {"/Event", entry(usage, "/Event")},
+            {"/Category", entry(usage, "/Category")},
+            {"/OCGs", usedLayers(items(entry(usage, "/OCGs")), copier)},
+        });
+        append(newView, "/AS", {newUsage});
+    }
+    return Object::newDictionary({{"/OCGs", layers}, {"/D", newView}});
+}
+
 } // namespace
 
 CatalogueMerger::CatalogueMerger(Object catalogue)
@@ -56,7 +88,8 @@ CatalogueMerger::CatalogueMerger(Object catalogue)
 void CatalogueMerger::add(Object original, Copier& copier, const Objects& annotations)
 {
     addForm(entry(original, "/AcroForm"), copier, annotations);
-    addLayers(entry(original, "/OCProperties"), copier);
+    const Object layers = entry(original, "/OCProperties");
+    addLayers(copier.isPartial() ? withUsedLayersOnly(layers, copier) : layers, copier);
 }
 
 void CatalogueMerger::addForm(Object form, Copier& copier, const Objects& annotations)

@@ -100,6 +100,11 @@ bool Copier::isPartial() const
     return m_pages.size() < m_source.pages.size();
 }
 
+bool Copier::hasCopied(Object original) const
+{
+    return original.isIndirect() && m_copies.contains(original.getObjGen());
+}
+
 bool Copier::isLeftOut(Object original) const
 {
     if (!original.isDictionary())

@@ -22,9 +22,12 @@ public:
     /// The copies of a page's annotations, without the links that would lead nowhere.
     Objects copyAnnotations(int index);
     Object copy(Object original);
+    /// Whether some of the source's pages are left out.
+    bool isPartial() const;
+    /// Whether it is among what has been copied so far.
+    bool hasCopied(Object original) const;
 
 private:
-    bool isPartial() const;
     bool isLeftOut(Object original) const;
     bool leadsNowhere(Object annotation);
     Object start(Object original);

@@ -71,6 +71,24 @@ TEST(PdfWriting, HiddenLayersStayHidden)
     EXPECT_EQ(Pdf::flattened({*document->page(0)}).first().render(1).pixelColor(50, 50), Qt::white);
 }
 
+TEST(PdfWriting, AnExtractedPageNamesOnlyItsOwnLayers)
+{
+    const QByteArray resources = "/Resources << /Properties << /A 11 0 R /B 12 0 R >> >>";
+    const auto document = Pdf::Document::fromData(
+        testPdf({{"/OC /A BDC EMC", resources}, {"/OC /B BDC EMC", resources}},
+                "/OCProperties << /OCGs [11 0 R 12 0 R] /D << /OFF [12 0 R] /Order [11 0 R [(Secret group) 12 0 R]] "
+                "/RBGroups [[11 0 R 12 0 R]] /AS [<< /Event /Print /Category [/Print] /OCGs [11 0 R 12 0 R] >>] >> >>",
+                {{11, "<< /Type /OCG /Name (Own layer) >>"}, {12, "<< /Type /OCG /Name (Secret layer) >>"}}));
+    const Scratch scratch;
+    const QString path = scratch.file(u"page.pdf"_s);
+    Pdf::write({*document->page(0)}, path);
+
+    expectSoundPdf(path);
+    const QByteArray written = expandedPdf(path);
+    EXPECT_TRUE(written.contains("Own layer") && written.contains("/Event /Print"));
+    EXPECT_FALSE(written.contains("Secret"));
+}
+
 TEST(PdfWriting, FlatteningDrawsCommentsThatHaveNoAppearance)
 {
     const QByteArray annotations =
