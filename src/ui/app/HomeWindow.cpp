@@ -21,6 +21,8 @@ namespace {
 
 constexpr QSize defaultSize(1050, 790);
 constexpr QSize smallestSize(940, 650);
+/// The frame is not known before the window shows, and must not push the footer off a small screen.
+constexpr QSize frameAllowance(8, 40);
 constexpr std::chrono::seconds confirmationTime{3};
 const QString usualHint = u"On this Mac   ·   ⌘F to search"_s;
 
@@ -46,7 +48,7 @@ HomeWindow::HomeWindow(const Screens& screens)
 {
     setWindowTitle(Brand::name());
     setMinimumSize(smallestSize);
-    resize(defaultSize.boundedTo(screen()->availableSize()));
+    resize(defaultSize.boundedTo(screen()->availableSize() - frameAllowance));
 
     const Stack footer = Row{Ui::note(u"Original files are preserved"_s, Font::caption)->symbol(u"checkmark.shield"_s),
                              Stretch{}, m_hint}
