@@ -17,18 +17,26 @@ namespace parvalo::Vision {
 namespace {
 
 using Engine = std::unique_ptr<tesseract::TessBaseAPI>;
+using Correction = TextReader::Correction;
 
 /// Each language slows the reading down.
 constexpr qsizetype mostLanguages = 4;
 
 std::mutex idleMutex;
-/// Never destroyed: at exit Tesseract's own statics may be gone first, and it then reports leaks.
-tesseract::TessBaseAPI* idleEngine = nullptr;
 
-void load(tesseract::TessBaseAPI& engine, const QStringList& languages)
+/// One of each kind, as the dictionary is chosen when an engine starts.
+tesseract::TessBaseAPI*& idleEngine(Correction correction)
 {
-    const std::vector<std::string> names{"debug_file"};
-    const std::vector<std::string> values{"/dev/null"};
+    // Never destroyed: at exit Tesseract's own statics may be gone first, and it then reports leaks.
+    static tesseract::TessBaseAPI* correcting = nullptr;
+    static tesseract::TessBaseAPI* literal = nullptr;
+    return correction == Correction::on ? correcting : literal;
+}
+
+void load(tesseract::TessBaseAPI& engine, const QStringList& languages, Correction correction)
+{
+    const std::vector<std::string> names{"debug_file", "lstm_use_matrix"};
+    const std::vector<std::string> values{"/dev/null", correction == Correction::on ? "1" : "0"};
     const QByteArray list = languages.join(u'+').toUtf8();
     if (engine.Init(nullptr, list.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
         throw Problem(u"Text recognition needs its language data. Install the package tesseract-ocr-eng."_s);
@@ -51,17 +59,17 @@ QStringList languagesToRead(const tesseract::TessBaseAPI& engine)
     return languages;
 }
 
-Engine takeEngine()
+Engine takeEngine(Correction correction)
 {
     const std::scoped_lock lock(idleMutex);
-    if (idleEngine)
-        return Engine(std::exchange(idleEngine, nullptr));
+    if (idleEngine(correction))
+        return Engine(std::exchange(idleEngine(correction), nullptr));
 
     setMsgSeverity(L_SEVERITY_NONE);
     auto engine = std::make_unique<tesseract::TessBaseAPI>();
-    load(*engine, {u"eng"_s});
+    load(*engine, {u"eng"_s}, correction);
     if (const QStringList languages = languagesToRead(*engine); languages.size() > 1)
-        load(*engine, languages);
+        load(*engine, languages, correction);
     return engine;
 }
 
@@ -99,8 +107,9 @@ QList<TextReader::Line> linesOf(tesseract::ResultIterator& place, double scale)
 
 } // namespace
 
-TextReader::TextReader()
-    : m_engine(takeEngine())
+TextReader::TextReader(Correction correction)
+    : m_correction(correction)
+    , m_engine(takeEngine(correction))
 {
 }
 
@@ -109,8 +118,8 @@ TextReader::~TextReader()
     m_engine->Clear();
     m_engine->ClearAdaptiveClassifier();
     const std::scoped_lock lock(idleMutex);
-    if (!idleEngine)
-        idleEngine = m_engine.release();
+    if (!idleEngine(m_correction))
+        idleEngine(m_correction) = m_engine.release();
 }
 
 QList<TextReader::Line> TextReader::read(const cv::Mat& shades, double scale, Layout layout)

@@ -14,18 +14,21 @@ namespace parvalo::Vision {
 class TextReader {
 public:
     enum class Layout { page, scattered };
+    /// Whether a doubtful word is read as the dictionary's nearest, which turns "adm1n" into "admin".
+    enum class Correction { off, on };
 
     struct Line : TextLine {
         float confidence; ///< From 0 to 100.
     };
 
-    TextReader();
+    explicit TextReader(Correction correction);
     ~TextReader();
 
     /// Reads 8-bit shades that are the picture scaled by a factor. The boxes are those in the picture itself.
     QList<Line> read(const cv::Mat& shades, double scale, Layout layout);
 
 private:
+    Correction m_correction;
     std::unique_ptr<tesseract::TessBaseAPI> m_engine;
 };
 

@@ -124,7 +124,7 @@ QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 QList<TextLine> recogniseText(const Image& image)
 {
     const Page page = pageOf(image);
-    TextReader reader;
+    TextReader reader(TextReader::Correction::on);
     // Looking for columns and paragraphs finds nothing in a picture of a word or two.
     for (const Layout layout : {Layout::page, Layout::scattered}) {
         QList<Reading> readings = readingsOf(reader, page, layout);
@@ -138,7 +138,7 @@ QList<TextLine> recogniseText(const Image& image)
 QList<QList<TextLine>> textReadings(const Image& image)
 {
     const Page page = pageOf(image);
-    TextReader reader;
+    TextReader reader(TextReader::Correction::off);
     QList<QList<TextLine>> all;
     for (const Layout layout : {Layout::page, Layout::scattered}) {
         for (const Reading& reading : readingsOf(reader, page, layout))

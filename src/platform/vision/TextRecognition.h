@@ -21,6 +21,7 @@ struct TextLine {
 /// is installed. Can be cancelled.
 QList<TextLine> recogniseText(const Image& image);
 /// Several ways of reading the picture, doubtful lines included, for when missing a word is worse than seeing it twice.
+/// No dictionary corrects them, so names and codes stay as they are written.
 QList<QList<TextLine>> textReadings(const Image& image);
 
 } // namespace parvalo::Vision

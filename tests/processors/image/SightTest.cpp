@@ -80,6 +80,11 @@ TEST(RedactImageText, LeavesTheWordUnreadableAndTheRestAlone)
     EXPECT_EQ(after(picture, {{Op::redactImage, u"absent"_s}}), after(picture, {}));
 }
 
+TEST(RedactImageText, FindsAWordThatADictionaryWouldCorrect)
+{
+    EXPECT_FALSE(Sight::find(u"he1lo"_s, Image(pictureOfText({u"Ask he1lo for the wor1d file"_s}))).isEmpty());
+}
+
 TEST(StraightenDocument, SquaresATiltedPageAndWhitensIt)
 {
     const QStringList lines{u"Minutes of the meeting"_s, u"Everyone agreed on lunch"_s};
