@@ -92,13 +92,21 @@ Pdf::Document open(const QString& file)
     return *document;
 }
 
+QList<Pdf::Page> everyPage(const Pdf::Document& document)
+{
+    QList<Pdf::Page> pages = document.pages();
+    if (pages.size() != document.pageCount())
+        throw Problem(u"Unreadable page."_s);
+    return pages;
+}
+
 void fill(const QString& source, const QHash<QString, QString>& values, bool flatten, const QString& destination)
 {
     const Pdf::Document document = open(source);
     Pdf::fill(document, answersFor(document, values));
     if (!flatten)
         return Pdf::save(document, destination);
-    const QList<Pdf::Page> pages = flattened(document.pages());
+    const QList<Pdf::Page> pages = flattened(everyPage(document));
     Pdf::failingAs(u"Can't write the PDF."_s, [&] { Pdf::write(pages, destination); });
 }
 

@@ -27,6 +27,8 @@ struct Field {
 QList<Field> fields(const Pdf::Document& document);
 /// Opens a PDF to fill or to sign. One that can't be opened, or is locked, is a Problem that names it.
 Pdf::Document open(const QString& file);
+/// Throws when one can't be read, since a copy must not lack a page.
+QList<Pdf::Page> everyPage(const Pdf::Document& document);
 /// Writes a new file in which the fields with these ids have these values.
 void fill(const QString& source, const QHash<QString, QString>& values, bool flatten, const QString& destination);
 using Pdf::flattened;

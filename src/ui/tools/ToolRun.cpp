@@ -37,9 +37,7 @@ void sign(const QString& file, const ToolOptions& options, const QImage& signatu
     if (signature.isNull())
         throw Problem(signatureMissing);
     const Pdf::Document document = PDFForms::open(file);
-    QList<Pdf::Page> pages = document.pages();
-    if (pages.size() != document.pageCount())
-        throw Problem(u"Unreadable page."_s);
+    QList<Pdf::Page> pages = PDFForms::everyPage(document);
 
     Pdf::Page& page = pages[SignPlace::pageIndex(options.signPage, document.pageCount())];
     const QRectF box = SignPlace::box(options.signPlace, page.size());

@@ -105,6 +105,8 @@ TEST_F(ToolRuns, FailingOrBeingCancelledLeavesNothing)
     EXPECT_EQ(problemOf([&] { sign({sound, locked}); }), u"locked.pdf is locked with a password."_s);
     EXPECT_EQ(problemOf([&] { sign({sound, scratch.write(u"b.pdf"_s, "text")}); }), u"Can't open b.pdf."_s);
     EXPECT_EQ(problemOf([&] { sign({torn}); }), u"Unreadable page."_s);
+    EXPECT_EQ(problemOf([&] { ToolRun::custom(ToolScreen::fillForm, {}, {torn}, {}, {}, results); }),
+              u"Unreadable page."_s);
     EXPECT_EQ(problemOf([&] { scan({blank}, {}); }), u"No text recognised on these pages."_s);
     EXPECT_TRUE(stopsWhenCancelled([&] { sign({sound}); }));
     EXPECT_THAT(contentsOf(results), IsEmpty());
