@@ -72,6 +72,12 @@ ListLevel numberedLevel(const XmlNode& node, int level)
 ListDefinition definitionOf(const XmlNode& style)
 {
     ListDefinition levels;
+    // Some writers describe only the first level of a numbered list, however deep they nest it.
+    const auto numbered = style.all(u"list-level-style-number");
+    if (numbered.size() == 1 && !style[u"list-level-style-bullet"] && !style[u"list-level-style-image"]) {
+        for (int level = 0; level < ListItem::levelCount; ++level)
+            levels[level] = numberedLevel(*numbered.first(), level);
+    }
     for (const XmlNode& node : style.children) {
         const int level = node.number(u"level") - 1;
         if (node.isAny({u"list-level-style-number", u"outline-level-style"}) && level == clampedLevel(level))

@@ -127,6 +127,16 @@ TEST(RichTextReader, NumbersWordListsAcrossInterruptionsAndRestarts)
     EXPECT_EQ(read(file).text(), u"I.\tx\nI.1\tx\nx\nI.2\tx\nII.\tx\nII.1\tx\nIX.\tx\nX. x\n"_s);
 }
 
+TEST(RichTextReader, NumbersANestedListWhoseStyleHasOnlyOneLevel)
+{
+    const QString content = uR"xml(<d><automatic-styles><list-style name="N">
+        <list-level-style-number level="1" num-format="a" num-suffix=")"/>
+        </list-style></automatic-styles><body><text><list><list-item><p>x</p>
+        <list style-name="N"><list-item><p>y</p></list-item><list-item><p>z</p></list-item></list>
+        </list-item></list></text></body></d>)xml"_s;
+    EXPECT_EQ(read(zipOf({{u"content.xml"_s, content}})).text(), u"•\tx\na)\ty\nb)\tz\n"_s);
+}
+
 TEST(RichTextReader, FollowsNoLinkToAFile)
 {
     const Scratch scratch;
