@@ -16,7 +16,7 @@ QWidget* rowOf(const QString& symbol, Ink tint, const QString& title, const QStr
     Box* texts = Column{Ui::label(title, Font::callout.semibold())->lines(1), Ui::note(detail, Font::caption)->lines(1)}
                      .spacing(1)
                      .box();
-    return Row{Ui::iconBadge(symbol, tint, 30, 8, Font::body, 0.14), texts->wide(), controls.spacing(6)}
+    return Row{Ui::iconBadge(symbol, tint, 30, 8, Font::body, 0.14), texts->wide(), controls.spacing(10)}
         .spacing(10)
         .padding(8)
         .on({Ink::primary, 0.04}, 10)
@@ -38,7 +38,7 @@ PocketRows::PocketRows(Pocket& pocket)
     , m_none(Ui::note()->centred()->hiddenWhenEmpty()->minHeight(60))
     , m_rows(new KeyedRows(6))
 {
-    set(Column{m_heading, m_none, m_rows}.spacing(8));
+    set(Column{m_heading, m_none, m_rows}.spacing(12));
 }
 
 void PocketRows::list(const QString& heading, const QList<Utility>& tools, const QList<Recipe>& workflows,

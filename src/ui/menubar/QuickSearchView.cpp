@@ -35,6 +35,8 @@ QuickSearchView::QuickSearchView(QuickSearch& search, Action close)
         .padding(0, inset)
         .attachTo(this);
     setFixedSize(panelSize);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
 
     connect(&search, &QuickSearch::choicesChanged, this, &QuickSearchView::relist);
     connect(&search, &QuickSearch::changed, this, &QuickSearchView::refresh);
@@ -96,6 +98,12 @@ bool QuickSearchView::handleKey(const QKeyEvent* key)
         return false;
     }
     return true;
+}
+
+bool QuickSearchView::eventFilter(QObject*, QEvent* event)
+{
+    // With pasted input, Return opens the selected workflow even while a button has the focus.
+    return event->type() == QEvent::KeyPress && !m_search.seed.isEmpty() && handleKey(static_cast<QKeyEvent*>(event));
 }
 
 void QuickSearchView::keyPressEvent(QKeyEvent* event)

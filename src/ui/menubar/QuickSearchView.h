@@ -15,6 +15,7 @@ public:
     QSize sizeHint() const override { return panelSize; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -6,8 +6,17 @@
 
 namespace parvalo {
 namespace {
+
 constexpr std::chrono::milliseconds timeToReveal{450};
+
+/// Some programs don't say what they carry before the drop, and get the benefit of the doubt.
+bool mayCarryFiles(const QMimeData* content)
+{
+    const QList<QUrl> urls = content->urls();
+    return urls.isEmpty() || std::ranges::any_of(urls, &QUrl::isLocalFile);
 }
+
+} // namespace
 
 StatusDrop::StatusDrop(QWidget* item, Actions actions)
     : QObject(item)
@@ -44,6 +53,8 @@ void StatusDrop::handle(QDropEvent* drag)
 {
     // Only ever a copy: after a move, the file manager would delete the originals.
     if (!drag->possibleActions().testFlag(Qt::CopyAction) || !drag->mimeData()->hasUrls())
+        return drag->ignore();
+    if (drag->type() == QEvent::DragEnter && !mayCarryFiles(drag->mimeData()))
         return drag->ignore();
     drag->setDropAction(Qt::CopyAction);
     drag->accept();

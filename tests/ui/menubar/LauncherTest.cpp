@@ -117,6 +117,7 @@ TEST_F(LauncherPanel, HandsASuggestedWorkflowOverWithThePastedText)
 
     open();
     type(window, field, u"[1,2]"_s);
+    find(window, u"Clear"_s)->setFocus();
     press(window, u"Return"_s);
     EXPECT_TRUE(home.active->recipe.has(Op::pretty));
     EXPECT_EQ(home.active->draft, u"[1,2]"_s);
@@ -158,6 +159,16 @@ TEST_F(LauncherPanel, BuildsAWorkflowFromWordsEvenAfterItHasClosed)
     }
     ASSERT_TRUE(eventually([&] { return home.active.has_value(); }));
     EXPECT_EQ(home.active->recipe.number(Op::resize), 1234);
+}
+
+TEST_F(LauncherPanel, BuildsAWorkflowByKeyboardAlone)
+{
+    type(window, field, u"resize to 1234 px"_s.leftJustified(512)); // Too long to be searched for.
+    for (const QString& key : {u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Return"_s})
+        press(window, key);
+    ASSERT_TRUE(eventually([&] { return home.active.has_value(); }));
+    EXPECT_EQ(home.active->recipe.number(Op::resize), 1234);
+    EXPECT_FALSE(panel.window());
 }
 
 TEST_F(LauncherPanel, OpensAUtilityInPlaceAndStartsAfreshEachTime)

@@ -200,12 +200,14 @@ TEST(StatusDrop, TakesOnlyCopiesOfFilesAndOpensUnderADragThatRests)
                            .reveal = [&] { calls.append(u"reveal"_s); },
                            .receive = [&](const QList<QUrl>& files) { calls.append(files.first().path()); }});
     QMimeData content;
-    content.setUrls({QUrl::fromLocalFile(u"/a"_s)});
     const auto enter = [&](Qt::DropActions offered) {
         QDragEnterEvent event({}, offered, &content, Qt::LeftButton, Qt::ShiftModifier);
         QCoreApplication::sendEvent(&item, &event);
         return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
     };
+    content.setUrls({QUrl(u"https://example.com/a"_s)});
+    EXPECT_EQ(enter(Qt::CopyAction), Qt::IgnoreAction);
+    content.setUrls({QUrl::fromLocalFile(u"/a"_s)});
     EXPECT_EQ(enter(Qt::MoveAction | Qt::LinkAction), Qt::IgnoreAction);
     EXPECT_FALSE(dropText(&item, u"words"_s));
     EXPECT_THAT(calls, IsEmpty());
