@@ -116,7 +116,7 @@ QWidget* typeCard(Home& home, Job job)
     if (entries.size() > mostEntries)
         grid.add(
             entry(u"%1 more"_s.arg(entries.size() - mostEntries), Font::callout, Ink::secondary, showKind(home, job)));
-    return cellOfRows(Row{Column{header(home, job, entries.size()), grid.columns(2).spacing(0, 4)}.spacing(8),
+    return cellOfRows(Row{Column{header(home, job, entries.size()), grid.columns(2).spacing(0, 0)}.spacing(4),
                           Draw::kindArt(job).view()->fixedWidth(pictureWidth + 2 * reach)}
                           .top()
                           .spacing(0));
@@ -152,7 +152,7 @@ QWidget* favouritesWidget(Home& home)
     Column rows;
     for (const Shortcut& item : favourites.mid(0, mostRows))
         rows.add(link(item));
-    return cellOfRows(Column{inset(counted(u"Favourites"_s, favourites.size())), rows.spacing(4)});
+    return cellOfRows(Column{inset(counted(u"Favourites"_s, favourites.size())), rows.spacing(0)}.spacing(2));
 }
 
 QWidget* aiCard(Home& home, bool ready)

@@ -33,10 +33,9 @@ QWidget* featureCard(Home& home, const Feature& feature, Job job, bool wide,
     badge->hiddenWhenEmpty()->setAttribute(Qt::WA_TransparentForMouseEvents);
     Drawing* art = feature.art.view(job.tint()).view(Qt::AlignCenter, wide ? 1.25 : 1);
     Box* picture = Column{art}.padding(10, 6).on(Ink::well, wellRadius);
-    const Stack texts = Column{Ui::label(feature.title(), Font::headline)->lines(1),
-                               Ui::note(feature.subtitle(), Font::caption)->reservingLines(2)}
-                            .spacing(4)
-                            .padding(4, 6, 4, 0);
+    Label* subtitle = Ui::note(feature.subtitle(), Font::caption)->lines(wide ? 1 : 2);
+    const Stack texts =
+        Column{Ui::label(feature.title(), Font::headline)->lines(1), subtitle}.spacing(4).padding(0, 6, 0, 0);
     Tile* tile = Ui::tile(feature.title(), Column{picture, texts}.spacing(4).padding(10),
                           [&home, feature] { open(home, feature); });
     const auto refresh = [=] {

@@ -15,9 +15,7 @@ Figure photoArt()
         const Figure opaque = landscape(70, 56, sky, 26).on({Ink::panel, 8});
         return opaque.shadowed(4, 8).turned((index - 1) * 9).moved((index - 1) * 14, -4 * index);
     };
-    const Figure pile = layers(each(3, snapshot)).under(note(u"4.2 MB → 380 KB"_s, 9, 6, 3).moved(0, 46));
-    // The note hangs below the photos, and the whole should still look centred.
-    return pile.moved(0, -6);
+    return layers(each(3, snapshot)).under(note(u"4.2 MB → 380 KB"_s, 9, 6, 3).moved(0, 46));
 }
 
 Figure pageArt()
@@ -29,7 +27,7 @@ Figure pageArt()
             .turned((index - 1) * 12, Qt::AlignBottom)
             .moved((index - 1) * 12, 0);
     };
-    return layers(each(3, sheet)).under(symbol(u"signature"_s, Font(16), Tint::pink).moved(15, 15));
+    return layers(each(3, sheet)).under(symbol(u"signature"_s, Font(16), Tint::pink).moved(14, 22));
 }
 
 Figure filmArt()
