@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QStandardPaths>
 
 namespace parvalo {
 namespace {
@@ -26,9 +27,16 @@ struct PastedPictures {
     QStringList paths;
 };
 
+/// Not the temporary folder: results may be saved next to a picture, and must outlast a restart.
+QString pastedFolder()
+{
+    return Path::join(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), u"parvalo/pasted"_s);
+}
+
 std::shared_ptr<PrivateFolder> savedAs(const QString& name, const QImage& picture)
 {
-    auto folder = std::make_shared<PrivateFolder>(u"pasted-");
+    Files::createFolders(pastedFolder());
+    auto folder = std::make_shared<PrivateFolder>(pastedFolder(), u"picture-");
     if (!picture.save(folder->file(name)))
         throw Problem(u"The pasted image couldn’t be saved."_s);
     return folder;

@@ -232,6 +232,7 @@ TEST_F(LauncherPanel, PastingAtHomeTakesFilesAndPicturesAndLeavesTextToTheLaunch
     smartPaste(home);
     ASSERT_TRUE(eventually([&] { return home.batch.groups.contains(Job::image); }));
     EXPECT_EQ(QImage(home.batch.urls.first()), picture);
+    EXPECT_TRUE(home.batch.urls.first().startsWith(qEnvironmentVariable("XDG_DATA_HOME") + u"/parvalo/pasted/"_s));
     EXPECT_FALSE(panel.window());
 
     Clipboard::copy(u"{}"_s);
