@@ -11,6 +11,7 @@
 #include "ui/shared/ExportHistory.h"
 #include "ui/shared/Windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -161,8 +162,14 @@ void HomeWindow::applyDockSetting()
     if (leavesDock == (windowType() == Qt::Tool))
         return;
     const bool wasVisible = isVisible();
+    QWidget* inUse = QApplication::activeWindow();
     setWindowFlags(leavesDock ? Qt::Tool : Qt::Window);
     setVisible(wasVisible);
+    // It comes back as a new window, which would cover the settings while their switch is being used.
+    if (wasVisible && inUse) {
+        inUse->raise();
+        inUse->activateWindow();
+    }
 }
 
 void HomeWindow::bringForward()
