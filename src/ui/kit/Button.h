@@ -36,7 +36,6 @@ public:
     Button* setTitle(const QString& title);
     Button* symbol(const QString& name);
     const QString& title() const { return m_title; }
-    const QString& symbolName() const { return m_symbol; }
 
     /// Filled with the tint.
     Button* prominent(Ink tint = Ink::accent);

@@ -31,7 +31,6 @@ public:
     Label* hiddenWhenEmpty();
     Label* on(const Surface& surface, int horizontalPadding = 0, int verticalPadding = 0);
 
-    const QString& symbolName() const { return m_symbol; }
     /// Of the first line, from the top.
     int baseline() const;
 

@@ -48,13 +48,6 @@ Menu& Menu::divider()
     return *this;
 }
 
-Menu& Menu::submenu(const QString& title, const MenuBuilder& build)
-{
-    Menu inner(m_menu->addMenu(withoutMnemonics(title)));
-    build(inner);
-    return *this;
-}
-
 void Menu::show(QWidget* owner, QPoint globalPosition, const MenuBuilder& build)
 {
     Menu menu(new QMenu(owner));

@@ -23,7 +23,6 @@ public:
     Menu& item(const QString& title, Action action);
     Menu& item(const QString& title, Action action, const Options& options);
     Menu& divider();
-    Menu& submenu(const QString& title, const MenuBuilder& build);
 
     /// Opens it and returns at once.
     static void show(QWidget* owner, QPoint globalPosition, const MenuBuilder& build);
