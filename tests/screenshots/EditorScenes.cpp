@@ -83,6 +83,25 @@ SCENE(Editor, Cards)
     Stage(Recipe(u"Counts"_s, Job::text, {Op::stats}), {text}).shoot(u"figures"_s);
 }
 
+SCENE(Editor, Previews)
+{
+    const Scratch scratch;
+    const QString letter = scratch.write(u"letter.txt"_s, "Dear Ada,\n\nThe parcel is on its way.\n");
+    const QString note = scratch.write(u"note.rtf"_s, R"({\rtf1\ansi {\b Minutes} of the meeting\par Agreed.})");
+    const QString report = scratch.write(u"report.pdf"_s, pdfSaying({"One", "Two"}));
+    Stage(Recipe(u"Shout"_s, Job::text, {Op::upper}), {letter}).shoot(u"plain"_s);
+    Stage(Recipe(u"Link code"_s, Job::text, {Op::qr}), {letter}).shoot(u"code"_s);
+    const auto exported = [](const Recipe& recipe, const QStringList& files, const QString& name) {
+        Stage stage(recipe, files);
+        if (shows(&stage, u"Preview"_s))
+            click(&stage, u"Preview"_s);
+        stage.shoot(name);
+    };
+    exported(Recipe(u"Minutes"_s, Job::document, {Op::docPDF}), {note}, u"document"_s);
+    exported(Recipe(u"Details"_s, Job::pdf, {Op::pdfInfo}), {report}, u"details"_s);
+    exported(Recipe::withSteps(u"Tag"_s, Job::files, {Step(Op::prefix, u"2026-"_s)}), {letter, report}, u"names"_s);
+}
+
 SCENE(Editor, Text)
 {
     Stage stage(Recipe(u"Tidy JSON"_s, Job::text, {Op::pretty}), {}, uR"({"name":"Ada","tags":[1,2]})"_s,

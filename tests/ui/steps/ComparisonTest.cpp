@@ -30,6 +30,21 @@ TEST(ResultCard, ReadsLinesAndFigures)
         EXPECT_EQ(ResultCard::figure(line), std::pair(key, value));
 }
 
+TEST(ResultCard, ShowsWholeNumbersLargeAndOtherFiguresAsText)
+{
+    const std::pair<QString, bool> cases[] = {
+        {u"-12"_s, true},    {u"+7"_s, true},    {u"1,024"_s, true}, {u"1.5"_s, false},
+        {u"12,5%"_s, false}, {u"4 MB"_s, false}, {u"+-3"_s, false},  {u"99999999999999999999"_s, false},
+    };
+    QStringList lines;
+    for (const auto& [value, isLarge] : cases)
+        lines.append(u"Figure: "_s + value);
+    TestWindow window(new ResultCard(lines.join(u'\n'), Op::stats));
+    const int large = QFont(Font(22)).pixelSize();
+    for (const auto& [value, isLarge] : cases)
+        EXPECT_EQ(find(&window, value)->font().pixelSize() == large, isLarge) << value;
+}
+
 TEST(ResultCard, CountsAndCopiesWhatWasFound)
 {
     TestWindow window(new ResultCard(u"a@example.org\n\n  b@example.org"_s, Op::emails));

@@ -111,6 +111,20 @@ TEST(Sample, KeepsExportedFilesInOrderUntilItsLastCopyGoes)
     EXPECT_THAT(previewFolders(), IsEmpty());
 }
 
+TEST(Sample, PreviewsADocumentByTheFilesItsWorkflowWrites)
+{
+    const Scratch scratch;
+    const QString note = scratch.write(u"note.rtf"_s, R"({\rtf1\ansi Minutes\par})");
+    const Op outputs[] = {Op::docPDF, Op::markdownText, Op::word};
+    for (const Op op : outputs) {
+        const Sample sample = Sample::render(workflow(Job::document, {Step(op)}), note, {note});
+        ASSERT_EQ(sample.outputs.size(), 1) << op.rawValue();
+        EXPECT_EQ(Path::stem(sample.outputs.first()), u"note"_s);
+        EXPECT_TRUE(sample.text.isEmpty() && sample.before.isNull() && sample.after.isNull());
+        EXPECT_EQ(sample.output, Files::size(sample.outputs.first()));
+    }
+}
+
 TEST(Sample, RunsWholeBatchWorkflowsOnAllTheFiles)
 {
     const Scratch scratch;
