@@ -134,6 +134,10 @@ TEST(Sample, RunsWholeBatchWorkflowsOnAllTheFiles)
 
     EXPECT_THAT(pdfPageTexts(render(Job::pdf, Step(Op::merge)).outputs.value(0)), ElementsAre(u"One"_s, u"Two"_s));
     EXPECT_EQ(namesOf(render(Job::pdf, Step(Op::comparePDF))).size(), 1);
+    EXPECT_THAT(namesOf(render(Job::files, Step(Op::inventory))), ElementsAre(u"Inventory.csv"_s));
+    const Sample manifest = render(Job::hash, Step(Op::sha));
+    ASSERT_THAT(namesOf(manifest), ElementsAre(u"SHA256.txt"_s));
+    EXPECT_EQ(Files::readText(manifest.outputs.first()).split(u'\n', Qt::SkipEmptyParts).size(), 2);
 
     const Sample archive = render(Job::files, Step(Op::zip));
     EXPECT_EQ(archive.text, u"b.pdf\na.pdf"_s);
