@@ -136,6 +136,21 @@ SCENE(Editor, Pdf)
     EXPECT_TRUE(eventually(
         [&] { return shows(&stage, u"Page 7"_s) && !find<PageCell>(&stage, u"Page 7"_s)->awaitsPicture(); }));
     stage.shoot(u"pages"_s);
+    press(&stage, u"Escape"_s);
+    click(&stage, u"Choose page…"_s);
+    EXPECT_TRUE(eventually(
+        [&] { return shows(&stage, u"Page 3"_s) && !find<PageCell>(&stage, u"Page 3"_s)->awaitsPicture(); }));
+    click(&stage, u"Page 3"_s);
+    stage.shoot(u"page"_s);
+    press(&stage, u"Escape"_s);
+
+    const QString longFile = scratch.write(u"manual.pdf"_s, pdfSaying(QByteArrayList(120, "Page")));
+    Stage manual(Recipe(u"Handout"_s, Job::pdf, {Op::keepPages}), {longFile});
+    click(&manual, u"Choose pages…"_s);
+    EXPECT_TRUE(eventually(
+        [&] { return shows(&manual, u"Page 10"_s) && !find<PageCell>(&manual, u"Page 10"_s)->awaitsPicture(); }));
+    click(&manual, u"Odd"_s);
+    manual.shoot(u"too-many-pages"_s);
 
     Stage locked(Recipe(u"Locked"_s, Job::pdf, {Op::protect}), {file});
     type(&locked, u"PDF password"_s, u"secret"_s);

@@ -121,6 +121,9 @@ TEST(ColumnPicker, ReadsTheFirstLineThatIsNotEmpty)
         {"\xef\xbb\xbfName,\xff", {u"Name"_s, u"\ufffd"_s}},
         {"\"Two\nlines\",b", {}},
         {"", {}},
+        {"\v\f\302\205\342\200\250A,B\342\200\251C", {u"A"_s, u"B"_s}}, // NEL, LS and PS break lines too.
+        {"A,B\rC", {u"A"_s, u"B"_s}},
+        {"A," + QByteArray(70'000, 'b'), {u"A"_s, QString(65'534, u'b')}},
     };
     for (int index = 0; const auto& [bytes, expected] : cases)
         EXPECT_EQ(ColumnPicker::headers(scratch.write(QString::number(++index), bytes)), expected);
@@ -199,6 +202,33 @@ TEST(PagePicker, ChoosesPagesInOrderAndRefusesMoreRangesThanAStepHolds)
     click(&single, u"Page 4"_s);
     click(&single, u"Use these pages"_s);
     EXPECT_EQ(single.step().number, 4);
+}
+
+TEST(PagePicker, OffersOnlyWhatTheChoiceAllows)
+{
+    const Scratch scratch;
+    const QString file = scratch.write(u"five.pdf"_s, pdfSaying(QByteArrayList(5, "Page")));
+    Shown row(Job::pdf, {Step(Op::keepPages, u"2"_s)}, file);
+    openPages(row, u"Choose pages…"_s);
+    EXPECT_FALSE(find(&row, u"Reverse"_s)->isEnabled());
+    click(&row, u"Page 2"_s);
+    EXPECT_TRUE(shows(&row, u"None chosen"_s));
+    EXPECT_FALSE(find(&row, u"Use these pages"_s)->isEnabled());
+    const std::pair<QString, QString> choices[] = {
+        {u"Odd"_s, u"1, 3, 5"_s}, {u"Even"_s, u"2, 4"_s}, {u"All"_s, u"1-5"_s}, {u"Reverse"_s, u"5, 4, 3, 2, 1"_s}};
+    for (const auto& [button, chosen] : choices) {
+        click(&row, button);
+        EXPECT_TRUE(shows(&row, chosen)) << button;
+    }
+    click(&row, u"Clear"_s);
+    EXPECT_TRUE(shows(&row, u"None chosen"_s));
+
+    Shown single(Job::pdf, {Step(Op::page, 3)}, file);
+    openPages(single, u"Choose page…"_s);
+    EXPECT_TRUE(shows(&single, u"Choose a page"_s));
+    EXPECT_FALSE(shows(&single, u"All"_s));
+    EXPECT_EQ(find<PageCell>(&single, u"Page 3"_s)->badge(), u"✓"_s);
+    EXPECT_EQ(find<PageCell>(&single, u"Page 2"_s)->badge(), QString());
 }
 
 TEST(Timeline, KeepsTheChoiceInsideTheClip)
