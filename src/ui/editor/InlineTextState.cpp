@@ -36,8 +36,11 @@ void InlineTextState::setInput(const QString& text)
 
 void InlineTextState::paste()
 {
-    if (const QString text = Clipboard::text(); !text.isEmpty())
-        return setInput(text);
+    // Pasting the text that is already there still answers a complaint about the clipboard.
+    if (const QString text = Clipboard::text(); !text.isEmpty()) {
+        input = text;
+        return restart();
+    }
     reset();
     problem = u"The clipboard has no text."_s;
     Q_EMIT changed();

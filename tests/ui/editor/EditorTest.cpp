@@ -218,6 +218,11 @@ TEST_F(Editing, AOneStepConversionRunsByItselfAndOthersWhenAsked)
     click(&window, u"Copy result"_s);
     EXPECT_EQ(Clipboard::text(), uR"({"a":2,"b":1})"_s);
     EXPECT_TRUE(shows(&window, u"Copied"_s));
+    Clipboard::copy(QString());
+    click(&window, u"Paste"_s);
+    Clipboard::copy(find<TextEditor>(&window, u"Workflow input"_s)->text());
+    click(&window, u"Paste"_s);
+    EXPECT_TRUE(comesToShow(u"Workflow result"_s) && !shows(&window, u"The clipboard has no text."_s));
 
     type(&window, u"Workflow input"_s, u"[%1 1]"_s.arg(u"1,\n"_s.repeated(30'000)));
     EXPECT_TRUE(shows(&window, u"Run the workflow to see the result."_s));
