@@ -17,6 +17,7 @@ namespace {
 constexpr int previewHeight = 255;
 constexpr int rowHeight = 46;
 constexpr double boxRadius = 12;
+constexpr int invitationTop = 105;
 
 bool namesEachResult(const Recipe& recipe)
 {
@@ -57,7 +58,7 @@ Box* FilePane::makeFileBox()
                           Ui::label(u"Drop files here"_s, Font::headline), Ui::note(u"Or choose files with ⌘O"_s)}
                        .spacing(10)
                        .centred()
-                       .middle()
+                       .padding(0, invitationTop, 0, 0)
                        .box();
     m_rows = new LazyGrid({.rowHeight = rowHeight, .spacing = 4});
     m_list->set(Ui::scroll(m_rows));

@@ -45,9 +45,9 @@ InlineTextPane::InlineTextPane(Job job, const QString& draft)
     m_input->styled(Font::body.mono())->placeholder(u"Paste or type here…"_s);
     set(Column{Row{Ui::label(job == Job::csv ? u"CSV input"_s : u"Input"_s)->symbol(u"text.cursor"_s), Stretch{},
                    m_clear, Ui::button(u"Paste"_s, [this] { paste(); })},
-               Column{m_input}.padding(10).on(Ink::panel, 12),
+               Column{m_input}.padding(8).on(Ink::panel, 12),
                Row{Ui::label(u"Result"_s)->symbol(u"text.alignleft"_s), Stretch{}, m_copy},
-               Column{m_notice->on({}, 2, 2), m_result}.padding(10).on(Ink::panel, 12)->tall(),
+               Column{m_notice->on({}, 2, 2), m_result}.padding(12).on(Ink::panel, 12)->tall(),
                Row{m_footer, Stretch{}, m_cancel, m_run}}
             .spacing(10));
     connect(&m_state, &InlineTextState::changed, this, [this] { refresh(); });

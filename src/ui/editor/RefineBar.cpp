@@ -22,7 +22,7 @@ RefineBar::RefineBar(EditorState& state)
 {
     m_field->plain()->onSubmit([this] { m_state.revise(); })->named(u"Refine workflow"_s);
     set(Column{Ui::label(u"Refine workflow"_s, Font::headline, Tint::purple)->symbol(u"sparkles"_s),
-               Row{m_field, m_apply}.padding(10, 6, 6, 6).on(Ink::canvas, 9), m_chips, m_reading}
+               Row{m_field, m_apply}.padding(8).on(Ink::canvas, 9), m_chips, m_reading}
             .padding(12));
     surface({Ink::panel, 13});
 }
