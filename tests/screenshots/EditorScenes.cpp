@@ -111,6 +111,14 @@ SCENE(Editor, Text)
     Stage(Recipe(u"Summary"_s, Job::text, {Op::summarise})).shoot(u"no-ai"_s);
 }
 
+SCENE(Editor, AI)
+{
+    const ScriptedProvider provider;
+    Stage(Recipe::example(u"Meeting notes"_s, Job::text, {Op::summarise, Op::translate}), {},
+          u"We agreed to ship on Friday and to write the notes up by Monday."_s)
+        .shoot(u"ai"_s);
+}
+
 SCENE(Editor, Table)
 {
     const ScriptedProvider provider;
