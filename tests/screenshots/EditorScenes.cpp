@@ -59,6 +59,8 @@ SCENE(Editor, Images)
     recipe.pipeline[1].number = 0;
     Stage stage(recipe, photos());
     stage.shoot(u"images"_s);
+    type(&stage, u"Resize"_s, u"300"_s);
+    takePicture(&stage, u"editor-refreshing"_s);
     click(&stage, u"Add step"_s);
     stage.shoot(u"add-step"_s);
     press(&stage, u"Escape"_s);
