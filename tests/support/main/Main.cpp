@@ -22,7 +22,9 @@ void isolate(const PrivateFolder& home)
                              "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "LANGUAGE"})
         qunsetenv(name);
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.file(u"no-bus"_s).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures of the screens ask for a screen of their own size, and no display either.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"offscreen:"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "Europe/Paris"); // Not UTC, so that a forgotten time zone shows.
 }
