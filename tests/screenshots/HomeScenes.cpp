@@ -78,4 +78,36 @@ SCENE(Home, JobsAndHistory)
     jobs.clearFinished();
 }
 
+SCENE(Home, HistoryStates)
+{
+    const Scratch results;
+    QList<ExportRecord> records;
+    qint64 bytes = 1'000;
+    for (const Job job : Job::allCases()) {
+        // From 0 inputs, so that a card of each kind and of each wording is shown.
+        records.append({.title = job.rawValue() + u" workflow"_s,
+                        .job = job,
+                        .count = records.size(),
+                        .folder = results.path(),
+                        .bytes = bytes});
+        bytes *= 9;
+    }
+    records.first().title = u"A workflow whose title is far too long to stand beside its size and both buttons"_s;
+    records.last().folder = results.file(u"moved"_s);
+    Settings::exports.set(ExportRecord::encode(records));
+
+    Shown window({940, 650});
+    click(&window, u"History"_s);
+    takePicture(&window, u"history-cards"_s);
+    const QList<QWidget*> reveal = findAll(&window, u"Reveal output folder"_s);
+    click(reveal.last());
+    takePicture(&window, u"history-unavailable"_s);
+    click(&window, u"OK"_s);
+    click(&window, u"Clear history…"_s);
+    takePicture(&window, u"history-clearing"_s);
+    click(&window, u"Clear history"_s);
+    click(&window, u"Record exports"_s);
+    takePicture(&window, u"history-off"_s);
+}
+
 } // namespace parvalo

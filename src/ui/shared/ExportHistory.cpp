@@ -59,8 +59,8 @@ void ExportHistory::refresh()
 
 QWidget* ExportHistory::card(const ExportRecord& record)
 {
-    const QString when = u"%1 · %2 input%3"_s.arg(Dates::localised(record.date, u"yMMMdjm"),
-                                                  QString::number(record.count), record.count == 1 ? u""_s : u"s"_s);
+    const QString when =
+        Dates::localised(record.date, u"yMMMdjm") + u" · "_s + Numbers::counted(record.count, u"input");
     return Row{
         Ui::iconBadge(Kinds::icon(record.job), record.job.tint(), 32, 8, Font::body, 0.12),
         Column{Ui::label(record.title, Font::headline)->lines(1), Ui::note(when, Font::caption)->lines(1)}.spacing(4),

@@ -182,6 +182,9 @@ TEST_F(HomeJourney, TheHistoryForgetsOneRunOrAll)
     const ExportRecord older{.title = u"Older"_s, .count = 3, .folder = scratch.path()};
     Settings::exports.set(ExportRecord::encode({moved, older}));
     press(&window, u"⇧⌘H"_s);
+    const QStringList shown = texts(&window);
+    for (const QString& inputs : {u" · 1 input"_s, u" · 3 inputs"_s})
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const QString& text) { return text.endsWith(inputs); })) << inputs;
     click(&window, u"Reveal output folder"_s);
     EXPECT_EQ(dialogs.alerts.value(0).title, u"Output folder unavailable"_s);
     click(&window, u"Forget this entry"_s);
