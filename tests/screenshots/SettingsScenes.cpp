@@ -53,6 +53,19 @@ SCENE(Settings, OwnKeyAndAssistants)
     takePicture(&window, u"settings-assistant"_s);
 }
 
+SCENE(Settings, RefusedKey)
+{
+    ScriptedProvider provider(Provider::openai);
+    provider.reply({R"({"error":{"message":"Incorrect API key provided."}})", 401});
+    SettingsView window;
+    window.showSection(u"AI"_s);
+    showWindow(&window);
+    eventually([&] { return shows(&window, u"Test"_s); });
+    click(&window, u"Test"_s);
+    eventually([&] { return shows(&window, u"OpenAI didn't accept the key. Check it in Settings → AI."_s); });
+    takePicture(&window, u"settings-key-refused"_s);
+}
+
 SCENE(Settings, WatchedFolders)
 {
     const QString drop = QDir::homePath() + u"/Pictures/Drop"_s;
