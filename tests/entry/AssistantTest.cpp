@@ -25,6 +25,22 @@ TEST(Assistant, ChangesOnlyOurEntryInJson)
               R"({"mcpServers":{"other":{"command":"/x"}},"zoom":1.10})");
 }
 
+TEST(Assistant, StartsAJsonFileThatIsMissingOrBlank)
+{
+    const QString entry = R"({"mcpServers":{"parvalo":{"args":["--mcp"],"command":%1}}})";
+    const struct {
+        std::optional<QString> text;
+        Status::Kind status;
+    } cases[] = {{std::nullopt, Status::notConnected}, {"", Status::notConnected}, {" \n\t", Status::unreadable}};
+    for (const auto& [text, status] : cases) {
+        EXPECT_EQ(claude.status(text, program).kind, status);
+        const QString connected = claude.edited(text, program, true);
+        EXPECT_TRUE(connected.endsWith("}\n"));
+        EXPECT_EQ(Json::parse(connected), Json::parse(entry.arg(Json(program).text())));
+        EXPECT_EQ(Json::parse(claude.edited(connected, program, false)).text(), R"({"mcpServers":{}})");
+    }
+}
+
 TEST(Assistant, LeavesAloneWhatItCannotRead)
 {
     for (const QString text : {"{\"a\": 1,", "[]", R"({"mcpServers": ["mine"]})"}) {
