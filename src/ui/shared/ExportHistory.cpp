@@ -4,6 +4,7 @@
 #include "platform/base/Dates.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Problem.h"
 #include "platform/base/Settings.h"
 #include "platform/desktop/Workspace.h"
 #include "ui/kit/Dialogs.h"
@@ -15,9 +16,17 @@ namespace {
 
 void forget(const QUuid& id)
 {
-    QList<ExportRecord> records = ExportRecord::stored();
-    records.removeIf([&](const ExportRecord& record) { return record.id == id; });
-    Settings::exports.set(ExportRecord::encode(records));
+    // Under the file's lock: a run that finishes meanwhile, here or in another process, keeps its record.
+    const auto withoutIt = [&](const QByteArray& history) {
+        QList<ExportRecord> records = ExportRecord::decode(history);
+        records.removeIf([&](const ExportRecord& record) { return record.id == id; });
+        return ExportRecord::encode(records);
+    };
+    try {
+        Settings::exports.update(withoutIt);
+    } catch (const Problem&) {
+        // The settings can't be written, and the card stays to show it.
+    }
 }
 
 } // namespace
