@@ -1,5 +1,6 @@
 #include "ui/kit/Chain.h"
 
+#include <QAccessibleWidget>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -9,6 +10,31 @@ namespace {
 constexpr char opacityProperty[] = "kitOpacity";
 constexpr char tipProperty[] = "kitTip";
 constexpr qsizetype longestUnwrappedTip = 90;
+constexpr char decorativeProperty[] = "kitDecorative";
+
+/// Neither named nor shown to assistive technology, whatever the widget's tip says.
+class Decorative : public QAccessibleWidget {
+public:
+    explicit Decorative(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::NoRole)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+QAccessibleInterface* decorativeInterface(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->property(decorativeProperty).toBool() ? new Decorative(widget) : nullptr;
+}
 
 } // namespace
 
@@ -44,6 +70,17 @@ void setShown(QWidget* widget, bool shown)
         widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     else
         widget->setVisible(shown);
+}
+
+void setDecorative(QWidget* widget)
+{
+    static const bool installed = (QAccessible::installFactory(decorativeInterface), true);
+    Q_UNUSED(installed)
+    widget->setProperty(decorativeProperty, true);
+    // Setting a tip or a name has already made the widget its ordinary interface.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made && !dynamic_cast<Decorative*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void setExpanding(QWidget* widget, Qt::Orientations directions)

@@ -20,6 +20,8 @@ double opacityOf(const QWidget* widget);
 /// Like setVisible(), but a widget that isn't in a layout yet doesn't become a window.
 void setShown(QWidget* widget, bool shown);
 void setExpanding(QWidget* widget, Qt::Orientations directions);
+/// Passed over by a screen reader, as suits a picture that only repeats what another control offers.
+void setDecorative(QWidget* widget);
 
 } // namespace Ui
 

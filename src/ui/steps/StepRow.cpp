@@ -42,6 +42,7 @@ Item StepRow::headerLine()
     const Surface wash{m_tint.opacity(0.14), Surface::capsule};
     Label* handle = Ui::symbol(u"line.3.horizontal"_s, Font::body, Ink::secondary)->tip(u"Drag to reorder"_s);
     handle->setCursor(Qt::OpenHandCursor);
+    Ui::setDecorative(handle); // The arrows beside it move the step for those who can't drag.
     m_position = Ui::label({}, Font::caption.bold(), m_tint)->centred()->on(wash)->fixedSize(22, 22);
     m_detail = Ui::note({}, Font::caption)->lines(2)->wide();
     m_up = Ui::iconButton(u"chevron.up"_s, u"Move step up"_s, [this] { m_actions.move(-1); });

@@ -15,6 +15,7 @@
 #include "ui/steps/Timeline.h"
 #include "ui/steps/Waveform.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace parvalo {
@@ -110,6 +111,35 @@ TEST(StepRow, WithoutASampleThePickersGiveWayToPresets)
         Shown row(*op.tool().jobs.begin(), {Step(op, 77)});
         click(&row, u"%1 %2"_s.arg(op.presets().last()).arg(op.tool().number->unit));
         EXPECT_EQ(row.step().number, op.presets().last());
+    }
+}
+
+TEST(StepRow, LeavesItsHandleToTheMouse)
+{
+    Shown row(Job::image, {Step(Op::flip)});
+    QAccessibleInterface* handle = QAccessible::queryAccessibleInterface(find(&row, u"Drag to reorder"_s));
+    EXPECT_TRUE(handle->state().invisible);
+    EXPECT_EQ(handle->text(QAccessible::Name), QString());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(find(&row, u"Move step up"_s))->state().invisible);
+}
+
+TEST(StepRow, APatternIsTypedOrWrittenFromADescription)
+{
+    ScriptedModel model;
+    const AIStatus::InterfaceThread asInTheApplication;
+    AIStatus::shared().refresh();
+    const std::pair<Op, QString> cases[] = {
+        {Op::exclude, u"Text"_s}, {Op::match, u"Expression"_s}, {Op::filterRows, u"Expression"_s}};
+    for (const auto& [op, placeholder] : cases) {
+        SCOPED_TRACE(op.rawValue());
+        Shown row(*op.tool().jobs.begin(), {Step::example(op)});
+        EXPECT_EQ(find<TextField>(&row, op.rawValue())->placeholderText(), placeholder);
+        ASSERT_TRUE(eventually([&] { return shows(&row, u"Write the pattern from a description"_s); }));
+        model.say(u"`\\d+`"_s);
+        click(&row, u"Write the pattern from a description"_s);
+        type(&row, u"lines with an Australian mobile number"_s, u"numbers"_s);
+        press(&row, u"Return"_s);
+        EXPECT_TRUE(eventually([&] { return row.step().value == u"\\d+"_s; }));
     }
 }
 
