@@ -19,6 +19,12 @@ namespace {
 constexpr int indent = 50;
 constexpr double radius = 12;
 
+/// Like every button on the card, it has no frame of its own.
+Button* opener(const QString& title, Action open)
+{
+    return Ui::button(title, std::move(open))->plain()->ink(Ink::accent);
+}
+
 } // namespace
 
 StepRow::StepRow(const Step& step, Job job, Actions actions)
@@ -74,7 +80,7 @@ Item StepRow::textLine()
     m_text = Ui::field(initial->contains(u'[') ? u"Expression"_s : u"Text"_s, m_actions.setValue);
     Row row{m_text->named(m_step.op.rawValue())};
     if (m_step.op == Op::keepPages)
-        row.add(m_choosePages = Ui::button(u"Choose pages…"_s, [this] { choosePages(); }));
+        row.add(m_choosePages = opener(u"Choose pages…"_s, [this] { choosePages(); }));
     else if (m_step.op.isAny({Op::match, Op::exclude, Op::filterRows}))
         row.add(AskAI::forPattern(u"lines with an Australian mobile number"_s, m_actions.setValue));
     return row.padding(indent, 0, 0, 0);
@@ -93,9 +99,9 @@ Item StepRow::makeControl()
         }
     }
     if (StepControls::picksPages(op) && sampleIs(Job::pdf))
-        return Row{Ui::button(u"Choose page…"_s, [this] { choosePages(); })};
+        return Row{opener(u"Choose page…"_s, [this] { choosePages(); })};
     if (StepControls::picksTime(op) && (sampleIs(Job::audio) || sampleIs(Job::video)))
-        return Row{Ui::button(u"Set on timeline…"_s, [this] { chooseTime(); })};
+        return Row{opener(u"Set on timeline…"_s, [this] { chooseTime(); })};
     return m_control = new PresetChips(op, m_tint, m_actions.setNumber);
 }
 
