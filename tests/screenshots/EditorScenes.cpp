@@ -167,6 +167,24 @@ SCENE(Editor, Pdf)
     locked.shoot(u"password"_s);
 }
 
+SCENE(Editor, Steps)
+{
+    const ScriptedProvider provider;
+    const Scratch scratch;
+    Stage notes(Recipe(u"Meeting notes"_s, Job::text, {Op::trim, Op::summarise}),
+                {scratch.write(u"notes.txt"_s, "Agreed to ship on Friday.")});
+    click(&notes, u"Add step"_s);
+    type(&notes, u"Search steps"_s, u"tr"_s);
+    notes.shoot(u"picker-ai"_s);
+    press(&notes, u"Escape"_s);
+    click(&notes, u"Run…"_s);
+    notes.shoot(u"consent"_s);
+
+    Stage pages(Recipe::withSteps(u"Excerpt"_s, Job::pdf, {Step(Op::keepPages, u"9-1"_s), Step(Op::split)}),
+                {scratch.write(u"report.pdf"_s, pdfSaying({"One", "Two"}))});
+    pages.shoot(u"fault"_s);
+}
+
 SCENE(Editor, Media)
 {
     const Scratch scratch;
