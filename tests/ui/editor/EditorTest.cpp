@@ -101,6 +101,10 @@ TEST_F(Editing, StepsAreAddedMovedDraggedAndRemovedAndEachCanBeUndone)
     find(&window, u"Workflow name"_s)->setFocus();
     press(&window, u"⌘Z"_s);
     EXPECT_EQ(steps(), history[1]);
+    click(&window, u"Add step"_s);
+    find(&window, u"Search steps"_s)->clearFocus();
+    press(&window, u"⌘Z"_s);
+    EXPECT_EQ(steps(), history[1]);
 }
 
 TEST_F(Editing, ARefinementThatFailsOrIsCancelledKeepsTheWordsAndTheSteps)
@@ -235,6 +239,22 @@ TEST_F(Editing, AOneStepConversionRunsByItselfAndOthersWhenAsked)
     ASSERT_TRUE(comesToShow(u"Workflow result"_s));
     EXPECT_EQ(result(), u"[TRUE]"_s);
     EXPECT_THAT(ExportRecord::stored(), IsEmpty());
+}
+
+TEST_F(Editing, ARunGivenNoFolderLeavesTheSheetAsItWas)
+{
+    open(Job::image, {Step(Op::percent, 50), Step(Op::png)}, {savedPng(scratch, quarteredPicture({100, 100}))});
+    ASSERT_TRUE(rests());
+    ASSERT_TRUE(state().preview);
+    click(&window, u"Run…"_s);
+    EXPECT_EQ(dialogs.panels.size(), 1);
+    EXPECT_TRUE(state().preview && !state().busy());
+
+    run();
+    ASSERT_TRUE(comesToShow(u"Export complete"_s));
+    click(&window, u"Run…"_s);
+    EXPECT_EQ(dialogs.panels.size(), 3);
+    EXPECT_TRUE(shows(&window, u"Export complete"_s) && !state().output.isEmpty());
 }
 
 TEST_F(Editing, AProtectedPdfNeedsMatchingPasswords)
