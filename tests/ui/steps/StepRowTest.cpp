@@ -140,6 +140,9 @@ TEST(StepRow, APatternIsTypedOrWrittenFromADescription)
         type(&row, u"lines with an Australian mobile number"_s, u"numbers"_s);
         press(&row, u"Return"_s);
         EXPECT_TRUE(eventually([&] { return row.step().value == u"\\d+"_s; }));
+        click(&row, u"Write the pattern from a description"_s);
+        EXPECT_EQ(find<TextField>(&row, u"lines with an Australian mobile number"_s)->text(), u"numbers"_s);
+        press(&row, u"Escape"_s);
     }
 }
 
