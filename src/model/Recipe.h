@@ -13,6 +13,13 @@ struct PageRange {
     bool operator==(const PageRange&) const = default;
 };
 
+/// Whole sides, such as 16 and 9.
+struct Ratio {
+    qint64 width;
+    qint64 height;
+    bool operator==(const Ratio&) const = default;
+};
+
 /// A workflow: a short list of steps over one kind of file.
 struct Recipe {
     static constexpr qint64 currentVersion = 2;
@@ -42,6 +49,8 @@ struct Recipe {
     void validate() const;
     /// Reads text such as "1-3, 5". Nothing when it isn't valid.
     static std::optional<QList<PageRange>> pageRanges(QStringView text);
+    /// Reads text such as "16:9". Pieces that aren't whole numbers are passed over; nothing unless two are left.
+    static std::optional<Ratio> ratio(QStringView text);
 
     Json toJson() const;
     /// Throws a Problem for any missing or mistyped field. It doesn't validate.

@@ -1,6 +1,5 @@
 #include "model/Recipe.h"
 
-#include "platform/base/Numbers.h"
 #include "platform/base/Regex.h"
 #include "platform/base/Unicode.h"
 
@@ -24,12 +23,9 @@ bool hasSeparator(const QString& text)
 
 bool isRatio(const QString& text)
 {
-    QList<qint64> sides;
-    for (const QString& piece : text.split(u':', Qt::SkipEmptyParts)) {
-        if (const auto side = Numbers::integer(Unicode::trimSpaces(piece)))
-            sides.append(*side);
-    }
-    return sides.size() == 2 && std::ranges::all_of(sides, [](qint64 side) { return side >= 1 && side <= 100; });
+    const auto isSide = [](qint64 side) { return side >= 1 && side <= 100; };
+    const auto ratio = Recipe::ratio(text);
+    return ratio && isSide(ratio->width) && isSide(ratio->height);
 }
 
 void checkText(const Step& step)

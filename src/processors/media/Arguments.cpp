@@ -1,9 +1,7 @@
 #include "processors/media/Arguments.h"
 
 #include "files/HelperPrograms.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Problem.h"
-#include "platform/base/Unicode.h"
 #include "processors/media/Ffmpeg.h"
 
 namespace parvalo::Media {
@@ -22,16 +20,12 @@ struct Format {
     QStringList options;
 };
 
-QString cropFilter(const QString& ratio)
+QString cropFilter(const QString& text)
 {
-    QStringList sides;
-    for (const QString& piece : ratio.split(u':', Qt::SkipEmptyParts)) {
-        if (const auto side = Numbers::integer(Unicode::trimSpaces(piece)))
-            sides.append(QString::number(*side));
-    }
-    if (sides.size() != 2)
+    const auto ratio = Recipe::ratio(text);
+    if (!ratio)
         throw Problem(u"Write the ratio as width:height."_s);
-    return u"crop='min(iw,ih*%1/%2)':'min(ih,iw*%2/%1)'"_s.arg(sides[0], sides[1]);
+    return u"crop='min(iw,ih*%1/%2)':'min(ih,iw*%2/%1)'"_s.arg(ratio->width).arg(ratio->height);
 }
 
 QString videoFilter(const Step& step)
