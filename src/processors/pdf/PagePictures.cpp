@@ -6,6 +6,7 @@
 #include "platform/pdf/Finder.h"
 #include "platform/pdf/PictureWriter.h"
 #include "platform/vision/TextRecognition.h"
+#include "processors/image/Filters.h"
 #include "processors/image/Graphic.h"
 #include "processors/pdf/Pages.h"
 
@@ -58,14 +59,6 @@ void verify(const QString& path, qsizetype pageCount, const QString& message)
         throw Problem(message);
 }
 
-Image withoutColour(const Image& image)
-{
-    return image.mapped([](Pixel pixel, int, int) {
-        const quint8 shade = Pixel::channel(pixel.luma());
-        return Pixel{shade, shade, shade};
-    });
-}
-
 /// The margin grows with large type, whose slanted and accented letters reach further out of their boxes.
 QRectF withMargin(const QRectF& box)
 {
@@ -115,7 +108,7 @@ void flatten(const QList<Pdf::Page>& pages, const QString& path, bool grey)
 {
     writePictures(pages, path, [&](qsizetype index) {
         const Image image(raster(pages[index], compactEdge));
-        return grey ? PagePicture{withoutColour(image), greyQuality} : PagePicture{image, colourQuality};
+        return grey ? PagePicture{Filters::saturation(image, 0), greyQuality} : PagePicture{image, colourQuality};
     });
     verify(path, pages.size(), compactUnverified);
 }
