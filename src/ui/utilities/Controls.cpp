@@ -53,4 +53,12 @@ Button* Ui::pushToggle(const QString& title, bool on, Action onChange)
     return toggle;
 }
 
+Background::Failed Ui::showingProblem(Label* message, Action refresh)
+{
+    return [message, refresh = std::move(refresh)](const Problem& problem) {
+        message->setText(problem.errorDescription);
+        refresh();
+    };
+}
+
 } // namespace parvalo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/Background.h"
 #include "ui/kit/Kit.h"
 
 // The small things that several utilities show.
@@ -19,5 +20,8 @@ CopyButton* defaultCopy(const QString& label = u"Copy"_s);
 Button* generateAgain(Action generate);
 /// Stays pressed while it is on; ask isChecked().
 Button* pushToggle(const QString& title, bool on, Action onChange);
+
+/// For background work that fails: puts the problem into the message, then refreshes the view.
+Background::Failed showingProblem(Label* message, Action refresh);
 
 } // namespace parvalo::Ui

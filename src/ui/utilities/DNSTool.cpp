@@ -45,10 +45,7 @@ private:
                          m_addresses->set(cardOf(lines.split(u'\n')));
                          refresh();
                      },
-                     [this](const Problem& problem) {
-                         m_problem->setText(problem.errorDescription);
-                         refresh();
-                     });
+                     Ui::showingProblem(m_problem, [this] { refresh(); }));
         refresh();
     }
 

@@ -56,10 +56,7 @@ private:
                             m_rows = std::move(rows);
                             refresh();
                         },
-                        [this](const Problem& problem) {
-                            m_problem->setText(problem.errorDescription);
-                            refresh();
-                        });
+                        Ui::showingProblem(m_problem, [this] { refresh(); }));
         refresh();
     }
 
