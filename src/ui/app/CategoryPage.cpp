@@ -42,11 +42,6 @@ Item developerTools(Home& home)
         .spacing(sectionSpacing);
 }
 
-QWidget* made(const Screens::Section& section, Home& home)
-{
-    return section ? section(home) : nullptr;
-}
-
 } // namespace
 
 CategoryPage::CategoryPage(Home& home, const Screens& screens)
@@ -72,25 +67,24 @@ bool CategoryPage::showsMessage() const
 QWidget* CategoryPage::toolScreens()
 {
     const std::optional<Job> kind = Job::fromRawValue(m_home.filter);
-    QWidget* featured = kind && m_screens.featuredBoard ? m_screens.featuredBoard(m_home, *kind) : nullptr;
-    return featured ? featured : made(m_screens.screenRow, m_home);
+    QWidget* featured = kind ? m_screens.featuredBoard(m_home, *kind) : nullptr;
+    return featured ? featured : m_screens.screenRow(m_home);
 }
 
 Item CategoryPage::boards()
 {
     const QString& category = m_home.filter;
     if (m_home.shelved())
-        return made(m_screens.homeBoard, m_home);
+        return m_screens.homeBoard(m_home);
     if (category == Category::capture)
-        return made(m_screens.captureBoard, m_home);
+        return m_screens.captureBoard(m_home);
     if (category == Category::saved)
         return {};
     if (category == Category::ai)
-        return Column{new AIOverview([] { Windows::shared().showSettings(u"AI"_s); }), made(m_screens.aiBoard, m_home)}
+        return Column{new AIOverview([] { Windows::shared().showSettings(u"AI"_s); }), m_screens.aiBoard(m_home)}
             .spacing(sectionSpacing);
     if (category == Category::developer)
-        return Column{made(m_screens.developerBoard, m_home), developerTools(m_home), toolScreens()}.spacing(
-            sectionSpacing);
+        return Column{m_screens.developerBoard(m_home), developerTools(m_home), toolScreens()}.spacing(sectionSpacing);
     return toolScreens();
 }
 

@@ -58,8 +58,7 @@ void runWindows(Instance& instance, const QStringList& items, bool opensWindow)
     });
 
     QObject::connect(&Windows::shared(), &Windows::mainWanted, &window, &HomeWindow::bringForward);
-    if (screens.showSettings)
-        QObject::connect(&Windows::shared(), &Windows::settingsWanted, &window, screens.showSettings);
+    QObject::connect(&Windows::shared(), &Windows::settingsWanted, &window, screens.showSettings);
     QObject::connect(&Notifications::shared(), &Notifications::clicked, &window,
                      [](const QString& folder) { Workspace::reveal({folder}); });
     QObject::connect(

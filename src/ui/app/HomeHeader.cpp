@@ -47,8 +47,7 @@ QWidget* HomeHeader::applicationMenu(const Screens& screens)
 {
     const auto commands = [this, &screens](Menu& menu) {
         menu.item(u"Settings…"_s, [] { Windows::shared().showSettings(); }, {.keys = u"⌘,"_s});
-        if (screens.checkForUpdates)
-            menu.item(u"Check for Updates…"_s, [this, &screens] { screens.checkForUpdates(this); });
+        menu.item(u"Check for Updates…"_s, [this, &screens] { screens.checkForUpdates(this); });
         menu.item(u"Welcome and Setup…"_s, [] { Setup::shared().setShowing(true); });
         menu.divider().item(u"Quit "_s + Brand::name(), [] { QCoreApplication::exit(); }, {.keys = u"⌘Q"_s});
     };

@@ -82,8 +82,7 @@ void HomeWindow::acceptInput(QWidget* content)
     };
     // On the content, which a sheet disables, rather than on the window.
     DropTarget::forFiles(content, drop)->highlight(Surface{{Tint::blue, 0.12}, 20}.outlined(Tint::blue, 3), 6);
-    if (m_screens.paste)
-        Keys::bind(content, u"⌘V"_s, [this] { m_screens.paste(m_home); });
+    Keys::bind(content, u"⌘V"_s, [this] { m_screens.paste(m_home); });
     Keys::bind(this, u"⌘,"_s, [] { Windows::shared().showSettings(); });
     Keys::bind(this, u"⌘W"_s, [this] { close(); });
     Keys::bind(this, u"⌘Q"_s, [] { QCoreApplication::exit(); });
@@ -95,18 +94,16 @@ void HomeWindow::declareSheets()
     const Screens& screens = m_screens;
     m_sheets = {
         {[&] { return keyIf(home.history); }, historySheet, [&] { home.historyClosed(); }},
-        {[&] { return home.annotating; },
-         [&] { return screens.annotator ? screens.annotator(*home.annotating) : nullptr; },
+        {[&] { return home.annotating; }, [&] { return screens.annotator(*home.annotating); },
          [&] { home.annotatorClosed(); }},
         {[&] { return home.developer ? std::optional(home.developer->rawValue()) : std::nullopt; },
-         [&] { return screens.utility ? screens.utility(*home.developer) : nullptr; }, [&] { home.utilityClosed(); }},
+         [&] { return screens.utility(*home.developer); }, [&] { home.utilityClosed(); }},
         {[&] { return home.screen ? std::optional(home.screen->rawValue()) : std::nullopt; },
-         [&] { return screens.tool ? screens.tool(home, *home.screen, home.handed) : nullptr; },
-         [&] { home.screenClosed(); }},
-        {[] { return keyIf(Setup::shared().showing()); }, [&] { return screens.guide ? screens.guide() : nullptr; },
+         [&] { return screens.tool(home, *home.screen, home.handed); }, [&] { home.screenClosed(); }},
+        {[] { return keyIf(Setup::shared().showing()); }, [&] { return screens.guide(); },
          [] { Setup::shared().setShowing(false); }},
         {[&] { return home.active ? std::optional(home.active->session.toString()) : std::nullopt; },
-         [&] { return screens.editor ? screens.editor(home, *home.active) : nullptr; }, [&] { home.editorClosed(); }},
+         [&] { return screens.editor(home, *home.active); }, [&] { home.editorClosed(); }},
     };
 }
 
@@ -174,13 +171,11 @@ void HomeWindow::applyDockSetting()
 
 void HomeWindow::bringForward()
 {
-    if (m_screens.closeMenuBarPopover)
-        m_screens.closeMenuBarPopover();
+    m_screens.closeMenuBarPopover();
     if (!isVisible()) {
         applyDockSetting();
         show();
-        if (m_screens.installMenuBar)
-            m_screens.installMenuBar();
+        m_screens.installMenuBar();
         m_home.appear();
         refreshSoon();
     }

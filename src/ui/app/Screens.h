@@ -8,7 +8,7 @@ namespace parvalo {
 
 class Sheet;
 
-/// All that the home window takes from the other parts of the interface. What is left empty isn't offered.
+/// All that the home window takes from the other parts of the interface. Every one must be filled in.
 struct Screens {
     using Section = std::function<QWidget*(Home&)>;
 
@@ -22,7 +22,7 @@ struct Screens {
     std::function<Sheet*(const QString& picture)> annotator;
     std::function<Sheet*()> guide;
 
-    // Sections of the category pages. They are made anew when the category or the files change, and may be null.
+    // Sections of the category pages. They are made anew when the category or the files change, and may make nothing.
     Section homeBoard;
     Section developerBoard;
     Section aiBoard;

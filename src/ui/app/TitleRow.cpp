@@ -24,9 +24,8 @@ TitleRow::TitleRow(Home& home, const Screens& screens, Action copied)
     , m_screens(screens)
     , m_copied(std::move(copied))
     , m_title(Ui::label({}, Font(26).bold())->lines(1))
+    , m_launcher(Ui::button({}, u"command"_s, screens.showLauncher)->shortcut(u"⌘K"_s))
 {
-    if (screens.showLauncher)
-        m_launcher = Ui::button({}, u"command"_s, screens.showLauncher)->shortcut(u"⌘K"_s);
     set(Row{m_title, Stretch{}, m_launcher,
             Ui::button(u"History"_s, u"clock.arrow.circlepath"_s, [this] { m_home.showHistory(); })->shortcut(u"⇧⌘H"_s),
             Ui::menuButton(u"Import"_s, u"square.and.arrow.down"_s, [this](Menu& menu) { offerImports(menu); }),
@@ -58,8 +57,7 @@ void TitleRow::offerKinds(Menu& menu)
 void TitleRow::refresh()
 {
     m_title->setText(m_home.filter == Category::saved ? u"Saved workflows"_s : u"Parvalo"_s);
-    if (m_launcher)
-        m_launcher->setTitle(u"Launcher  "_s + m_screens.launcherShortcut());
+    m_launcher->setTitle(u"Launcher  "_s + m_screens.launcherShortcut());
 }
 
 } // namespace parvalo

@@ -25,7 +25,7 @@ private:
     const Screens& m_screens;
     Action m_copied;
     Label* m_title;
-    Button* m_launcher = nullptr;
+    Button* m_launcher;
 };
 
 } // namespace parvalo

@@ -20,10 +20,10 @@ namespace {
 
 using testing::ElementsAre;
 
-/// With an editor that only shows what it was given, and none of the other screens.
+/// With an editor that only shows what it was given.
 Screens withPlainEditor()
 {
-    Screens screens;
+    Screens screens = Screens::standard();
     screens.editor = [](Home&, const Home::Editing& editing) {
         auto* sheet = new Sheet(400, 300);
         Column{Ui::label(u"Editing "_s + editing.recipe.title), Ui::label(editing.note.value_or(QString()))}.attachTo(
