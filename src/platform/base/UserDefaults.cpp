@@ -105,6 +105,7 @@ Json UserDefaults::value(const QString& key)
 
 void UserDefaults::update(const QString& key, const std::function<Json(const Json&)>& change)
 {
+    bool wrote = false;
     {
         const std::lock_guard lock(m_mutex);
         Files::createFolders(Path::parent(m_path));
@@ -124,9 +125,10 @@ void UserDefaults::update(const QString& key, const std::function<Json(const Jso
             m_values = std::move(values);
             m_version = versionOf(m_path);
             m_unreadable = false;
+            wrote = true;
         }
     }
-    announceChanges();
+    announceChanges(wrote ? key : QString());
 }
 
 void UserDefaults::watchOtherProcesses()
@@ -158,7 +160,7 @@ void UserDefaults::reload()
     m_values = values.value_or(Json::object());
 }
 
-void UserDefaults::announceChanges()
+void UserDefaults::announceChanges(const QString& written)
 {
     QStringList keys;
     {
@@ -166,6 +168,8 @@ void UserDefaults::announceChanges()
         keys = differingKeys(m_announced, m_values);
         m_announced = m_values;
     }
+    if (!written.isEmpty() && !keys.contains(written))
+        keys.append(written);
     for (const QString& key : std::as_const(keys))
         Q_EMIT changed(key);
 }

@@ -37,7 +37,10 @@ Q_SIGNALS:
 
 private:
     void reload();
-    void announceChanges();
+    /// Announces what differs from the values last announced, and `written` in any case: when the file changed
+    /// unnoticed, by another process or by its removal, what was announced before says nothing about what anyone
+    /// has read since.
+    void announceChanges(const QString& written = {});
 
     const QString m_path;
     std::recursive_mutex m_mutex;

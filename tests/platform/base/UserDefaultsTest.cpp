@@ -56,6 +56,26 @@ TEST(UserDefaults, AnnouncesOwnChangesAndThoseOfOtherProcesses)
     EXPECT_EQ(seen, (QStringList{"light", "system"}));
 }
 
+TEST(UserDefaults, AnnouncesItsOwnWriteAfterAChangeThatWentUnnoticed)
+{
+    const Scratch scratch;
+    const auto hide = [](const Json&) { return false; };
+    const std::function<void(const QString& path)> unnoticed[] = {
+        [](const QString& path) { UserDefaults(path).update("dock", [](const Json&) { return true; }); },
+        [](const QString& path) { Files::remove(path); },
+    };
+    for (int index = 0; const auto& change : unnoticed) {
+        UserDefaults defaults(scratch.file(QString::number(++index)));
+        int announced = 0;
+        QObject::connect(&defaults, &UserDefaults::changed, [&] { ++announced; });
+        defaults.update("dock", hide);
+        change(defaults.path());
+        EXPECT_NE(defaults.value("dock").boolean(), false);
+        defaults.update("dock", hide);
+        EXPECT_EQ(announced, 2) << index;
+    }
+}
+
 TEST(UserDefaults, LosesNoChangeBetweenProcesses)
 {
     const Scratch scratch;
