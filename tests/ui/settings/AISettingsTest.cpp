@@ -95,7 +95,7 @@ TEST(AssistantRows, WriteOnlyTheChangeThatWasShown)
 {
     const QString file = Assistant(Assistant::codex).file(QDir::homePath()).value();
     Files::createFolders(Path::parent(file));
-    Files::write(file, "model = \"a\"\n");
+    Files::replace(file, "model = \"a\"\n");
     const TestWindow window(new AssistantSettings);
     EXPECT_FALSE(shows(&window, "Connect Antigravity")); // It isn't installed.
 

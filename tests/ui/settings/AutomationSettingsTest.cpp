@@ -26,6 +26,7 @@ TEST_F(Automation, AFolderIsAddedRunsANewFileAndIsPausedAndRemoved)
     mine.title = "Mine";
     SavedWorkflows::update([&](QList<Recipe>& saved) { saved.append(mine); });
     const QString drop = QDir::homePath() + "/Pictures/Drop";
+    Files::remove(drop); // The home is kept for the whole run, which may repeat the tests.
     Files::createFolders(drop);
     EXPECT_TRUE(shows(&window, "No folders yet"));
 
