@@ -1,12 +1,12 @@
 #include "ui/kit/Background.h"
 
 #include "platform/base/Cancellation.h"
+#include "platform/base/Task.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QTimer>
 
-#include <map>
+#include <set>
 
 namespace parvalo {
 
@@ -14,14 +14,18 @@ struct Background::Run : std::enable_shared_from_this<Run> {
     Body body;
     Failed failed;
     Stopped stopped;
-    std::stop_source stop;
-    bool wanted = true; ///< Only the interface thread touches this.
+    // Only the interface thread touches these.
+    bool wanted = true;
+    bool stopping = false;
+    std::unique_ptr<Task> task;
 
-    /// The threads that haven't ended, on the interface thread.
-    static inline std::map<QThread*, std::shared_ptr<Run>> live;
+    /// Those whose work hasn't ended.
+    static inline std::set<std::shared_ptr<Run>> live;
 
     void begin();
+    void stop();
     void work();
+    void finish(std::function<void()> outcome);
     void post(std::function<void()> action);
 };
 
@@ -31,18 +35,27 @@ void Background::Run::begin()
     Q_UNUSED(waitsAtExit)
     if (!wanted)
         return;
-    QThread* thread = QThread::create([this] { work(); });
-    live.emplace(thread, shared_from_this());
-    QObject::connect(thread, &QThread::finished, qApp, [thread] {
-        if (live.erase(thread) > 0)
-            thread->deleteLater();
-    });
-    thread->start();
+    // Stopped while it waited: the work never starts, as it would have stopped at once.
+    if (stopping)
+        return finish(stopped);
+    live.insert(shared_from_this());
+    task = std::make_unique<Task>([this] { work(); }, qApp,
+                                  [this] {
+                                      const std::shared_ptr<Run> keep = shared_from_this();
+                                      live.erase(keep);
+                                      task.reset();
+                                  });
+}
+
+void Background::Run::stop()
+{
+    stopping = true;
+    if (task)
+        task->cancel();
 }
 
 void Background::Run::work()
 {
-    const CancellationScope scope(stop.get_token());
     const auto failure = [this](const Problem& problem) -> std::function<void()> {
         return failed ? [this, problem] { failed(problem); } : std::function<void()>();
     };
@@ -57,6 +70,11 @@ void Background::Run::work()
     } catch (const std::exception& error) {
         outcome = failure(Problem(describe(error)));
     }
+    finish(std::move(outcome));
+}
+
+void Background::Run::finish(std::function<void()> outcome)
+{
     post([this, outcome = std::move(outcome)] {
         wanted = false;
         if (outcome)
@@ -101,7 +119,7 @@ bool Background::isRunning() const
 void Background::stop()
 {
     if (m_run)
-        m_run->stop.request_stop();
+        m_run->stop();
 }
 
 void Background::cancel()
@@ -114,14 +132,13 @@ void Background::cancel()
 void Background::finishAll()
 {
     const auto running = std::exchange(Run::live, {});
-    for (const auto& [thread, run] : running) {
+    for (const auto& run : running) {
         run->wanted = false;
-        run->stop.request_stop();
+        run->task->cancel();
     }
-    for (const auto& [thread, run] : running) {
-        thread->wait();
-        delete thread;
-    }
+    // Each task waits for its thread as it goes.
+    for (const auto& run : running)
+        run->task.reset();
 }
 
 } // namespace parvalo

@@ -44,7 +44,10 @@ TEST(Background, ReportsFailuresAndBeingStopped)
     task.start([] { workUntilCancelled(); }, [] {}, failed, [&] { heard.append(u"Stopped."_s); });
     task.stop();
     ASSERT_TRUE(eventually([&] { return !task.isRunning(); }));
-    EXPECT_EQ(heard.join(u' '), u"No room. Stopped."_s);
+    task.after(20ms).start([] { ADD_FAILURE(); }, [] {}, failed, [&] { heard.append(u"Stopped while waiting."_s); });
+    task.stop();
+    ASSERT_TRUE(eventually([&] { return !task.isRunning(); }));
+    EXPECT_EQ(heard.join(u' '), u"No room. Stopped. Stopped while waiting."_s);
 }
 
 TEST(Background, WorkThatOutlivesItsOwnerIsCancelledAndWaitedFor)
