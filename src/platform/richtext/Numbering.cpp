@@ -55,6 +55,9 @@ QString ListCounter::filledIn(QStringView pattern, const ListDefinition& definit
 {
     QString text;
     for (const QChar unit : pattern) {
+        // A number can take more room than its place in the pattern, and a label is copied into every item.
+        if (text.size() >= longestPattern)
+            break;
         const int level = unit.unicode();
         if (level < ListItem::levelCount)
             text += numeral(m_numbers[level].value_or(definition[level].start), definition[level].marker);

@@ -137,6 +137,27 @@ TEST(RichTextReader, NumbersANestedListWhoseStyleHasOnlyOneLevel)
     EXPECT_EQ(read(zipOf({{u"content.xml"_s, content}})).text(), u"•\tx\na)\ty\nb)\tz\n"_s);
 }
 
+TEST(RichTextReader, KeepsTheLabelOfAHostileListShort)
+{
+    // Each paragraph would repeat a level's number, spelled in letters, in a label of kilobytes.
+    const QString manyLevels = u"\\'01"_s.repeated(79);
+    const QByteArray rtf = R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'50\'00)"
+                           + manyLevels.toLatin1() + R"(;}}{\listlevel\levelnfc4\levelstartat3999}\listid1}}
+        {\*\listoverridetable{\listoverride\listid1\ls1}}\pard\ls1 x\par})";
+    const QString docxNumbering = uR"(<n><abstractNum abstractNumId="0"><lvl ilvl="0"><lvlText val="%1"/></lvl>
+        <lvl ilvl="1"><numFmt val="lowerLetter"/><start val="3999"/></lvl></abstractNum>
+        <num numId="1"><abstractNumId val="0"/></num></n>)"_s.arg(u"%1"_s + u"%2"_s.repeated(79));
+    const QByteArray docx =
+        docxOf(uR"(<p><pPr><numPr><numId val="1"/></numPr></pPr><r><t>x</t></r></p>)"_s,
+               {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="n" Type="x/numbering" Target="n.xml"/></r>)"_s},
+                {u"n.xml"_s, docxNumbering}});
+    for (const QByteArray& file : {rtf, docx}) {
+        const std::optional<ListItem> item = read(file).paragraphs().value(0).style.item;
+        ASSERT_TRUE(item);
+        EXPECT_LE(item->label().size(), 200);
+    }
+}
+
 TEST(RichTextReader, FollowsNoLinkToAFile)
 {
     const Scratch scratch;
