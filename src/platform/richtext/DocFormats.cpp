@@ -108,8 +108,9 @@ Bytes takeSized(Bytes& bytes)
 
 } // namespace
 
-DocFormats::DocFormats(const DocFile& file)
+DocFormats::DocFormats(const DocFile& file, Builder& builder)
     : m_file(file)
+    , m_builder(builder)
 {
     constexpr double sizeWithoutStyles = 10;
     m_defaults.run.font.size = sizeWithoutStyles;
@@ -183,15 +184,22 @@ void DocFormats::applyToRun(int code, Bytes value, const DocRun& base, DocRun& r
     }
 }
 
+void DocFormats::visit(Bytes changes, const std::function<void(int code, Bytes value)>& visitor) const
+{
+    // A run can name a chain of long styles many times over, and every run can do so.
+    m_builder.charge(changes.size());
+    forEachChange(changes, visitor);
+}
+
 DocRun DocFormats::run(Bytes changes, const DocRun& base) const
 {
     DocRun styled = base;
     DocRun run = base;
-    forEachChange(changes, [&](int code, Bytes value) {
+    visit(changes, [&](int code, Bytes value) {
         if (code != runStyle)
             return applyToRun(code, value, styled, run);
         for (const Style& style : chain(value.u16(0))) {
-            forEachChange(style.runChanges, [&](int styleCode, Bytes styleValue) {
+            visit(style.runChanges, [&](int styleCode, Bytes styleValue) {
                 applyToRun(styleCode, styleValue, base, styled);
                 applyToRun(styleCode, styleValue, base, run);
             });
@@ -203,7 +211,7 @@ DocRun DocFormats::run(Bytes changes, const DocRun& base) const
 void DocFormats::applyToParagraph(Bytes changes, DocParagraph& paragraph, bool mayRefer) const
 {
     ParagraphStyle& style = paragraph.style;
-    forEachChange(changes, [&](int code, Bytes value) {
+    visit(changes, [&](int code, Bytes value) {
         switch (code) {
         case oldAlignment:
         case alignment: style.alignment = Alignment(std::min(value.u8(0), int(Alignment::justified))); break;

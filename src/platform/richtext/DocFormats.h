@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/Builder.h"
 #include "platform/richtext/DocFile.h"
 
 #include <QHash>
@@ -26,7 +27,8 @@ struct DocParagraph {
 /// Works out formats from a .doc file's styles and the lists of changes that it makes to them.
 class DocFormats {
 public:
-    explicit DocFormats(const DocFile& file);
+    /// Charges the work of reading the changes to the builder.
+    DocFormats(const DocFile& file, Builder& builder);
 
     /// Of the paragraph whose mark is at that position.
     DocParagraph paragraph(qsizetype position);
@@ -45,8 +47,10 @@ private:
     QList<Style> chain(int number) const;
     void applyToRun(int code, Bytes value, const DocRun& base, DocRun& run) const;
     void applyToParagraph(Bytes changes, DocParagraph& paragraph, bool mayRefer) const;
+    void visit(Bytes changes, const std::function<void(int code, Bytes value)>& visitor) const;
 
     const DocFile& m_file;
+    Builder& m_builder;
     QStringList m_fonts;
     QList<Style> m_styles;
     DocParagraph m_defaults;

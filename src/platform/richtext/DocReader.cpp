@@ -37,7 +37,7 @@ public:
     explicit DocReader(const QByteArray& bytes)
         : m_file(bytes)
         , m_text(m_file.text())
-        , m_formats(m_file)
+        , m_formats(m_file, m_builder)
         , m_lists(listsOf(m_file))
         , m_pictures(m_file)
     {
@@ -217,10 +217,10 @@ private:
 
     const DocFile m_file;
     const QString& m_text;
+    Builder m_builder;
     DocFormats m_formats;
     ListCatalogue m_lists;
     DocPictures m_pictures;
-    Builder m_builder;
     QHash<qsizetype, Range> m_notes;   ///< By the position of their mark.
     QHash<qsizetype, Bytes> m_anchors; ///< Likewise.
     QSet<qsizetype> m_sectionMarks;
