@@ -14,6 +14,9 @@ class Builder {
 public:
     enum class Margin { header, footer };
 
+    /// What it costs to look at one node or property of a file.
+    static constexpr qsizetype costOfVisit = 16;
+
     /// Counts memory or work. A small file can ask for the same thing over and over, so there is a limit to the sum,
     /// at which the file is refused. Also checks for cancellation.
     void charge(qsizetype bytes);

@@ -57,7 +57,7 @@ public:
     explicit DocxReader(const Package& package)
         : m_package(package)
         , m_main(part(part({}).partsByType.value(u"officeDocument"_s)))
-        , m_styles(related(u"styles"_s).root, related(u"numbering"_s).root, related(u"theme"_s).root)
+        , m_styles(related(u"styles"_s).root, related(u"numbering"_s).root, related(u"theme"_s).root, m_builder)
     {
         for (const QString& kind : {u"footnote"_s, u"endnote"_s}) {
             for (const XmlNode* note : related(kind + u's').root.all(kind))
@@ -98,8 +98,7 @@ private:
 
     void readChildren(const XmlNode& node, const Place& place)
     {
-        constexpr qsizetype costOfVisit = 16;
-        m_builder.charge(qsizetype(node.children.size()) * costOfVisit);
+        m_builder.charge(qsizetype(node.children.size()) * Builder::costOfVisit);
         for (const XmlNode& child : node.children) {
             if (child && !readRunContent(child, place) && !readReference(child, place))
                 readContainer(child, place);
@@ -268,9 +267,9 @@ private:
     const Package& m_package;
     std::map<QString, Part> m_parts;
     const Part& m_main;
+    Builder m_builder;
     DocxStyles m_styles;
     QHash<QString, const XmlNode*> m_notes;
-    Builder m_builder;
     int m_depth = 0;
 };
 

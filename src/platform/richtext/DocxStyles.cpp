@@ -86,8 +86,9 @@ void readLevel(const XmlNode& node, ListDefinition& levels)
 
 } // namespace
 
-DocxStyles::DocxStyles(const XmlNode& styles, const XmlNode& numbering, const XmlNode& theme)
-    : m_headingFont(theme.find(u"majorFont")[u"latin"].attribute(u"typeface"))
+DocxStyles::DocxStyles(const XmlNode& styles, const XmlNode& numbering, const XmlNode& theme, Builder& builder)
+    : m_builder(builder)
+    , m_headingFont(theme.find(u"majorFont")[u"latin"].attribute(u"typeface"))
     , m_bodyFont(theme.find(u"minorFont")[u"latin"].attribute(u"typeface"))
 {
     constexpr double sizeWithoutStyles = 10;
@@ -143,6 +144,7 @@ QList<const XmlNode*> DocxStyles::chain(const QString& id) const
 
 void DocxStyles::apply(const XmlNode& runProperties, RunFormat& format) const
 {
+    m_builder.charge(qsizetype(runProperties.children.size()) * Builder::costOfVisit);
     for (const XmlNode& node : runProperties.children) {
         if (node.name == u"b") {
             format.font.isBold = isOn(node);

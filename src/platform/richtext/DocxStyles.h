@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/Builder.h"
 #include "platform/richtext/Numbering.h"
 #include "platform/richtext/Reading.h"
 #include "platform/richtext/XmlNode.h"
@@ -19,7 +20,8 @@ public:
         int level = 0;
     };
 
-    DocxStyles(const XmlNode& styles, const XmlNode& numbering, const XmlNode& theme);
+    /// Charges the work of applying properties to the builder: every run can name a long chain of styles.
+    DocxStyles(const XmlNode& styles, const XmlNode& numbering, const XmlNode& theme, Builder& builder);
 
     Resolved paragraph(const XmlNode& properties);
     RunFormat run(const XmlNode& properties, RunFormat format) const;
@@ -30,6 +32,7 @@ private:
     void apply(const XmlNode& runProperties, RunFormat& format) const;
     void readLists(const XmlNode& numbering);
 
+    Builder& m_builder;
     QString m_headingFont;
     QString m_bodyFont;
     QString m_defaultStyle;

@@ -40,7 +40,7 @@ class OdtReader {
 public:
     OdtReader(const Package& package, const XmlNode& file, Builder& builder)
         : m_package(package)
-        , m_styles(package.xml(u"styles.xml"_s), file)
+        , m_styles(package.xml(u"styles.xml"_s), file, builder)
         , m_builder(builder)
     {
     }
@@ -69,8 +69,7 @@ private:
 
     void readBlocks(const XmlNode& container, Flow& flow, Item* item)
     {
-        constexpr qsizetype costOfVisit = 16;
-        m_builder.charge(qsizetype(container.children.size() + 1) * costOfVisit);
+        m_builder.charge(qsizetype(container.children.size() + 1) * Builder::costOfVisit);
         for (const XmlNode& node : container.children)
             readBlock(node, flow, item);
     }

@@ -88,7 +88,8 @@ ListDefinition definitionOf(const XmlNode& style)
 
 } // namespace
 
-OdtStyles::OdtStyles(const XmlNode& stylesFile, const XmlNode& ownFile)
+OdtStyles::OdtStyles(const XmlNode& stylesFile, const XmlNode& ownFile, Builder& builder)
+    : m_builder(builder)
 {
     for (const XmlNode* file : {&stylesFile, &ownFile}) {
         for (const XmlNode* font : (*file)[u"font-face-decls"].all(u"font-face"))
@@ -128,6 +129,7 @@ QList<const XmlNode*> OdtStyles::chain(const QString& family, const QString& nam
 void OdtStyles::apply(const XmlNode& textProperties, RunFormat& format) const
 {
     constexpr int boldWeight = 600;
+    m_builder.charge(qsizetype(textProperties.attributes.size()) * Builder::costOfVisit);
     for (const auto& [name, value] : textProperties.attributes) {
         if (name == u"font-weight")
             format.font.isBold = value == u"bold" || value.toInt() >= boldWeight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/Builder.h"
 #include "platform/richtext/Numbering.h"
 #include "platform/richtext/Reading.h"
 #include "platform/richtext/XmlNode.h"
@@ -17,7 +18,8 @@ public:
         QString listStyle;
     };
 
-    OdtStyles(const XmlNode& stylesFile, const XmlNode& ownFile);
+    /// Charges the work of applying properties to the builder: every span can name a long chain of styles.
+    OdtStyles(const XmlNode& stylesFile, const XmlNode& ownFile, Builder& builder);
 
     Resolved paragraph(const QString& name);
     RunFormat span(const QString& name, RunFormat format) const;
@@ -32,6 +34,7 @@ private:
     QList<const XmlNode*> chain(const QString& family, const QString& name) const;
     void apply(const XmlNode& textProperties, RunFormat& format) const;
 
+    Builder& m_builder;
     QHash<std::pair<QString, QString>, const XmlNode*> m_styles; ///< By family and name; a default has no name.
     QHash<QString, QString> m_fonts;
     QHash<QString, Resolved> m_resolved;

@@ -280,6 +280,40 @@ QByteArray docOfRestyledRuns()
     return compoundFileOf({{u"WordDocument"_s, main}, {u"0Table"_s, table}});
 }
 
+/// Thirty-two styles, each based on the one before and each with many properties, and runs that name the last one.
+QByteArray docxOfRestyledRuns()
+{
+    QString styles;
+    for (int style = 0; style < 32; ++style) {
+        styles += uR"(<style type="character" styleId="s%1"><basedOn val="s%2"/><rPr>%3</rPr></style>)"_s.arg(style)
+                      .arg(style - 1)
+                      .arg(u"<b/>"_s.repeated(10'000));
+    }
+    const QString run = uR"(<r><rPr><rStyle val="s31"/></rPr><t>a</t></r>)"_s;
+    return docxOf(u"<p>%1</p>"_s.arg(run.repeated(1000)),
+                  {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="s" Type="x/styles" Target="s.xml"/></r>)"_s},
+                   {u"s.xml"_s, u"<styles>%1</styles>"_s.arg(styles)}});
+}
+
+/// The same in OpenDocument text.
+QByteArray odtOfRestyledSpans()
+{
+    QString properties;
+    for (int index = 0; index < 255; ++index)
+        properties += u" a%1=''"_s.arg(index);
+    QString styles;
+    for (int style = 0; style < 32; ++style) {
+        styles +=
+            uR"(<style name="s%1" family="text" parent-style-name="s%2"><text-properties%3/></style>)"_s.arg(style)
+                .arg(style - 1)
+                .arg(properties);
+    }
+    const QString spans = uR"(<span style-name="s31">a</span>)"_s.repeated(100'000);
+    return zipOf(
+        {{u"content.xml"_s,
+          u"<d><automatic-styles>%1</automatic-styles><body><text><p>%2</p></text></body></d>"_s.arg(styles, spans)}});
+}
+
 TEST(RichTextReader, RefusesHostileAndDamagedFiles)
 {
     const QByteArray doc = sample(u"doc"_s);
@@ -314,6 +348,8 @@ TEST(RichTextReader, RefusesHostileAndDamagedFiles)
         {"deep RTF", "{\\rtf1" + QByteArray(50'000, '{') + QByteArray(50'001, '}')},
         {"long binary", R"({\rtf1\bin99999999999 a})"},
         {"restyled runs", docOfRestyledRuns()},
+        {"restyled docx runs", docxOfRestyledRuns()},
+        {"restyled odt spans", odtOfRestyledSpans()},
         {"header in itself",
          docxOf(uR"(<headerReference id="h"/>)"_s,
                 {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="h" Target="main.xml"/></r>)"_s}})},
