@@ -6,11 +6,20 @@
 namespace parvalo::RichText {
 namespace {
 
+qsizetype nodesIn(const XmlNode& node)
+{
+    qsizetype count = 1;
+    for (const XmlNode& child : node.children)
+        count += nodesIn(child);
+    return count;
+}
+
 /// One XML file of the package, with the files and addresses that it refers to.
 class Part {
 public:
     Part(const Package& package, const QString& name)
         : root(package.xml(name))
+        , nodeCount(nodesIn(root))
     {
         const QString folder = name.left(name.lastIndexOf(u'/') + 1);
         const QString list = folder + u"_rels/"_s + name.sliced(folder.size()) + u".rels"_s;
@@ -27,6 +36,7 @@ public:
     }
 
     const XmlNode& root;
+    const qsizetype nodeCount;
     QHash<QString, QString> links;
     QHash<QString, QString> parts;
     QHash<QString, QString> partsByType;
@@ -183,6 +193,8 @@ private:
                                 blocksOf(margin.root, margin));
         } else if (node.name == u"relIds") {
             const Part& diagram = part(place.part.parts.value(node.attribute(u"dm")));
+            // Each reference looks through the whole diagram again, also where it finds no text.
+            m_builder.charge(diagram.nodeCount * Builder::costOfVisit);
             Flow flow(m_builder);
             for (const XmlNode* point : diagram.root[u"ptLst"].all(u"pt")) {
                 m_builder.charge(sizeof(Block));

@@ -295,6 +295,16 @@ QByteArray docxOfRestyledRuns()
                    {u"s.xml"_s, u"<styles>%1</styles>"_s.arg(styles)}});
 }
 
+/// A diagram in which no text is found, however often it is looked through.
+QByteArray docxOfEmptyDiagrams()
+{
+    const QString diagram =
+        u"<dataModel><ptLst>%1<pt><t>%1</t></pt></ptLst></dataModel>"_s.arg(u"<x/>"_s.repeated(50'000));
+    return docxOf(
+        uR"(<p>%1</p>)"_s.arg(uR"(<relIds dm="d"/>)"_s.repeated(10'000)),
+        {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="d" Target="d.xml"/></r>)"_s}, {u"d.xml"_s, diagram}});
+}
+
 /// The same in OpenDocument text.
 QByteArray odtOfRestyledSpans()
 {
@@ -349,6 +359,7 @@ TEST(RichTextReader, RefusesHostileAndDamagedFiles)
         {"long binary", R"({\rtf1\bin99999999999 a})"},
         {"restyled runs", docOfRestyledRuns()},
         {"restyled docx runs", docxOfRestyledRuns()},
+        {"empty diagrams", docxOfEmptyDiagrams()},
         {"restyled odt spans", odtOfRestyledSpans()},
         {"header in itself",
          docxOf(uR"(<headerReference id="h"/>)"_s,
