@@ -189,6 +189,8 @@ private:
                 place.flow.addNote(blocksOf(*note, related(kind + u's')), place.format);
         } else if (node.isAny({u"headerReference", u"footerReference"})) {
             const Part& margin = part(place.part.parts.value(node.attribute(u"id")));
+            // Every section names its headers again, and a paragraph's properties are read without being charged.
+            m_builder.charge(margin.nodeCount * Builder::costOfVisit);
             m_builder.addMargin(node.name == u"headerReference" ? Builder::Margin::header : Builder::Margin::footer,
                                 blocksOf(margin.root, margin));
         } else if (node.name == u"relIds") {

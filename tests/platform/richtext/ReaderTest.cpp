@@ -305,6 +305,15 @@ QByteArray docxOfEmptyDiagrams()
         {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="d" Target="d.xml"/></r>)"_s}, {u"d.xml"_s, diagram}});
 }
 
+/// A header whose one paragraph has many properties, and a body that names it again and again.
+QByteArray docxOfCrowdedHeaders()
+{
+    const QString header = u"<hdr><p><pPr>%1</pPr></p></hdr>"_s.arg(u"<x/>"_s.repeated(50'000));
+    return docxOf(
+        uR"(<p><pPr><sectPr>%1</sectPr></pPr></p>)"_s.arg(uR"(<headerReference id="h"/>)"_s.repeated(10'000)),
+        {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="h" Target="h.xml"/></r>)"_s}, {u"h.xml"_s, header}});
+}
+
 /// The same in OpenDocument text.
 QByteArray odtOfRestyledSpans()
 {
@@ -360,6 +369,7 @@ TEST(RichTextReader, RefusesHostileAndDamagedFiles)
         {"restyled runs", docOfRestyledRuns()},
         {"restyled docx runs", docxOfRestyledRuns()},
         {"empty diagrams", docxOfEmptyDiagrams()},
+        {"crowded headers", docxOfCrowdedHeaders()},
         {"restyled odt spans", odtOfRestyledSpans()},
         {"header in itself",
          docxOf(uR"(<headerReference id="h"/>)"_s,
