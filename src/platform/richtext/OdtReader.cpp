@@ -245,7 +245,10 @@ private:
         }
         if (const XmlNode& object = frame[u"object"]) {
             const XmlNode& formula = m_package.xml(object.attribute(u"href") + u"/content.xml"_s);
-            flow.addText(formula[u"semantics"][u"annotation"].content().simplified(), format);
+            const XmlNode& semantics = formula[u"semantics"];
+            // Any number of frames can show the same formula, and it is looked through again for each.
+            m_builder.charge(qsizetype(formula.children.size() + semantics.children.size()) * Builder::costOfVisit);
+            flow.addText(semantics[u"annotation"].content().simplified(), format);
         }
         flow.addAside(blocksOf(frame));
     }

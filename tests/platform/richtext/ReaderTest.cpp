@@ -314,6 +314,15 @@ QByteArray docxOfCrowdedHeaders()
         {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="h" Target="h.xml"/></r>)"_s}, {u"h.xml"_s, header}});
 }
 
+/// A formula that lies behind many other elements, and frames that all show it.
+QByteArray odtOfCrowdedFormulas()
+{
+    const QString formula = u"<math>%1<semantics><annotation>x</annotation></semantics></math>"_s;
+    return zipOf({{u"content.xml"_s, u"<d><body><text><p>%1</p></text></body></d>"_s.arg(
+                                         uR"(<frame><object href="./F"/></frame>)"_s.repeated(10'000))},
+                  {u"F/content.xml"_s, formula.arg(u"<x/>"_s.repeated(50'000))}});
+}
+
 /// The same in OpenDocument text.
 QByteArray odtOfRestyledSpans()
 {
@@ -371,6 +380,7 @@ TEST(RichTextReader, RefusesHostileAndDamagedFiles)
         {"empty diagrams", docxOfEmptyDiagrams()},
         {"crowded headers", docxOfCrowdedHeaders()},
         {"restyled odt spans", odtOfRestyledSpans()},
+        {"crowded formulas", odtOfCrowdedFormulas()},
         {"header in itself",
          docxOf(uR"(<headerReference id="h"/>)"_s,
                 {{u"_rels/main.xml.rels"_s, uR"(<r><Relationship Id="h" Target="main.xml"/></r>)"_s}})},
