@@ -142,15 +142,12 @@ void ToolState::setFiles(const QStringList& list)
 
 void ToolState::add(const QList<QUrl>& urls)
 {
-    const Intake intake = Intake::fromUrls(urls);
-    QStringList suiting = intake.urls;
-    const qsizetype refused =
-        intake.rejected + suiting.removeIf([this](const QString& file) { return !accepts(file); });
-    message = refused > 0 ? u"Only %1 can go here."_s.arg(ToolTexts::noun(screen)) : QString();
+    // Whatever doesn't join the list is reported, also a file given twice or already there.
+    QStringList collected = Intake::fromUrls(urls).urls;
+    collected.removeIf([this](const QString& file) { return !accepts(file) || files.contains(file); });
+    message = collected.size() < urls.size() ? u"Only %1 can go here."_s.arg(ToolTexts::noun(screen)) : QString();
     outcome.reset();
-    QStringList list = files + suiting;
-    list.removeDuplicates();
-    setFiles(list);
+    setFiles(files + collected);
 }
 
 void ToolState::add(const QStringList& paths)

@@ -57,13 +57,23 @@ void choose(ToolState& state, const ToolOptions& chosen)
 TEST_F(ToolStates, TakesOnlyItsOwnKindsAndEachFileOnce)
 {
     ToolState state(S::mergePDFs, {photo(u"grass"), first});
-    state.add(QStringList{first, second, second});
+    state.add(QStringList{second});
     EXPECT_THAT(state.files, ElementsAre(first, second));
     EXPECT_EQ(state.message, QString());
-    for (const QString& refused : {results, photo(u"grass")}) {
-        state.add(QStringList{refused});
-        EXPECT_EQ(state.message, u"Only PDFs can go here."_s);
+    const QStringList refusals[] = {{results}, {photo(u"grass")}, {first, second}};
+    for (const QStringList& refused : refusals) {
+        state.add(refused);
+        EXPECT_EQ(state.message, u"Only PDFs can go here."_s) << refused.join(u' ');
     }
+    EXPECT_THAT(state.files, ElementsAre(first, second));
+
+    ToolState twice(S::organisePDF, {});
+    twice.add(QStringList{second, second});
+    EXPECT_THAT(twice.files, ElementsAre(second));
+    EXPECT_EQ(twice.message, u"Only PDFs can go here."_s);
+    twice.add(QStringList{results, first});
+    EXPECT_THAT(twice.files, ElementsAre(second, first));
+    EXPECT_EQ(twice.message, u"Only PDFs can go here."_s);
 
     Files::remove(second);
     EXPECT_THAT(ToolState(S::mergePDFs, {photo(u"grass")}).files, ElementsAre(first));
