@@ -14,6 +14,7 @@
 #include "ui/tools/ToolView.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <cmath>
 
@@ -172,6 +173,22 @@ SCENE(Tools, FillForm)
     eventually([&] { return shows(tool.view, u"Full name"_s); });
     type(tool.view, u"Full name"_s, u"Ada Lovelace"_s);
     tool.finish();
+}
+
+SCENE(Tools, Waiting)
+{
+    Shown tool(ToolScreen::mergePDFs);
+    tool.add(tool.reports());
+    const QUuid other = JobCenter::shared().add(u"Other"_s, {}, 1, {}, [](const Engine::Progress&) -> QStringList {
+        for (;; QThread::msleep(1))
+            checkCancellation();
+    });
+    press(tool.view, u"⌘Return"_s);
+    tool.picture(u"waiting"_s);
+    click(tool.view, u"Cancel"_s);
+    tool.picture(u"cancelled"_s);
+    JobCenter::shared().cancel(other);
+    eventually([] { return JobCenter::shared().active().isEmpty(); });
 }
 
 SCENE(Tools, Scan)
