@@ -90,6 +90,17 @@ TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
         EXPECT_TRUE(shows(view, u"Never larger than %1 MB, and small videos stay small."_s.arg(size)));
     }
 
+    open(S::convertImages);
+    const std::pair<int, const char*> notes[] = {
+        {89, "Balanced."}, {90, "Near original."}, {75, "Balanced."}, {74, "Smaller files."}};
+    for (const auto& [quality, note] : notes) {
+        view->state().change([quality](ToolOptions& options) { options.imageQuality = quality; });
+        EXPECT_TRUE(shows(view, QString::fromUtf8(note))) << quality;
+    }
+    const QStringList labels = texts(view).filter(QRegularExpression(u"^[A-Z]{3,4}$"_s));
+    EXPECT_EQ(labels,
+              (QStringList{u"JPEG"_s, u"PNG"_s, u"WEBP"_s, u"AVIF"_s, u"HEIC"_s, u"TIFF"_s, u"GIF"_s, u"BMP"_s}));
+
     open(S::transcribe);
     EXPECT_TRUE(shows(view, u"Summary"_s));
     Settings::aiVisible.set(false);
