@@ -89,6 +89,10 @@ SCENE(Tools, Images)
         tool.finish();
         click(tool.view, u"Compare"_s);
         tool.picture(u"compare"_s);
+        if (screen == ToolScreen::resizeImages) {
+            click(tool.view, u"Percent"_s);
+            tool.picture(u"percent"_s);
+        }
     }
 }
 
@@ -100,6 +104,8 @@ SCENE(Tools, BatchRename)
     type(tool.view, u"Find"_s, u"IMG"_s);
     type(tool.view, u"Replace with"_s, u"Lisbon"_s);
     tool.finish();
+    pick(tool.view, u"Change"_s, u"Number"_s);
+    tool.picture(u"numbered"_s);
 }
 
 SCENE(Tools, Pdfs)
