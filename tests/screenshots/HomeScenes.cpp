@@ -50,6 +50,17 @@ SCENE(Home, Files)
     takePicture(&window, u"home-files"_s);
 }
 
+SCENE(Home, OneFileAndSkipped)
+{
+    const Scratch scratch;
+    Shown window;
+    window.home().intake(QStringList{scratch.write(u"Quarterly figures for the board.csv"_s, QByteArray(18'000, ',')),
+                                     scratch.folder(u"Photos"_s)});
+    ASSERT_TRUE(eventually([&] { return !window.home().batch.urls.isEmpty(); }));
+    settle();
+    takePicture(&window, u"home-one-file"_s);
+}
+
 SCENE(Home, JobsAndHistory)
 {
     JobCenter& jobs = JobCenter::shared();
