@@ -125,6 +125,21 @@ TEST_F(HomeState, AnUnreadableStoreIsNeverOverwritten)
     EXPECT_EQ(Settings::recipes.value(), twice);
 }
 
+TEST_F(HomeState, OldWorkflowsMoveOnceAndNeverOverNewerOnes)
+{
+    const QByteArray old = Recipe::encode({mine});
+    Settings::legacyRecipes.set(old);
+    home.appear();
+    EXPECT_EQ(Recipe::load(Settings::recipes.value()), QList{mine});
+    EXPECT_EQ(Settings::legacyRecipes.value(), old);
+
+    const Recipe other(u"Other"_s, Job::image, {Op::mono});
+    Settings::legacyRecipes.set(Recipe::encode({other}));
+    home.appear();
+    EXPECT_EQ(home.saved(), QList{mine});
+    EXPECT_EQ(home.error, QString());
+}
+
 TEST_F(HomeState, ImportsUnderANewIdUpToTheLimit)
 {
     const QByteArray json = mine.toJson().data();
@@ -172,6 +187,14 @@ TEST_F(HomeState, PlacesAndFilesArriveFromTheStore)
     EXPECT_EQ(home.handed, files);
     launcher.go(Launcher::Capture());
     EXPECT_TRUE(eventually([&] { return home.filter == Category::capture; }));
+
+    home.setSearch(u"json"_s);
+    home.setBrowsing(true);
+    launcher.go(Utility(Utility::json));
+    ASSERT_TRUE(eventually([&] { return home.developer.has_value(); }));
+    EXPECT_EQ(home.developer, Utility::json);
+    EXPECT_EQ(home.search, QString());
+    EXPECT_FALSE(home.browsing);
 }
 
 TEST_F(HomeState, TheGuideOpensOnAFirstRunUnlessARequestIsPending)
