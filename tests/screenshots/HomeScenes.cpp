@@ -4,6 +4,7 @@
 #include "engine/JobCenter.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
+#include "ui/app/Opening.h"
 
 #include <QThread>
 
@@ -59,6 +60,14 @@ SCENE(Home, OneFileAndSkipped)
     ASSERT_TRUE(eventually([&] { return !window.home().batch.urls.isEmpty(); }));
     settle();
     takePicture(&window, u"home-one-file"_s);
+}
+
+SCENE(Home, DamagedDraftLink)
+{
+    Shown window;
+    Opening::open({u"parvalo://draft?r=damaged&from=claude-ai"_s}, &window);
+    settle();
+    takePicture(&window, u"home-draft-alert"_s);
 }
 
 SCENE(Home, JobsAndHistory)
