@@ -12,13 +12,13 @@ void Home::present(const Recipe& recipe)
 {
     if (filter != Category::developer && !batch.allows(recipe.job))
         return setError(u"Choose a compatible file group or clear your selection."_s);
+    Recents::note(recipe.title);
     // A plan can come back long after it was asked for, and must not end a run that has begun since.
     if (m_editorWorking) {
         m_launcher.request = {.recipe = recipe};
         return setError({});
     }
     error.clear();
-    Recents::note(recipe.title);
     edit(recipe);
 }
 

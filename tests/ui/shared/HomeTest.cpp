@@ -170,6 +170,14 @@ TEST_F(HomeState, ARequestReplacesTheEditorButWaitsWhileItWorks)
     EXPECT_EQ(home.active.value().note, u"Drafted"_s);
     EXPECT_EQ(home.active.value().files, unsuited);
     EXPECT_FALSE(launcher.request);
+
+    const Recipe later(u"Later"_s, Job::files, {Op::zip});
+    home.setEditorWorking(true);
+    home.present(later);
+    EXPECT_EQ(home.active.value().recipe, mine);
+    EXPECT_EQ(Settings::recents.value().value(0), later.title);
+    home.editorClosed();
+    EXPECT_EQ(home.active.value().recipe, later);
 }
 
 TEST_F(HomeState, PlacesAndFilesArriveFromTheStore)
