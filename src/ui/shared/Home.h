@@ -129,6 +129,8 @@ private:
     QStringList chosenFiles() const;
     void edit(const Recipe& recipe, const std::optional<QString>& text = {}, const std::optional<QString>& note = {});
     void importData(const QByteArray& json);
+    /// At once, for files that come with a workflow.
+    void replaceBatch(const QStringList& files);
     void record(const std::function<void(QList<Recipe>&)>& change);
     void takeRequest();
     void takePlace();

@@ -65,7 +65,7 @@ void Home::showHistory()
 void Home::editFromScreen(const Recipe& recipe, const QStringList& files)
 {
     if (!files.isEmpty())
-        batch = Intake(files);
+        replaceBatch(files);
     QMetaObject::invokeMethod(
         this, [this, recipe] { edit(recipe); }, Qt::QueuedConnection);
 }
@@ -118,15 +118,20 @@ void Home::appear()
     }
 }
 
+void Home::replaceBatch(const QStringList& files)
+{
+    // A check that is still under way would otherwise bring back the files that these replace.
+    m_loading.cancel();
+    batch = Intake(files);
+}
+
 void Home::takeRequest()
 {
     if (!m_launcher.request || m_editorWorking)
         return;
     const Launcher::Request request = *std::exchange(m_launcher.request, {});
-    if (!request.files.isEmpty()) {
-        m_loading.cancel();
-        batch = Intake(request.files);
-    }
+    if (!request.files.isEmpty())
+        replaceBatch(request.files);
     edit(request.recipe, request.text, request.note);
 }
 

@@ -180,6 +180,16 @@ TEST_F(HomeState, ARequestReplacesTheEditorButWaitsWhileItWorks)
     EXPECT_EQ(home.active.value().recipe, later);
 }
 
+TEST_F(HomeState, FilesHandedBackByAToolScreenOutlastAnEarlierCheck)
+{
+    home.intake(QStringList{scratch.write(u"a.png"_s)});
+    const QStringList handedBack{scratch.write(u"b.pdf"_s)};
+    home.editFromScreen(mine, handedBack);
+    ASSERT_TRUE(eventually([&] { return home.active.has_value() && !home.isLoading(); }));
+    EXPECT_EQ(home.batch.urls, handedBack);
+    EXPECT_EQ(home.active->files, handedBack);
+}
+
 TEST_F(HomeState, PlacesAndFilesArriveFromTheStore)
 {
     const QStringList files{scratch.write(u"a.png"_s)};
