@@ -38,6 +38,19 @@ SCENE(Home, Pages)
     takePicture(&window, u"home-search"_s);
 }
 
+SCENE(Home, NothingFound)
+{
+    Shown window;
+    type(&window, u"Describe a workflow"_s, u"make it sparkle like a disco ball"_s);
+    takePicture(&window, u"home-describe-unread"_s);
+    type(&window, u"Find a tool"_s, u"zqx"_s);
+    takePicture(&window, u"home-search-nothing"_s);
+    click(&window, u"Clear search"_s);
+    click(&window, u"All tools and workflows"_s);
+    click(&window, u"Workflows 251"_s);
+    takePicture(&window, u"home-browse-workflows"_s);
+}
+
 SCENE(Home, Files)
 {
     const Scratch scratch;
