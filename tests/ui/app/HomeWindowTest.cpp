@@ -159,6 +159,10 @@ TEST_F(HomeJourney, CopiesTheAssistantConfiguration)
     const Json server = Json::parse(Clipboard::text())[u"mcpServers"][u"local-parvalo"];
     EXPECT_EQ(server[u"command"].string(), Resources::executable());
     EXPECT_EQ(server[u"args"].strings(), QStringList{u"--mcp"_s});
+    // Pasted by hand into an assistant's settings, so it reads as written: the path as it is, the command first.
+    const QString text = Clipboard::text();
+    EXPECT_TRUE(text.contains(u"\"command\": \""_s + Resources::executable() + u'"')) << text;
+    EXPECT_LT(text.indexOf(u"\"command\""), text.indexOf(u"\"args\""));
     EXPECT_TRUE(shows(&window, u"MCP configuration copied"_s));
 }
 

@@ -91,6 +91,35 @@ TEST_F(HomeState, OpensAWorkflowOnTheChosenGroupOrRefusesIt)
     EXPECT_THAT(Settings::recents.value(), ElementsAre(u"New workflow"_s, u"Mine"_s));
 }
 
+TEST_F(HomeState, ANewWorkflowStartsWithTheStepOfItsKindAndOnlyOfKindsTheFilesAllow)
+{
+    struct Case {
+        Job job;
+        QList<std::pair<Op, qint64>> steps;
+    };
+    const Case cases[] = {
+        {Job::image, {{Op::jpeg, 85}}},
+        {Job::hash, {{Op::sha, 1200}}},
+        {Job::text, {}},
+        {Job::video, {}},
+    };
+    for (const auto& [job, steps] : cases) {
+        home.newWorkflow(job);
+        const Recipe& recipe = home.active.value().recipe;
+        QList<std::pair<Op, qint64>> made;
+        for (const Step& step : recipe.pipeline)
+            made.append({step.op, step.number});
+        EXPECT_EQ(made, steps) << job.rawValue();
+        EXPECT_EQ(recipe.title, u"New workflow"_s);
+        EXPECT_EQ(recipe.job, job);
+        home.editorClosed();
+    }
+    EXPECT_EQ(home.newWorkflowKinds(), Job::allCases());
+
+    choose({u"a.png"_s, u"b.pdf"_s});
+    EXPECT_EQ(home.newWorkflowKinds(), (QList<Job>{Job::files, Job::hash}));
+}
+
 TEST_F(HomeState, SavingPutsAWorkflowFirstInPlaceOfItsEarlierSelf)
 {
     const Recipe other(u"Other"_s, Job::image, {Op::mono, Op::png});
