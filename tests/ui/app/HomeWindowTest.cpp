@@ -13,6 +13,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/shared/Launcher.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 
 namespace parvalo {
@@ -100,6 +102,40 @@ TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
     click(&window, u"Pick Colour"_s);
     EXPECT_EQ(window.home().filter, Category::capture);
     EXPECT_FALSE(shows(&window, u"All tools"_s));
+}
+
+TEST_F(HomeJourney, AnotherCategoryOrOtherFilesStartTheColumnAtItsTop)
+{
+    // The window's own column is the one whose content runs longest.
+    QScrollBar* column = nullptr;
+    for (auto* view : window.findChildren<QScrollArea*>()) {
+        if (!column || view->verticalScrollBar()->maximum() > column->maximum())
+            column = view->verticalScrollBar();
+    }
+    const auto scrolledDown = [&] {
+        settle();
+        column->setValue(column->maximum());
+        return column->value() > 0;
+    };
+
+    click(&window, u"Images"_s);
+    ASSERT_TRUE(scrolledDown());
+    click(&window, u"PDF"_s);
+    settle();
+    EXPECT_EQ(column->value(), 0);
+
+    ASSERT_TRUE(scrolledDown());
+    window.home().intake(QStringList{scratch.write(u"a.png"_s)});
+    ASSERT_TRUE(comesToShow(u"a.png"_s));
+    EXPECT_EQ(column->value(), 0);
+
+    // Typing on changes the hits, not the page, and the person stays where they were reading.
+    type(&window, u"Find a tool"_s, u"e"_s);
+    ASSERT_TRUE(scrolledDown());
+    const int scrolled = column->value();
+    type(&window, u"Find a tool"_s, u"e "_s);
+    settle();
+    EXPECT_EQ(column->value(), scrolled);
 }
 
 TEST_F(HomeJourney, ADescriptionIsPreviewedAndBuilt)
