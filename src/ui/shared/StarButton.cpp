@@ -20,8 +20,9 @@ bool StarButton::isOn() const
 
 void StarButton::refresh()
 {
+    // The label's colour rather than white, which would vanish on a light row.
     if (isOn())
-        symbol(u"star.fill"_s)->ink({Ink::primary, 0.85})->tip(u"Remove from Favourites"_s);
+        symbol(u"star.fill"_s)->ink({Ink::primary, 0.78})->tip(u"Remove from Favourites"_s);
     else
         symbol(u"star"_s)->ink({Ink::secondary, 0.7})->tip(u"Add to Favourites"_s);
 }
