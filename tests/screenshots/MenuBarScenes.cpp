@@ -27,6 +27,11 @@ SCENE(MenuBar, Popover)
     takePicture(window, u"popover-nothing"_s);
 
     pocket.setSearch({});
+    pocket.take({QUrl::fromLocalFile(folder.write(u"Scan.jpg"_s)), QUrl::fromLocalFile(folder.write(u"Scan.pdf"_s))});
+    finish();
+    takePicture(window, u"popover-mixed"_s);
+
+    pocket.setSearch({});
     pocket.take({QUrl::fromLocalFile(folder.write(u"Notes.txt"_s, "Some notes"))});
     finish();
     click(window, u"Run on these files"_s);
@@ -52,6 +57,8 @@ SCENE(MenuBar, Launcher)
     Clipboard::copy(QString());
     click(window, u"Paste input"_s);
     takePicture(window, u"launcher-build"_s);
+    type(window, field, u"qqq"_s);
+    takePicture(window, u"launcher-build-short"_s);
     type(window, field, uR"({"name": "Ada"})"_s);
     takePicture(window, u"launcher-pasted"_s);
     panel.show(Utility::json);
