@@ -1,5 +1,6 @@
 #include "screenshots/Scene.h"
 #include "ui/kit/Clipboard.h"
+#include "ui/kit/Controls.h"
 #include "ui/utilities/DeveloperScreen.h"
 #include "ui/utilities/UtilityPane.h"
 
@@ -76,6 +77,38 @@ SCENE(Utilities, Extremes)
         EXPECT_TRUE(eventually([&] { return !shows(pane, u"Paste JSON"_s); }));
         takePicture(pane, u"extreme-"_s + fileName(tool));
     }
+}
+
+/// What the utilities say when they can't answer, and their longest results.
+SCENE(Utilities, Refusals)
+{
+    const std::tuple<Utility, QString, QString, QString> cases[] = {
+        {Utility::regex, u"Pattern"_s, u"(\\d+"_s, u"This expression isn’t valid."_s},
+        {Utility::dns, u"Hostname"_s, u"https://example.com/"_s,
+         u"Enter one hostname without a protocol, port or path."_s},
+        {Utility::units, u"Value"_s, u"12 m"_s, u"Enter a number."_s},
+        {Utility::diff, u"Changed"_s, u"apples\npears\nplums\n"_s, u"Identical"_s},
+    };
+    for (const auto& [tool, input, text, answer] : cases) {
+        auto* pane = new UtilityPane(tool, {}, {}, {});
+        const TestWindow window(Column{pane, Stretch{}});
+        type(pane, input, text);
+        if (tool == Utility::dns)
+            click(pane, u"Look up"_s);
+        EXPECT_TRUE(eventually([&] { return shows(pane, answer); })) << answer;
+        takePicture(pane, u"refusal-"_s + fileName(tool));
+    }
+
+    auto* password = new UtilityPane(Utility::password, {}, {}, {});
+    const TestWindow passwordWindow(Column{password, Stretch{}});
+    find<Slider>(password, u"Length"_s)->setValue(63)->setFocus();
+    press(password, u"Right"_s);
+    takePicture(password, u"longest-password-generator"_s);
+
+    auto* uuids = new UtilityPane(Utility::uuid, {}, {}, {});
+    const TestWindow uuidWindow(Column{uuids, Stretch{}});
+    click(uuids, u"25"_s);
+    takePicture(uuids, u"longest-uuid-generator"_s);
 }
 
 } // namespace
