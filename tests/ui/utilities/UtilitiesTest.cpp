@@ -5,6 +5,7 @@
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/TextEditor.h"
+#include "ui/shared/Favourites.h"
 #include "ui/utilities/DeveloperScreen.h"
 #include "ui/utilities/UtilityPane.h"
 
@@ -75,6 +76,19 @@ TEST(DeveloperScreen, SwitchesUtilitiesAndNotesThem)
     EXPECT_TRUE(shows(sheet, u"12 → 16 bytes"_s));
     press(sheet, u"Escape"_s);
     EXPECT_FALSE(Sheet::topmost(&window));
+}
+
+TEST(DeveloperScreen, PressingTheChosenRowAgainNotesItWithoutStartingOver)
+{
+    TestWindow window;
+    auto* sheet = window.present(new DeveloperScreen(Utility::unicode));
+    EXPECT_TRUE(shows(sheet, Utility(Utility::unicode).detail()));
+    type(sheet, u"Text"_s, u"plain"_s);
+    ASSERT_TRUE(shows(sheet, u"Only plain ASCII characters."_s));
+    Recents::note(u"Elsewhere"_s);
+    click(find<Tile>(sheet, u"Unicode inspector"_s));
+    EXPECT_EQ(Settings::recents.value().first(), u"tool:Unicode inspector"_s);
+    EXPECT_TRUE(shows(sheet, u"Only plain ASCII characters."_s));
 }
 
 TEST(UtilityPane, TakesItsSeedAndTellsTheLauncherWhereToGo)
