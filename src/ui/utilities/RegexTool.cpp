@@ -13,6 +13,7 @@ using Matches = QList<Regex::Match>;
 
 QList<ResultText::Span> highlighted(const Matches& matches)
 {
+    // In the primary ink rather than white, which is as good as lost on a light theme's pale cyan.
     QList<ResultText::Span> spans;
     for (const Regex::Match& match : matches) {
         if (match.end() > match.start())
