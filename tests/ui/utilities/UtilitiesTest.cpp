@@ -117,6 +117,35 @@ TEST(Utilities, PasswordsFollowTheirOptions)
     EXPECT_TRUE(shows(pane, u"Fair · 71 bits"_s));
 }
 
+TEST(Utilities, TheMeterJudgesTheEntropyShown)
+{
+    struct Case {
+        Utility tool;
+        int count;
+        bool symbols;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {Utility::password, 8, false, "Weak · 47 bits"},     {Utility::password, 8, true, "Weak · 49 bits"},
+        {Utility::password, 9, true, "Fair · 55 bits"},      {Utility::password, 12, true, "Strong · 74 bits"},
+        {Utility::password, 16, true, "Strong · 99 bits"},   {Utility::password, 17, false, "Very strong · 101 bits"},
+        {Utility::passphrase, 5, false, "Weak · 42 bits"},   {Utility::passphrase, 6, false, "Fair · 50 bits"},
+        {Utility::passphrase, 9, false, "Strong · 76 bits"}, {Utility::passphrase, 12, false, "Very strong · 101 bits"},
+    };
+    for (const auto& [tool, count, symbols, verdict] : cases) {
+        const Pane pane(tool);
+        if (tool == Utility::password && !symbols)
+            click(pane, u"Symbols"_s);
+        // One step by the keyboard, since a value set in code tells nobody.
+        const QString slider = tool == Utility::password ? u"Length"_s : u"Words"_s;
+        find<Slider>(pane, slider)->setValue(count + 1)->setFocus();
+        press(pane, u"Left"_s);
+        EXPECT_TRUE(shows(pane, QString::fromUtf8(verdict))) << verdict;
+        const QString copied = pane.copied(u"Copy"_s);
+        EXPECT_EQ(tool == Utility::password ? copied.size() : copied.split(u'-').size(), count) << verdict;
+    }
+}
+
 TEST(Utilities, ASeparatorKeepsThePassphrasesWords)
 {
     const Pane pane(Utility::passphrase);
@@ -136,6 +165,16 @@ TEST(Utilities, UuidsComeInBatches)
     press(pane, u"Return"_s);
     EXPECT_EQ(Clipboard::text().toUpper().left(36), Clipboard::text());
     EXPECT_TRUE(shows(pane, Clipboard::text()));
+}
+
+TEST(Utilities, UuidListsGrowToSevenRowsAndThenScroll)
+{
+    const Pane pane(Utility::uuid);
+    for (const auto& [count, height] : {std::pair(1, 38), std::pair(5, 190), std::pair(10, 266), std::pair(25, 266)}) {
+        click(pane, QString::number(count));
+        EXPECT_EQ(pane.copied(count == 1 ? u"Copy"_s : u"Copy all"_s).split(u'\n').size(), count);
+        EXPECT_EQ(pane.view->findChild<ScrollView*>()->height(), height) << count;
+    }
 }
 
 TEST(Utilities, RegexListsMatchesAndOutlivesARunaway)
