@@ -133,7 +133,7 @@ QSize LazyGrid::sizeHint() const
 int LazyGrid::heightForWidth(int width) const
 {
     const int rows = (m_count + columnsAt(width) - 1) / columnsAt(width);
-    return std::max(0, rows * (m_shape.rowHeight + m_shape.spacing) - m_shape.spacing);
+    return std::max(0, rows * m_shape.linePitch() - m_shape.lineGap());
 }
 
 QRect LazyGrid::frameOf(int index) const
@@ -142,7 +142,7 @@ QRect LazyGrid::frameOf(int index) const
     const int pitch = width() + m_shape.spacing;
     const int left = pitch * (index % columns) / columns;
     const int right = pitch * (index % columns + 1) / columns - m_shape.spacing;
-    return {left, index / columns * (m_shape.rowHeight + m_shape.spacing), right - left, m_shape.rowHeight};
+    return {left, index / columns * m_shape.linePitch(), right - left, m_shape.rowHeight};
 }
 
 QList<int> LazyGrid::missingCells() const
@@ -152,7 +152,7 @@ QList<int> LazyGrid::missingCells() const
     const QScrollArea* area = enclosingScrollArea(this);
     const QWidget* view = area ? area->viewport() : window();
     const int top = -mapTo(view, QPoint(0, 0)).y();
-    const int pitch = m_shape.rowHeight + m_shape.spacing;
+    const int pitch = m_shape.linePitch();
     const int columns = columnsAt(width());
     // One row beyond the view, and always the first, so that the Tab key has somewhere to go.
     const int first = std::max(0, top / pitch - 1) * columns;

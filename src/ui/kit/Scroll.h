@@ -41,7 +41,11 @@ public:
         int rowHeight;
         int spacing = 0;
         int columns = 1;
-        int narrowestColumn = 0; ///< When set, there are as many columns as fit.
+        int narrowestColumn = 0;        ///< When set, there are as many columns as fit.
+        std::optional<int> lineSpacing; ///< Between rows, when it isn't the spacing between columns.
+
+        int lineGap() const { return lineSpacing.value_or(spacing); }
+        int linePitch() const { return rowHeight + lineGap(); }
     };
     using Maker = std::function<QWidget*(int index)>;
     /// Where the item that had this index is now, or -1.

@@ -90,7 +90,7 @@ QWidget* imageCell(const ToolState& state, Thumbnails& thumbnails, int index)
         from->setText(sizes.value_or(Path::extension(file).toUpper()));
         to->setText(ToolTexts::targetFormat(state))->shown(!sizes);
     });
-    return Column{Column{thumb}.on(Ink::well, 8)->wide()->fixedHeight(96), name, Row{from, to}.spacing(2),
+    return Column{Column{thumb}.on(Ink::well, 8)->wide()->fixedHeight(96), name, Row{from, to}.spacing(4),
                   sizeChange(state, index, Font::caption)}
         .centred()
         .spacing(6)

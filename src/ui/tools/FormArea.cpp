@@ -47,7 +47,7 @@ QWidget* list(ToolState& state, const QList<Field>& fields)
     }
     auto* rows = new LazyGrid({.rowHeight = 56}, int(fields.size()),
                               [&state, fields](int index) { return row(state, fields[index]); });
-    return Ui::scroll(Column{rows}.padding(Areas::inset, 4));
+    return Ui::scroll(Column{rows}.padding(Areas::inset));
 }
 
 } // namespace

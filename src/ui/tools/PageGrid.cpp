@@ -11,7 +11,7 @@ PageGrid::PageGrid(const ToolState& state, Thumbnails& thumbnails)
     : m_state(state)
     , m_thumbnails(thumbnails)
     , m_header(Ui::note({}, Font::caption.bold()))
-    , m_grid(new LazyGrid({.rowHeight = 129, .spacing = 12, .narrowestColumn = 92}))
+    , m_grid(new LazyGrid({.rowHeight = 129, .spacing = 12, .narrowestColumn = 92, .lineSpacing = 14}))
 {
     Label* others = Areas::othersNote(state, u"Showing the first PDF. The same change applies to the other %1."_s);
     Column{Row{m_header}.padding(Areas::inset, 10, Areas::inset, 0),

@@ -27,7 +27,8 @@ bool isAny(ToolScreen screen, const QList<ToolScreen>& screens)
 
 QWidget* changeBadge(const ToolState& state)
 {
-    Label* badge = Ui::badge({}, state.screen.tint());
+    const Ink tint = state.screen.tint();
+    Label* badge = Ui::badge({}, tint)->on({tint.opacity(0.15), Surface::capsule}, 7, 2);
     state.observe(badge, [=, &state] { badge->setText(u"%1 changing"_s.arg(state.survey.changingNames())); });
     return badge;
 }
