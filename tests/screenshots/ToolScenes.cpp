@@ -122,6 +122,29 @@ SCENE(Tools, Pdfs)
     }
 }
 
+SCENE(Tools, OptionsThatComeAndGo)
+{
+    {
+        Shown tool(ToolScreen::mergePDFs);
+        tool.add(tool.reports());
+        click(find<Toggle>(tool.view, u"Password"_s));
+        type(tool.view, u"Password"_s, u"harbour"_s);
+        tool.picture(u"password"_s);
+    }
+    {
+        Shown tool(ToolScreen::organisePDF);
+        tool.add(tool.reports());
+        pick(tool.view, u"Do this"_s, u"Remove a page"_s);
+        tool.picture(u"remove"_s);
+    }
+    {
+        Shown tool(ToolScreen::scanDocument);
+        tool.add({savedPng(tool.scratch, photoOfSheet(), u"Invoice.png"_s)});
+        click(tool.view, u"Images"_s);
+        tool.picture(u"images"_s);
+    }
+}
+
 SCENE(Tools, Trim)
 {
     for (const ToolScreen screen : {ToolScreen::trimVideo, ToolScreen::trimAudio}) {

@@ -107,6 +107,71 @@ TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
     EXPECT_TRUE(eventually([&] { return !shows(view, u"Summary"_s); }));
 }
 
+TEST_F(ToolJourney, PdfOptionsShowWhatTheirSwitchesAndFilesCallFor)
+{
+    const auto showsField = [&](const QString& name) {
+        return std::ranges::any_of(findAll(view, name),
+                                   [](QWidget* widget) { return dynamic_cast<TextField*>(widget); });
+    };
+    open(S::mergePDFs);
+    EXPECT_FALSE(showsField(u"Password"_s));
+    click(find<Toggle>(view, u"Password"_s));
+    EXPECT_TRUE(shows(view, u"Needed to open the PDF. It isn’t saved anywhere."_s));
+    type(view, u"Password"_s, u"tern"_s);
+    click(find<Toggle>(view, u"Password"_s));
+    EXPECT_FALSE(showsField(u"Password"_s));
+    EXPECT_TRUE(shows(view, u"Lock the merged PDF."_s));
+    EXPECT_EQ(view->state().password, u"tern"_s);
+
+    const QString report = scratch.write(u"a.pdf"_s, reportPdf(3));
+    open(S::organisePDF, {report});
+    pick(view, u"Do this"_s, u"Remove a page"_s);
+    EXPECT_TRUE(shows(view, u"Page 1"_s));
+    EXPECT_FALSE(showsField(u"Pages"_s));
+    pick(view, u"Do this"_s, u"Reverse order"_s);
+    EXPECT_FALSE(shows(view, u"Page 1"_s));
+    EXPECT_FALSE(showsField(u"Pages"_s));
+    EXPECT_FALSE(shows(view, u"The same change applies to each PDF."_s));
+    view->state().add(QStringList{scratch.write(u"b.pdf"_s, reportPdf(1))});
+    EXPECT_TRUE(shows(view, u"The same change applies to each PDF."_s));
+
+    const auto pagesOffered = [&] {
+        QStringList titles;
+        const auto* picker = find<Picker>(view, u"Page"_s);
+        for (int index = 0; index < picker->count(); ++index)
+            titles.append(picker->itemText(index));
+        return titles;
+    };
+    for (const auto& [files, offered] :
+         {std::pair(QStringList(), QStringList{u"Last page"_s, u"Page 1"_s}),
+          {{report}, {u"Last page"_s, u"Page 1"_s, u"Page 2"_s, u"Page 3"_s}},
+          {{scratch.write(u"broken.pdf"_s, "%PDF-1.7 nothing")}, {u"Last page"_s, u"Page 1"_s}}}) {
+        open(S::signPDF, files);
+        EXPECT_TRUE(eventually([&] { return pagesOffered() == offered; })) << pagesOffered().join(u", ");
+    }
+}
+
+TEST_F(ToolJourney, FormAndScanOptionsFollowTheirFields)
+{
+    open(S::fillForm);
+    EXPECT_TRUE(shows(view, u"0 fields found."_s));
+    view->state().add(QStringList{scratch.write(u"a.pdf"_s, formPdf())});
+    ASSERT_TRUE(comesToShow(u"3 fields found."_s));
+    EXPECT_FALSE(find(view, u"Clear answers"_s)->isEnabled());
+    ASSERT_TRUE(comesToShow(u"Full name"_s));
+    type(view, u"Full name"_s, u"Zoë Ng"_s);
+    click(view, u"Clear answers"_s);
+    EXPECT_FALSE(find(view, u"Clear answers"_s)->isEnabled());
+
+    open(S::scanDocument);
+    click(find<Toggle>(view, u"Searchable"_s));
+    const bool searchable = find<Toggle>(view, u"Searchable"_s)->isOn();
+    click(view, u"Images"_s);
+    EXPECT_FALSE(shows(view, u"Searchable"_s));
+    click(view, u"One PDF"_s);
+    EXPECT_EQ(find<Toggle>(view, u"Searchable"_s)->isOn(), searchable);
+}
+
 TEST_F(ToolJourney, RenamesAsTheTableSays)
 {
     open(S::batchRename, {scratch.write(u"IMG_1.jpg"_s), scratch.write(u"notes.txt"_s)});
