@@ -92,7 +92,7 @@ void SignArea::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     paintShadow(painter, page);
     painter.fillRect(page, Qt::white);
-    painter.drawImage(page, m_thumbnails.picture({m_state.files.first(), m_index, page.size() * 2}, this));
+    painter.drawImage(page, m_thumbnails.picture({m_state.files.first(), m_index, page.size() * 2}, this, m_page));
     painter.setClipRect(page);
     paintSignature(painter);
 }

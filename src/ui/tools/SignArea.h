@@ -2,6 +2,8 @@
 
 #include "ui/kit/Chain.h"
 
+#include <QImage>
+
 namespace parvalo {
 
 class Label;
@@ -36,6 +38,7 @@ private:
     int m_index = 0;
     QSizeF m_pageSize;
     QString m_date;
+    QImage m_page;                    ///< Of the page, as last rendered.
     std::optional<QPointF> m_pressed; ///< Where the signature was taken hold of.
     bool m_dragging = false;
     Label* m_caption;

@@ -66,6 +66,13 @@ QImage Thumbnails::picture(const Key& key, QWidget* widget)
     return {};
 }
 
+QImage Thumbnails::picture(const Key& key, QWidget* widget, QImage& shown)
+{
+    if (const QImage made = picture(key, widget); !made.isNull() || m_pictures.contains(key))
+        shown = made;
+    return shown;
+}
+
 void Thumbnails::forget()
 {
     for (Worker& worker : m_workers)
@@ -163,7 +170,7 @@ void Thumb::paintEvent(QPaintEvent*)
     Thumbnails::Key key = m_key;
     if (key.page)
         key.size *= devicePixelRatioF();
-    if (const QImage picture = m_thumbnails.picture(key, this); !picture.isNull()) {
+    if (const QImage picture = m_thumbnails.picture(key, this, m_shown); !picture.isNull()) {
         paintPicture(painter, m_turn == 0 ? picture : picture.transformed(QTransform().rotate(m_turn)));
     } else if (key.page) {
         QRectF sheet({}, QSizeF(key.size).scaled(size(), Qt::KeepAspectRatio));

@@ -29,6 +29,9 @@ public:
 
     /// For a paint event. Null when there is none, or none yet: the widget is then painted again once there is.
     QImage picture(const Key& key, QWidget* widget);
+    /// The same, but until there is one, what `shown` holds, which then becomes this one. A picture that is made anew
+    /// for another size or page so doesn't leave a blank in between.
+    QImage picture(const Key& key, QWidget* widget, QImage& shown);
     /// After this, files are read anew.
     void forget();
 
@@ -79,6 +82,7 @@ private:
     bool m_checkered = false;
     int m_turn = 0;
     std::optional<int> m_number;
+    QImage m_shown;
 };
 
 } // namespace parvalo

@@ -227,6 +227,20 @@ TEST_F(ToolJourney, SignsWhereTheSignatureWasDraggedOnATurnedPage)
     EXPECT_LT(QLineF(ink.center(), QPointF(300 / 4, 400 / 4)).length(), 3);
 }
 
+TEST_F(ToolJourney, SignaturePageStaysInViewWhileItIsRenderedForANewSize)
+{
+    open(S::signPDF, {scratch.write(u"a.pdf"_s, reportPdf(1))});
+    auto* area = find<SignArea>(view, u"Signature on the page"_s);
+    const auto showsText = [&] {
+        const QRect page = area->pageFrame();
+        const QImage above = area->grab(page.adjusted(0, 0, 0, -page.height() / 2)).toImage();
+        return !areaWhere(above, [](const QColor& colour) { return colour.lightness() < 100; }).isEmpty();
+    };
+    ASSERT_TRUE(eventually(showsText));
+    area->resize(area->size() - QSize(40, 40)); // Painted before the new rendering can arrive.
+    EXPECT_TRUE(showsText());
+}
+
 TEST_F(ToolJourney, FillsAndFlattensAForm)
 {
     open(S::fillForm, {scratch.write(u"a.pdf"_s, formPdf())});
