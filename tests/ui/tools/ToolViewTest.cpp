@@ -172,6 +172,44 @@ TEST_F(ToolJourney, FormAndScanOptionsFollowTheirFields)
     EXPECT_EQ(find<Toggle>(view, u"Searchable"_s)->isOn(), searchable);
 }
 
+TEST_F(ToolJourney, WorkAreasSayWhatBecomesOfEachFile)
+{
+    using Change = std::function<void(ToolOptions&)>;
+    const QString heic = scratch.write(u"photo.heic"_s, "x");
+    const QString onePage = scratch.write(u"one.pdf"_s, reportPdf(1));
+    const QString threePages = scratch.write(u"three.pdf"_s, reportPdf(3));
+    const struct {
+        ToolScreen screen;
+        Change options;
+        QStringList files;
+        QStringList shown;
+    } cases[] = {
+        {S::convertImages, [](ToolOptions& options) { options.format = Op::webp; }, {heic}, {u"HEIC"_s, u"WEBP"_s}},
+        {S::convertImages, [](ToolOptions& options) { options.format = Op::jpeg; }, {heic}, {u"HEIC"_s, u"JPG"_s}},
+        {S::removeBackground, [](ToolOptions&) {}, {heic}, {u"HEIC"_s, u"PNG"_s}},
+        {S::organisePDF,
+         [](ToolOptions& options) { options.pageAction = ToolOptions::PageAction::blank; },
+         {threePages},
+         {u"Blank pages are found when it runs."_s, u"Page 3"_s}},
+        {S::redactPDF, [](ToolOptions& options) { options.terms = u"zebra"_s; }, {threePages}, {u"No matches"_s}},
+        {S::redactPDF,
+         [](ToolOptions& options) { options.terms = u"page 1, page 3, PAGE 3"_s; },
+         {threePages},
+         {u"3 on 2 pages"_s}},
+    };
+    for (const auto& [screen, options, files, shown] : cases) {
+        open(screen, files);
+        view->state().change(options);
+        for (const QString& text : shown)
+            EXPECT_TRUE(comesToShow(text)) << screen.rawValue();
+    }
+
+    open(S::mergePDFs, {onePage, threePages});
+    const auto details = [&] { return texts(view).filter(u" pages · "_s); };
+    ASSERT_TRUE(eventually([&] { return details().size() == 2; }));
+    EXPECT_TRUE(details().first().startsWith(u"1 pages · "_s)) << details().first();
+}
+
 TEST_F(ToolJourney, RenamesAsTheTableSays)
 {
     open(S::batchRename, {scratch.write(u"IMG_1.jpg"_s), scratch.write(u"notes.txt"_s)});
