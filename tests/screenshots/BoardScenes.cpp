@@ -3,6 +3,7 @@
 #include "engine/ExportRecord.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
+#include "ui/home/Boards.h"
 #include "ui/home/TryThis.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Kinds.h"
@@ -69,6 +70,21 @@ SCENE(Boards, FirstSight)
     window.resize(1050, 1105);
     showWindow(&window);
     takePicture(&window, u"board-first"_s);
+}
+
+// The window shows only the first row of a category's tiles, so each board is also pictured whole.
+SCENE(Boards, Featured)
+{
+    liveAWeek();
+    Home home;
+    QList<std::pair<QString, QWidget*>> boards{{Category::developer, Boards::developerBento(home)},
+                                               {Category::ai, Boards::aiBento(home)}};
+    for (const Job job : Kinds::browsable())
+        boards.append({job.rawValue(), Boards::featuredBento(home, job)});
+    for (const auto& [name, board] : boards) {
+        TestWindow window(Column{board}.padding(20), {1050, 500});
+        takePicture(&window, u"featured-"_s + name.toLower());
+    }
 }
 
 SCENE(Boards, Suggestions)
