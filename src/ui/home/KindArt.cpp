@@ -21,7 +21,9 @@ Figure photoArt()
 Figure pageArt()
 {
     const auto sheet = [](int index) {
-        return page(1, false)
+        // A little translucent, so that the pages behind show through the fan.
+        return shape(54, 72, {{Ink::white, 0.92}, 4})
+            .shadowed(3, 4)
             .under(print(5).padded(7, 7), Qt::AlignTop | Qt::AlignLeft)
             .under(text(QString::number(index + 1), Font(8).bold(), Tint::gray).padded(3, 3), Qt::AlignBottom)
             .turned((index - 1) * 12, Qt::AlignBottom)
