@@ -176,6 +176,17 @@ TEST_F(Board, TheDeveloperWidgetRenewsOneValueAtATimeAndCopiesItWhole)
     EXPECT_TRUE(shows(board, values()[0]));
 }
 
+TEST_F(Board, OnItsOwnBoardTheDeveloperWidgetOpensTheUtilities)
+{
+    QWidget* board = show(Boards::developerBento(home));
+    click(board, u"All ›"_s);
+    EXPECT_EQ(opened(), u"JSON viewer"_s);
+    EXPECT_TRUE(Settings::recents.value().isEmpty());
+    click(board, u"Timestamp"_s);
+    EXPECT_EQ(opened(), u"Timestamp converter"_s);
+    EXPECT_EQ(Settings::recents.value(), QStringList{u"tool:Timestamp converter"_s});
+}
+
 TEST_F(Board, BadgesFollowTheHistoryUnlessAIIsMissing)
 {
     QWidget* board = show(Boards::featuredBento(home, Job::text));
