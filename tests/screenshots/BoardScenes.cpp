@@ -3,7 +3,9 @@
 #include "engine/ExportRecord.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
+#include "ui/home/Bento.h"
 #include "ui/home/Boards.h"
+#include "ui/home/BoardTiles.h"
 #include "ui/home/TryThis.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Kinds.h"
@@ -85,6 +87,18 @@ SCENE(Boards, Featured)
         TestWindow window(Column{board}.padding(20), {1050, 500});
         takePicture(&window, u"featured-"_s + name.toLower());
     }
+}
+
+// The last tile of the home board in each of its states: AI ready or not, and, with AI hidden, saved workflows.
+SCENE(Boards, LastTile)
+{
+    Home home;
+    auto* bento = new Bento(4, 196, 14);
+    bento->add(BoardTiles::aiCard(home, true))->add(BoardTiles::aiCard(home, false))->add(BoardTiles::savedCard(home));
+    home.save({u"Mine"_s, Job::image, {Op::png}});
+    bento->add(BoardTiles::savedCard(home));
+    TestWindow window(Column{bento}.padding(20), {1050, 236});
+    takePicture(&window, u"board-last-tile"_s);
 }
 
 SCENE(Boards, Suggestions)
