@@ -81,6 +81,30 @@ TEST(Intake, KeepsRegularFilesOnceAndGroupsThem)
     EXPECT_EQ(Intake::fromUrls({QUrl("https://example.org/a.jpg"), QUrl::fromLocalFile(photo)}).rejected, 1);
 }
 
+TEST(Intake, ClassifiesByTheLastExtensionInAnyCase)
+{
+    const std::pair<QString, Job> cases[] = {
+        {"PHOTO.JPG", Job::image},      {"photo.jpeg", Job::image},     {"photo.gif", Job::files},
+        {"archive.zip", Job::files},    {"archive.tar.gz", Job::files}, {"README", Job::files},
+        {"notes.markdown", Job::files}, {"page.htm", Job::files},       {"page.html", Job::text},
+        {"report.pdf.txt", Job::text},  {"letter.DOCX", Job::document}, {"data.csv", Job::csv},
+        {"data.tsv", Job::text},        {"song.aif", Job::audio},       {"clip.m4v", Job::video},
+    };
+    for (const auto& [name, kind] : cases)
+        EXPECT_EQ(Intake::classify("/nowhere/" + name), kind) << name;
+}
+
+TEST(Intake, AnEmptyOneAllowsEveryKindAndSaysSo)
+{
+    const Intake empty{QStringList()};
+    for (const Job job : Job::allCases())
+        EXPECT_TRUE(empty.allows(job)) << job.rawValue();
+    EXPECT_EQ(empty.descriptor(), "0 files · Zero KB");
+
+    const Scratch scratch;
+    EXPECT_EQ(Intake({scratch.write("one.txt", QByteArray(2048, 'x'))}).descriptor(), "1 file · 2 KB");
+}
+
 TEST(HelperPrograms, FailWithAMessage)
 {
     EXPECT_EQ(problemOf([] { Media::invoke("no-such-program", {}); }),

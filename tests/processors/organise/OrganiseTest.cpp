@@ -131,7 +131,9 @@ TEST_F(Organise, ManifestsSatisfyTheStandardTools)
     const QStringList files{scratch.write("in/empty"), scratch.write("in/large", QByteArray((1 << 20) + 1, 'x')),
                             scratch.write("in/back\\slash", "1"), scratch.write("in/forged\n00  a\\b", "2")};
     for (const auto& [op, bits] : {std::pair{Op::sha, "256"}, {Op::sha512, "512"}}) {
-        const QString manifest = run(op, files) + u"/SHA%1.txt"_s.arg(bits);
+        const QString results = run(op, files);
+        EXPECT_EQ(contentsOf(results), QStringList{u"SHA%1.txt"_s.arg(bits)}); // The inputs are not copied.
+        const QString manifest = results + u"/SHA%1.txt"_s.arg(bits);
         EXPECT_EQ(Files::read(manifest).count('\n'), 3);
         const QStringList check{"-C", scratch.file("in"), u"sha%1sum"_s.arg(bits), "--check", "--strict", manifest};
         EXPECT_EQ(runProgram("env", check).status, 0);
