@@ -6,6 +6,7 @@
 #include "model/Utility.h"
 #include "platform/base/Regex.h"
 #include "platform/base/Settings.h"
+#include "platform/base/UserDefaults.h"
 
 #include <QSet>
 
@@ -34,6 +35,100 @@ TEST(Catalog, EveryOperationIsConsistent)
     EXPECT_EQ(sizes, (QList<qsizetype>{58, 28, 81, 38, 17, 3, 31, 37, 7}));
 }
 
+TEST(Catalog, ListsEachOperationUnderEveryKindThatMayUseIt)
+{
+    const auto kindsOf = [](Op op) {
+        QList<Job> kinds;
+        for (const Job job : Job::allCases()) {
+            if (Op::byJob(job).contains(op))
+                kinds.append(job);
+        }
+        return kinds;
+    };
+    const QList<Job> renamed{Job::image, Job::text, Job::csv, Job::files, Job::audio, Job::video};
+    EXPECT_EQ(kindsOf(Op::mediaInfo), (QList<Job>{Job::audio, Job::video}));
+    EXPECT_EQ(kindsOf(Op::extract), (QList<Job>{Job::pdf, Job::document}));
+    EXPECT_EQ(kindsOf(Op::word), (QList<Job>{Job::pdf, Job::document}));
+    EXPECT_EQ(kindsOf(Op::contentName), QList<Job>{Job::files});
+
+    QMap<Op::Group, int> groups;
+    int numbered = 0;
+    int named = 0;
+    for (const Op op : Op::allCases()) {
+        const Tool& tool = op.tool();
+        groups[tool.kind] += 1;
+        numbered += tool.number ? 1 : 0;
+        named += tool.text ? 1 : 0;
+        if (tool.kind == Op::Group::rename && op != Op::contentName) {
+            EXPECT_EQ(kindsOf(op), renamed) << op.rawValue();
+        }
+    }
+    EXPECT_EQ(groups.values(), (QList<int>{154, 74, 11}));
+    EXPECT_EQ(numbered, 44);
+    EXPECT_EQ(named, 19);
+    EXPECT_EQ(Step::example(Op::prefixLines).value, "- ");
+}
+
+TEST(Catalog, ReadsAKindOfStepOnlyByItsExactTitle)
+{
+    for (const Op::Group group : {Op::Group::change, Op::Group::output, Op::Group::rename})
+        EXPECT_EQ(groupFromRawValue(rawValue(group)), group);
+    EXPECT_EQ(rawValue(Op::Group::output), "Output");
+    for (const QStringView text : {u"output", u"", u"Output ", u"Outputs"})
+        EXPECT_FALSE(groupFromRawValue(text)) << text.toString();
+}
+
+TEST(Catalog, BoundsAndSuggestsNumbersByOperation)
+{
+    const std::tuple<Op, Op::Range, QList<qint64>> cases[] = {
+        {Op::frame, {0, 999'999}, {0, 1, 3, 5, 10}},
+        {Op::start, {0, 999'999}, {0, 1, 3, 5, 10}},
+        {Op::gif, {1, 30}, {2, 4, 6, 10}},
+        {Op::percent, {1, 100}, {25, 50, 75}},
+        {Op::volume, {10, 400}, {50, 80, 120, 150, 200}},
+        {Op::webp, {1, 100}, {60, 70, 80, 85, 90, 95}},
+        {Op::setHeight, {1, 8192}, {800, 1200, 1600, 2048}},
+        {Op::duration, {1, 999'999}, {5, 10, 15, 30, 60}},
+        {Op::budget, {1, 999'999}, {100, 200, 500, 1000}},
+        {Op::saturation, {0, 300}, {0, 50, 130, 160}},
+        {Op::rounded, {1, 2000}, {16, 32, 64, 128}},
+        {Op::screenshotFrame, {0, 400}, {32, 64, 96, 128}},
+        {Op::png, {1, 8192}, {}},
+    };
+    for (const auto& [op, range, presets] : cases) {
+        EXPECT_EQ(op.range().lower, range.lower) << op.rawValue();
+        EXPECT_EQ(op.range().upper, range.upper) << op.rawValue();
+        EXPECT_EQ(op.presets(), presets) << op.rawValue();
+    }
+}
+
+TEST(Catalog, PhrasesNameWholePhrasesInAnyLetterCase)
+{
+    // The parameter that a phrase gives, or nothing when the phrase doesn't name the operation.
+    const auto captured = [](Op op, QString phrase) -> std::optional<QString> {
+        for (const QStringView pattern : op.tool().phrases) {
+            const Regex whole(u"^(?:%1)$"_s.arg(pattern), {.ignoreCase = true});
+            if (const auto match = whole.first(phrase))
+                return match->groupCount() > 0 ? match->text(1) : QString();
+        }
+        return {};
+    };
+    const std::tuple<Op, QString, std::optional<QString>> cases[] = {
+        {Op::resize, "resize to 1200 px", "1200"},
+        {Op::resize, "Scale images down to 800 pixels", "800"},
+        {Op::resize, "resize", ""},
+        {Op::resize, "please resize", std::nullopt},
+        {Op::mono, "b&w", ""},
+        {Op::mono, "Desaturate", ""},
+        {Op::mono, "greyscale video", std::nullopt},
+        {Op::greyVideo, "no colour", ""},
+        {Op::budget, "shrink", ""},
+        {Op::compress, "shrink", ""},
+    };
+    for (const auto& [op, phrase, parameter] : cases)
+        EXPECT_EQ(captured(op, phrase), parameter) << op.rawValue() << " " << phrase;
+}
+
 TEST(Catalog, EveryReadyMadeWorkflowIsValidAndHasItsOwnTitle)
 {
     QSet<QString> titles;
@@ -50,6 +145,46 @@ TEST(Catalog, EveryReadyMadeWorkflowIsValidAndHasItsOwnTitle)
     EXPECT_FALSE(readyMade(u"Web images").displayIcon());
 }
 
+TEST(Catalog, ReadyMadeWorkflowsComeInTheirOrderWithTheirDefaults)
+{
+    const QList<Recipe>& all = Recipe::defaults();
+    ASSERT_EQ(all.size(), 251);
+    EXPECT_EQ((QStringList{all[0].title, all[27].title, all[250].title}),
+              (QStringList{"Web images", "File checksums", "Document photos to PDF"}));
+    EXPECT_EQ(Recipe::defaults().first().id, all.first().id);
+
+    QMap<Job, int> kinds;
+    QStringList usingAI;
+    for (const Recipe& recipe : all) {
+        kinds[recipe.job] += 1;
+        if (recipe.usesAI())
+            usingAI.append(recipe.title);
+    }
+    EXPECT_EQ(kinds.values(), (QList<int>{53, 30, 69, 27, 17, 3, 19, 25, 8}));
+    EXPECT_EQ(usingAI, (QStringList{"Summarise text", "Translate text", "Tidy writing", "Summarise a PDF",
+                                    "Summarise a document", "Clean up scanned text", "Alt text for images",
+                                    "Read receipts into CSV", "Name photos by content", "Summarise a recording"}));
+
+    const QList<Step>& watermark = readyMade(u"Watermark photos").pipeline;
+    EXPECT_EQ(watermark[0].number, 1200);
+    EXPECT_EQ(watermark[0].value, "Sample");
+    EXPECT_EQ(watermark[1].number, 85);
+    EXPECT_EQ(watermark[1].value, "");
+    EXPECT_EQ(readyMade(u"Product squares").summary(), "Resize · 1200 px → White square → JPEG · 90 %");
+}
+
+TEST(Catalog, AWorkflowsSymbolIsThatOfItsFirstStepThatHasOne)
+{
+    const std::pair<Recipe, std::optional<QString>> cases[] = {
+        {readyMade(u"Scan photos of documents"), "doc.viewfinder"},
+        {Recipe("Faces", Job::image, {Op::resize, Op::blurFaces, Op::blur, Op::png}), "face.dashed"},
+        {Recipe("Plain", Job::image, {Op::resize, Op::jpeg}), std::nullopt},
+        {Recipe("Empty", Job::image), std::nullopt},
+    };
+    for (const auto& [recipe, symbol] : cases)
+        EXPECT_EQ(recipe.displayIcon(), symbol) << recipe.title;
+}
+
 TEST(Catalog, ExplainsAStepWithItsOwnNumberOrText)
 {
     const std::pair<Step, QString> cases[] = {
@@ -64,6 +199,22 @@ TEST(Catalog, ExplainsAStepWithItsOwnNumberOrText)
         {{Op::prefix, "{s}%1{}"}, "“{s}%1{}photo.jpg”"},
         {{Op::replaceName, "=a=b=c"}, "Replaces “a” with “b=c” in names."},
         {{Op::replaceName, "a="}, "Replaces text in each file name. Write it as old=new."},
+        {{Op::replaceName, "a"}, "Replaces text in each file name. Write it as old=new."},
+        {{Op::jpeg, 89}, "JPEG at 89% quality, balanced."},
+        {{Op::jpeg, 90}, "JPEG at 90% quality, near original."},
+        {{Op::speed, 100}, "Keeps the original speed."},
+        {{Op::speed, 101}, "Plays at 101% speed, faster."},
+        {{Op::volume, 100}, "Keeps the original volume."},
+        {{Op::volume, 50}, "Sets volume to 50%, quieter."},
+        {{Op::volume, 150}, "Sets volume to 150%, louder."},
+        {{Op::brightness, 100}, "Leaves brightness unchanged."},
+        {{Op::saturation, 130}, "Saturation at 130%."},
+        {{Op::start, 7}, "Skips the first 7 sec."},
+        {{Op::headRows, 1}, "Keeps the header and the first 1 row."},
+        {{Op::match, "a+"}, "Keeps lines matching a+"},
+        {Step::example(Op::replaceText), "Replaces “colour” with “color”."},
+        {Step::example(Op::prefix), "“new-photo.jpg”"},
+        {{Op::mono, 5, ""}, "Removes colour."},
     };
     for (const auto& [step, sentence] : cases)
         EXPECT_EQ(step.detail(), sentence);
@@ -81,10 +232,39 @@ TEST(Catalog, ScreensAndUtilitiesMatchEveryWordOfAQuery)
     };
     EXPECT_EQ(screens(u"CUT audio"), QStringList{"Trim Audio"});
     EXPECT_EQ(screens(u"cut"), (QStringList{"Remove Background", "Trim Video", "Trim Audio"}));
+    EXPECT_EQ(screens(u"audio cut"), QStringList{"Trim Audio"});
+    EXPECT_EQ(screens(u"PDF"), (QStringList{"Merge PDFs", "Organise PDF", "Redact PDF", "Extract Text", "Summarise",
+                                            "Sign PDF", "Fill Form", "Scan Documents"}));
+    EXPECT_EQ(screens(u"developer"), QStringList());
     EXPECT_EQ(screens(u"  ").size(), 16);
     Settings::aiVisible.save(false);
     EXPECT_EQ(screens(u"tldr"), QStringList());
     EXPECT_EQ(std::ranges::count_if(Utility::allCases(), [](Utility each) { return each.matches(u"developer"); }), 18);
+    EXPECT_EQ(std::ranges::count_if(Utility::allCases(), [](Utility each) { return each.matches(u"  "); }), 18);
+}
+
+TEST(Catalog, ScreensAndUtilitiesAreFoundByTheirExactStoredNames)
+{
+    EXPECT_EQ(ToolScreen::fromRawValue(u"compressVideo"), ToolScreen::compressVideo);
+    EXPECT_FALSE(ToolScreen::fromRawValue(u"Compress Video"));
+    EXPECT_EQ(Utility::fromRawValue(u"Base64"), Utility::base64);
+    EXPECT_FALSE(Utility::fromRawValue(u"base64"));
+}
+
+TEST(Catalog, SummariseIsOfferedUnlessAIIsSwitchedOff)
+{
+    const auto offersSummarise = [] {
+        const QList<ToolScreen> shown = ToolScreen::shown();
+        return std::pair(shown.size(), shown.contains(ToolScreen::summarise));
+    };
+    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(16), true));
+    Settings::aiVisible.save(false);
+    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(15), false));
+    UserDefaults::standard().update(Settings::aiVisible.key(), [](const Json&) { return Json(u"no"_s); });
+    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(16), true));
+    Settings::aiVisible.save(false);
+    Settings::aiVisible.remove();
+    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(16), true));
 }
 
 TEST(Brand, ANameThatCouldLeaveTheDestinationIsNotUsed)
