@@ -45,6 +45,8 @@ TEST(Validation, ChecksEachStepsParameter)
     const std::pair<Step, QString> cases[] = {
         {{Op::resize, 0, "x"}, "Only named steps accept text parameters. @0"},
         {{Op::resize, 8193}, "Resize requires 1–8192. @0"},
+        {{Op::resize, 0}, "Resize requires 1–8192. @0"},
+        {{Op::resize, 8192}, "Choose an output format."},
         {{Op::keepPages, "3-1"}, "Enter pages such as 1-3 or 2, 5-7. @0"},
         {{Op::replaceText, "a="}, "valid"},
         {{Op::replaceText, "=a=b"}, oldNew},
@@ -53,6 +55,17 @@ TEST(Validation, ChecksEachStepsParameter)
         {{Op::cropRatio, " 16 :x:9"}, "Choose an output format."},
         {{Op::cropRatio, "4:3:2"}, ratio},
         {{Op::cropRatio, "101:1"}, ratio},
+        {{Op::cropRatio, "0:9"}, ratio},
+        {{Op::cropRatio, "16"}, ratio},
+        {{Op::cropRatio, "+16:9"}, "Choose an output format."},
+        {{Op::prefixLines, ""}, "Enter up to 100 characters on one line. @0"},
+        {{Op::prefixLines, QString(101, u'a')}, "Enter up to 100 characters on one line. @0"},
+        {{Op::prefixLines, QString(100, u'a')}, "valid"},
+        {{Op::stampPDF, QString(61, u'a')}, "Enter up to 60 characters of stamp text. @0"},
+        {{Op::stampPDF, " DRAFT "}, "valid"},
+        {{Op::match, QString(121, u'a')}, "Enter a short expression. @0"},
+        {{Op::suffix, ""}, fragment},
+        {{Op::suffix, "a:b"}, fragment},
         {{Op::prefixLines, "a\u2028"}, "Enter up to 100 characters on one line. @0"},
         {{Op::stampPDF, "a\tb"}, "Enter up to 60 characters of stamp text. @0"},
         {{Op::stampPDF, "   "}, "Enter up to 60 characters of stamp text. @0"},
@@ -74,10 +87,17 @@ TEST(Validation, ChecksOrderAndCombinations)
         {Job::image, {Op::read, Op::upper, Op::prefix}, "valid"},
         {Job::image, {Op::png, Op::resize}, move.arg("Resize", "1")},
         {Job::image, {Op::jpeg, Op::png}, move.arg("PNG", "1")},
+        {Job::image, {Op::png, Op::prefix}, "valid"},
+        {Job::image, {Op::resize}, "Choose an output format."},
+        {Job::files, {Op::zip}, "valid"},
         {Job::csv, {Op::json, Op::pretty}, "valid"},
         {Job::csv, {Op::tsv, Op::pretty}, move.arg("Format JSON", "1")},
         {Job::files, {Op::prefix, Op::zip}, "This batch operation runs alone."},
         {Job::audio, {Op::denoise, Op::start, Op::duration, Op::transcribe, Op::summarise}, "valid"},
+        {Job::audio,
+         {Op::normalise, Op::transcribe},
+         "Transcription listens to the sound, so Normalise doesn't apply. @0"},
+        {Job::audio, {Op::greyVideo, Op::mp3}, move.arg("Greyscale video", "0")},
         {Job::audio,
          {Op::transcribe, Op::prefix},
          "Transcription listens to the sound, so Add prefix doesn't apply. @1"},
@@ -90,10 +110,71 @@ TEST(Validation, ChecksOrderAndCombinations)
         {Job::video, {Op::start, Op::start, Op::frame}, "Use one start and one duration."},
         {Job::video, {Op::start, Op::frame}, "Set the frame time directly."},
         {Job::video, {Op::duration, Op::gif}, "Use GIF preview duration."},
+        {Job::video, {Op::duration, Op::duration, Op::videoCap}, "Use one start and one duration."},
         {Job::pdf, {Op::merge, Op::merge}, "Use Merge once."},
     };
     for (const auto& [job, ops, expected] : cases)
         EXPECT_EQ(verdict(Recipe::example("Title", job, ops)), expected);
+}
+
+TEST(Recipe, AnswersFromItsFirstStepOfAnOperation)
+{
+    const Recipe twice = workflow(Job::image, {Step(Op::resize, 800), Step(Op::resize, 400), Step(Op::jpeg, 70)});
+    EXPECT_EQ(twice.number(Op::resize), 800);
+    EXPECT_EQ(twice.limit(), 800);
+    EXPECT_EQ(twice.quality(), 70);
+
+    const Recipe empty("Empty", Job::image);
+    const std::pair<Op, qint64> defaults[] = {{Op::resize, 1200}, {Op::png, 1200}, {Op::sequence, 1}};
+    for (const auto& [op, number] : defaults)
+        EXPECT_EQ(empty.number(op), number) << op.rawValue();
+    EXPECT_EQ(empty.limit(), 0);
+    EXPECT_EQ(empty.quality(), 100);
+    EXPECT_FALSE(empty.output());
+    EXPECT_FALSE(empty.usesAI());
+
+    EXPECT_EQ(Recipe("Both", Job::image, {Op::resize, Op::jpeg, Op::png}).output(), Op::jpeg);
+    EXPECT_TRUE(Recipe("Named", Job::files, {Op::contentName}).usesAI());
+}
+
+TEST(Recipe, LabelsEachStepAndSumsUpTheWorkflow)
+{
+    const std::pair<Step, QString> labels[] = {
+        {{Op::resize, 1600}, "Resize · 1600 px"},  {{Op::jpeg, 85}, "JPEG · 85 %"},
+        {Step(Op::duration), "Duration · 15 sec"}, {Step::example(Op::prefix), "Add prefix · new-"},
+        {Step(Op::prefix), "Add prefix · "},       {Step(Op::mono), "Greyscale"},
+    };
+    for (const auto& [step, label] : labels)
+        EXPECT_EQ(step.summary(), label);
+
+    EXPECT_EQ(workflow(Job::files, {Step(Op::sequence, 5), Step(Op::zip)}).summary(), "Number from 5 → ZIP archive");
+    EXPECT_EQ(Recipe("Empty", Job::text).summary(), "");
+    EXPECT_TRUE(Recipe("Empty", Job::text).steps().isEmpty());
+}
+
+TEST(Recipe, OffersTextStepsOnceItWritesText)
+{
+    const QList<Op>& images = Op::byJob(Job::image);
+    EXPECT_EQ(Recipe("Photos", Job::image, {Op::png}).choices(), images);
+
+    const QList<Op> afterReading = Recipe("Scans", Job::image, {Op::resize, Op::read}).choices();
+    EXPECT_EQ(afterReading.first(images.size()), images);
+    const QList<Op> textSteps = afterReading.sliced(images.size());
+    EXPECT_TRUE(textSteps.contains(Op::upper));
+    EXPECT_FALSE(textSteps.contains(Op::prefix));
+
+    const QList<Op>& tables = Op::byJob(Job::csv);
+    EXPECT_EQ(Recipe("Rows", Job::csv, {Op::json}).choices().sliced(tables.size()),
+              (QList<Op>{Op::pretty, Op::compact}));
+}
+
+TEST(Recipe, AnExampleCarriesTheDefaultTexts)
+{
+    const Step example = Recipe::example("Find matching lines", Job::text, {Op::match}).pipeline.first();
+    const Step plain = Recipe("Find matching lines", Job::text, {Op::match}).pipeline.first();
+    EXPECT_EQ(std::tuple(example.op, example.number, example.value), std::tuple(Op(Op::match), 1200, u"[0-9]+"_s));
+    EXPECT_EQ(std::tuple(plain.op, plain.number, plain.value), std::tuple(Op(Op::match), 1200, QString()));
+    EXPECT_TRUE(Recipe::example("None", Job::text, {}).pipeline.isEmpty());
 }
 
 TEST(PageRanges, ReadsRangesAsWritten)
@@ -112,6 +193,13 @@ TEST(StoredWorkflows, LoadAllOrNothing)
     const QByteArray stored = Recipe::encode(Recipe::defaults());
     EXPECT_EQ(Recipe::load(stored), Recipe::defaults());
     EXPECT_TRUE(Recipe::load({}).isEmpty());
+    EXPECT_TRUE(Recipe::load("[]").isEmpty());
+
+    const Recipe& first = Recipe::defaults().first();
+    const QByteArray upperId = first.id.toString(QUuid::WithoutBraces).toUpper().toLatin1();
+    QByteArray lowerIds = Recipe::encode({first});
+    ASSERT_TRUE(lowerIds.contains(upperId));
+    EXPECT_EQ(Recipe::load(lowerIds.replace(upperId, upperId.toLower())), QList<Recipe>{first});
 
     const std::pair<QByteArray, QByteArray> damage[] = {
         {"\"Resize\"", "\"resize\""}, {"\"value\"", "\"other\""}, {"\"version\":2", "\"version\":1"},
@@ -136,8 +224,14 @@ TEST(StoredWorkflows, MigrateFromTheLegacyForm)
     EXPECT_EQ(square.id, QUuid("0a1b2c3d-0000-4000-8000-000000000001"));
     EXPECT_EQ(load(R"("job": "Images", "limit": 0, "square": false, "png": false, "quality": 80)").first().summary(),
               "JPEG · 80 %");
-    EXPECT_EQ(problemOf([&] { load(R"("job": "Text", "limit": 0, "square": false, "png": false, "quality": 80)"); }),
-              "Choose between 1 and 32 steps with distinct IDs.");
+    const std::pair<QString, QString> refused[] = {
+        {R"("job": "Text", "limit": 0, "square": false, "png": false, "quality": 80)",
+         "Choose between 1 and 32 steps with distinct IDs."},
+        {R"("job": "Images", "limit": 0, "square": true, "png": true, "quality": 80)", "White square requires 1–8192."},
+        {R"("job": "Images", "limit": 0, "square": false, "png": false, "quality": 0)", "JPEG requires 1–100."},
+    };
+    for (const auto& [settings, message] : refused)
+        EXPECT_EQ(problemOf([&] { load(settings); }), message);
 }
 
 } // namespace
