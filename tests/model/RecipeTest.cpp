@@ -222,8 +222,13 @@ TEST(StoredWorkflows, MigrateFromTheLegacyForm)
     const Recipe square = load(R"("job": "Images", "limit": 1600, "square": true, "png": true, "quality": 0)").first();
     EXPECT_EQ(square.steps(), (QStringList{"Resize · 1600 px", "White square · 1600 px", "PNG"}));
     EXPECT_EQ(square.id, QUuid("0a1b2c3d-0000-4000-8000-000000000001"));
-    EXPECT_EQ(load(R"("job": "Images", "limit": 0, "square": false, "png": false, "quality": 80)").first().summary(),
-              "JPEG · 80 %");
+    const std::pair<QString, QString> migrated[] = {
+        {R"("job": "Images", "limit": 0, "square": false, "png": false, "quality": 80)", "JPEG · 80 %"},
+        {R"("job": "PDF", "limit": 1600, "square": true, "png": true, "quality": 80)", "Merge PDFs"},
+        {R"("job": "Checksums", "limit": 0, "square": false, "png": false, "quality": 0)", "SHA-256"},
+    };
+    for (const auto& [settings, summary] : migrated)
+        EXPECT_EQ(load(settings).first().summary(), summary);
     const std::pair<QString, QString> refused[] = {
         {R"("job": "Text", "limit": 0, "square": false, "png": false, "quality": 80)",
          "Choose between 1 and 32 steps with distinct IDs."},
