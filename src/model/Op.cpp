@@ -65,15 +65,6 @@ QString rawValue(Op::Group group)
     return {};
 }
 
-std::optional<Op::Group> groupFromRawValue(QStringView title)
-{
-    for (const Op::Group group : {Op::Group::change, Op::Group::output, Op::Group::rename}) {
-        if (rawValue(group) == title)
-            return group;
-    }
-    return {};
-}
-
 bool Tool::suits(Job job) const
 {
     return std::ranges::find(jobs, job) != jobs.end();

@@ -82,8 +82,6 @@ inline size_t qHash(Op op, size_t seed = 0)
 }
 
 QString rawValue(Op::Group group);
-/// Only the exact title: "Change", "Output" or "Rename".
-std::optional<Op::Group> groupFromRawValue(QStringView title);
 
 /// The catalogue entry of one operation.
 struct Tool {

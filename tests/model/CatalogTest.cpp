@@ -69,15 +69,6 @@ TEST(Catalog, ListsEachOperationUnderEveryKindThatMayUseIt)
     EXPECT_EQ(Step::example(Op::prefixLines).value, "- ");
 }
 
-TEST(Catalog, ReadsAKindOfStepOnlyByItsExactTitle)
-{
-    for (const Op::Group group : {Op::Group::change, Op::Group::output, Op::Group::rename})
-        EXPECT_EQ(groupFromRawValue(rawValue(group)), group);
-    EXPECT_EQ(rawValue(Op::Group::output), "Output");
-    for (const QStringView text : {u"output", u"", u"Output ", u"Outputs"})
-        EXPECT_FALSE(groupFromRawValue(text)) << text.toString();
-}
-
 TEST(Catalog, BoundsAndSuggestsNumbersByOperation)
 {
     const std::tuple<Op, Op::Range, QList<qint64>> cases[] = {
