@@ -8,6 +8,7 @@
 #include "ui/tools/Thumbnails.h"
 #include "ui/tools/ToolState.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 
 namespace parvalo {
@@ -18,6 +19,25 @@ constexpr QSize roomAroundPage{2 * Areas::inset + 28, 2 * Areas::inset + 40};
 constexpr int captionGap = 6;
 constexpr int captionHeight = 14;
 constexpr double keyStep = 4;
+constexpr int placeholderPoints = 18;
+constexpr int smallestPlaceholderPoints = 5;
+constexpr double placeholderMargin = 2;
+const QString placeholder = u"Your signature"_s;
+
+/// The script is wide for its size: rather than run out of a small box, the placeholder shrinks to fit it.
+QFont placeholderFont(QSizeF box)
+{
+    const QSizeF room = box - QSizeF(2 * placeholderMargin, 2 * placeholderMargin);
+    int points = placeholderPoints;
+    QFont font = SignaturePad::script(points);
+    while (points > smallestPlaceholderPoints) {
+        const QSizeF ink = QFontMetricsF(font).tightBoundingRect(placeholder).size();
+        if (ink.width() <= room.width() && ink.height() <= room.height())
+            break;
+        font = SignaturePad::script(--points);
+    }
+    return font;
+}
 
 void paintShadow(Painter& painter, const QRectF& page)
 {
@@ -102,9 +122,9 @@ void SignArea::paintSignature(Painter& painter) const
     const QRectF box = signatureFrame();
     const QImage& signature = m_state.signature;
     if (signature.isNull()) {
-        painter.setFont(SignaturePad::script(18));
+        painter.setFont(placeholderFont(box.size()));
         painter.setPen(Ink(Tint::blue, 0.7).color());
-        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, u"Your signature"_s);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, placeholder);
     } else {
         QRectF fitted({}, QSizeF(signature.size()).scaled(box.size(), Qt::KeepAspectRatio));
         fitted.moveCenter(box.center());

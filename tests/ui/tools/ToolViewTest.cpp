@@ -9,6 +9,7 @@
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
 #include "ui/tools/SignArea.h"
+#include "ui/tools/SignPlace.h"
 #include "ui/tools/ToolView.h"
 
 namespace parvalo {
@@ -277,6 +278,20 @@ TEST_F(ToolJourney, SignaturePageStaysInViewWhileItIsRenderedForANewSize)
     ASSERT_TRUE(eventually(showsText));
     area->resize(area->size() - QSize(40, 40)); // Painted before the new rendering can arrive.
     EXPECT_TRUE(showsText());
+}
+
+TEST_F(ToolJourney, KeepsTheSignaturePlaceholderInsideItsBox)
+{
+    open(S::signPDF, {scratch.write(u"a.pdf"_s, testPdf({{"", ""}}))});
+    ASSERT_TRUE(comesToShow(u"Page 1 of 1 · drag the signature into place"_s));
+    // The smallest box that the Size slider gives.
+    view->state().change(
+        [](ToolOptions& options) { options.signPlace = SignPlace::resized(options.signPlace, 0.12, {}); });
+    auto* area = find<SignArea>(view, u"Signature on the page"_s);
+    const QImage picture = area->grab().toImage();
+    const QRect blue = areaWhere(picture, [](const QColor& colour) { return colour.blue() > colour.red() + 60; });
+    ASSERT_FALSE(blue.isEmpty());
+    EXPECT_TRUE(area->signatureFrame().adjusted(-1, -1, 1, 1).contains(blue));
 }
 
 TEST_F(ToolJourney, FillsAndFlattensAForm)
