@@ -269,6 +269,9 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
         onAccent.palette.setColor(QPalette::ButtonText, Qt::white);
         return QProxyStyle::drawControl(element, &onAccent, painter, widget);
     }
+    if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        combo && element == CE_ComboBoxLabel)
+        return paintComboLabel(*combo, painter, widget);
     switch (element) {
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
@@ -279,6 +282,17 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     case CE_SizeGrip: return;
     default: return QProxyStyle::drawControl(element, option, painter, widget);
     }
+}
+
+void Style::paintComboLabel(const QStyleOptionComboBox& combo, QPainter* painter, const QWidget* widget) const
+{
+    // Qt would cut a long choice off at the arrow, in the middle of a letter.
+    QStyleOptionComboBox fitted = combo;
+    int room = subControlRect(CC_ComboBox, &combo, SC_ComboBoxEditField, widget).width() - 2;
+    if (!combo.currentIcon.isNull())
+        room -= combo.iconSize.width() + 4;
+    fitted.currentText = combo.fontMetrics.elidedText(combo.currentText, Qt::ElideRight, room);
+    QProxyStyle::drawControl(CE_ComboBoxLabel, &fitted, painter, widget);
 }
 
 void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionComboBox;
+
 namespace parvalo {
 
 /// Dresses Qt's own widgets like the kit's: scroll bars, menus, tool tips, pop-up lists, item views and the file panel.
@@ -28,6 +30,9 @@ public:
                      const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;
+
+private:
+    void paintComboLabel(const QStyleOptionComboBox& combo, QPainter* painter, const QWidget* widget) const;
 };
 
 } // namespace parvalo

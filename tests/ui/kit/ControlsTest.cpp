@@ -42,6 +42,24 @@ TEST(Controls, ReportWhatThePersonDoesAndNothingThatIsSet)
     EXPECT_EQ(number->text(), u"640"_s);
 }
 
+TEST(Controls, APickerEndsALongChoiceWithAnEllipsis)
+{
+    const QString choice = u"A very long holiday photograph name from the summer.jpg"_s;
+    Picker* picker = Ui::picker({choice}, 0, {})->maxWidth(200);
+    TestWindow window(Column{picker});
+    // It looks as it would holding the start of the choice and an ellipsis that shows, not cut off at its arrow.
+    const QImage shown = picker->grab().toImage();
+    bool endsInEllipsis = false;
+    for (qsizetype length = 1; length < choice.size() && !endsInEllipsis; ++length) {
+        picker->setTitles({choice.left(length) + u"…"_s});
+        if (picker->grab().toImage() != shown)
+            continue;
+        picker->setTitles({choice.left(length)});
+        endsInEllipsis = picker->grab().toImage() != shown;
+    }
+    EXPECT_TRUE(endsInEllipsis);
+}
+
 TEST(Controls, InputsKeepEveryCharacter)
 {
     QString edited;
