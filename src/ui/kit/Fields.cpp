@@ -7,6 +7,8 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace parvalo {
 
@@ -21,6 +23,22 @@ TextField::TextField(const QString& placeholder, TextAction onEdit)
         if (m_onEdit)
             m_onEdit(text);
     });
+}
+
+void TextField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // Qt hides the placeholder of a centred field once it has the keyboard, which leaves an empty box without a hint.
+    const bool hidesPlaceholder = hasFocus() && alignment().testFlag(Qt::AlignHCenter);
+    if (!hidesPlaceholder || !text().isEmpty() || placeholderText().isEmpty())
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect room =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(room, Qt::AlignCenter, fontMetrics().elidedText(placeholderText(), Qt::ElideRight, room.width()));
 }
 
 TextField* TextField::setText(const QString& text)

@@ -1,3 +1,4 @@
+#include "support/Pictures.h"
 #include "support/widgets/Widgets.h"
 
 #include "ui/kit/Clipboard.h"
@@ -58,6 +59,21 @@ TEST(Controls, APickerEndsALongChoiceWithAnEllipsis)
         endsInEllipsis = picker->grab().toImage() != shown;
     }
     EXPECT_TRUE(endsInEllipsis);
+}
+
+TEST(Controls, ACentredFieldKeepsItsPlaceholderWhileTyping)
+{
+    TextField* field = Ui::field(u"Your name"_s);
+    field->setAlignment(Qt::AlignCenter);
+    QPalette red = field->palette();
+    red.setColor(QPalette::PlaceholderText, Qt::red);
+    field->setPalette(red);
+    TestWindow window(Column{field});
+    field->setFocus();
+    settle();
+    ASSERT_TRUE(field->hasFocus());
+    const QRect hint = areaWhere(field->grab().toImage(), [](const QColor& colour) { return colour == Qt::red; });
+    EXPECT_FALSE(hint.isEmpty());
 }
 
 TEST(Controls, InputsKeepEveryCharacter)
