@@ -25,8 +25,9 @@ RegexOutcome evaluate(const QString& pattern, const QString& sample, bool ignore
                 return outcome.matches.size() < mostMatches;
             });
         return outcome;
-    } catch (const Regex::TooComplex&) {
-        return tooLong;
+    } catch (const Regex::TooComplex& runaway) {
+        // Short texts can run away too, and then their length is not what is wrong.
+        return {.problem = runaway.errorDescription};
     } catch (const Problem&) {
         return {.problem = u"This expression isn’t valid."_s};
     }

@@ -97,7 +97,7 @@ TEST(DeveloperTools, TriesExpressionsWithinLimits)
         {QString(256, u'é') + u'a', u"a"_s, 0, tooLong},
         {u"a"_s, QString(65'536, u'a'), 500, {}},
         {u"a"_s, QString(65'537, u'a'), 0, tooLong},
-        {u"(a+)+$"_s, QString(60, u'a') + u'!', 0, tooLong},
+        {u"(a+)+$"_s, QString(60, u'a') + u'!', 0, u"This expression is too complex for this text."_s},
     };
     for (const auto& [pattern, sample, count, problem] : cases) {
         const RegexOutcome outcome = evaluate(pattern, sample, false);

@@ -181,7 +181,7 @@ TEST(Utilities, RegexListsMatchesAndOutlivesARunaway)
 {
     const Pane pane(Utility::regex, u"A1 a22 "_s + QString(60, u'x') + u'!');
     type(pane, u"Pattern"_s, u"(x+)+$"_s);
-    EXPECT_TRUE(pane.comesToShow(u"Pattern or text too long."_s));
+    EXPECT_TRUE(pane.comesToShow(u"This expression is too complex for this text."_s));
     type(pane, u"Pattern"_s, uR"(a(\d+)(-)?)"_s);
     EXPECT_TRUE(pane.comesToShow(u"1 match"_s));
     click(pane, u"Ignore case"_s);
