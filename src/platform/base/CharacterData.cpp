@@ -22,4 +22,9 @@ bool isIgnorable(char32_t codePoint)
     return u_hasBinaryProperty(UChar32(codePoint), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+bool isFormat(char32_t codePoint)
+{
+    return u_charType(UChar32(codePoint)) == U_FORMAT_CHAR;
+}
+
 } // namespace parvalo::CharacterData

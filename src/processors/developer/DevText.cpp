@@ -24,6 +24,13 @@ bool isInvisible(char32_t codePoint)
     return codePoint >= firstBeyondAscii && (Unicode::isControl(codePoint) || CharacterData::isIgnorable(codePoint));
 }
 
+/// Control characters stay: some of them, such as the next-line mark, hold a text's lines apart.
+bool isDroppedWhenCleaning(char32_t codePoint)
+{
+    return codePoint >= firstBeyondAscii
+           && (CharacterData::isFormat(codePoint) || CharacterData::isIgnorable(codePoint));
+}
+
 Finding::Kind kindOf(char32_t codePoint)
 {
     if (isInvisible(codePoint) || isUnusualSpace(codePoint))
@@ -96,7 +103,7 @@ QString cleaned(const QString& text)
         const char32_t codePoint = Unicode::nextCodePoint(text, index);
         if (isUnusualSpace(codePoint))
             kept += u' ';
-        else if (!isInvisible(codePoint))
+        else if (!isDroppedWhenCleaning(codePoint))
             kept += QStringView(text).sliced(start, index - start);
     }
     return kept;

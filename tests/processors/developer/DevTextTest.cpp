@@ -50,10 +50,10 @@ TEST(DevText, NamesAndSortsWhatIsBeyondAscii)
     EXPECT_TRUE(DevText::inspect(u"plain\t\r\n\x01"_s).isEmpty());
 }
 
-TEST(DevText, CleaningLeavesNothingHidden)
+TEST(DevText, CleaningDropsHiddenMarksButKeepsControls)
 {
-    EXPECT_EQ(DevText::cleaned(u"\uFEFFx\u00A0y\u3000z\u200B\u00AD\uFE0F\x80\x85\x9F\t\né😀\U000E0041"_s),
-              u"x y z\t\né😀"_s);
+    EXPECT_EQ(DevText::cleaned(u"\uFEFFx\u00A0y\u3000z\u200B\u00AD\uFE0F\u0600\x80\x85\x9F\t\né😀\U000E0041"_s),
+              u"x y z\x80\x85\x9F\t\né😀"_s);
 }
 
 TEST(DevText, LoremIsRepeatable)
