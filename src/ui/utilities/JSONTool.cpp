@@ -51,6 +51,8 @@ private:
         if (document) {
             m_copy->setCopyText(document->formatted);
             m_tree->setRoot(std::move(document->root));
+        } else {
+            m_tree->clear();
         }
     }
 

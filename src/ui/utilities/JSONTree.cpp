@@ -39,6 +39,13 @@ void JSONTree::setRoot(JSONNode root)
     showRows();
 }
 
+void JSONTree::clear()
+{
+    m_rows.clear();
+    m_root = {};
+    showRows();
+}
+
 void JSONTree::addChildren(Branch parent, std::vector<Branch>& rows)
 {
     if (!parent.open)

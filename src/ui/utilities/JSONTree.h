@@ -11,6 +11,8 @@ public:
     JSONTree();
     /// The root stays open or closed; its children start open, and all that is deeper closed.
     void setRoot(JSONNode root);
+    /// While there is no document; the next one starts with its root open.
+    void clear();
 
 private:
     struct Branch {

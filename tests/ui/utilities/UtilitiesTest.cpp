@@ -321,6 +321,17 @@ TEST(Utilities, JsonBranchesOpenAndCloseAndALargeDocumentIsReadWhole)
     EXPECT_TRUE(shows(pane, u"Paste JSON"_s));
 }
 
+TEST(Utilities, AJsonRootStaysClosedWhileEditedButOpensAgainAfterABreak)
+{
+    const Pane pane(Utility::json);
+    click(find<Tile>(pane, u"root"_s));
+    type(pane, u"JSON"_s, uR"({"name":"Quintora","owner":null})"_s);
+    EXPECT_FALSE(shows(pane, u"owner"_s));
+    type(pane, u"JSON"_s, uR"({"name":"Quintora","owner":)"_s);
+    type(pane, u"JSON"_s, uR"({"name":"Quintora","owner":null})"_s);
+    EXPECT_TRUE(shows(pane, u"owner"_s));
+}
+
 TEST(Utilities, TheDiffShownIsTheDiffCopiedAfterAnyEdit)
 {
     const Pane pane(Utility::diff);
