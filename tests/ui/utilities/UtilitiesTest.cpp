@@ -290,6 +290,14 @@ TEST(Utilities, CopyTheResultsOfTheirSamples)
     EXPECT_EQ(lorem.copied(u"Copy"_s).count(u"<p>"), 4);
 }
 
+TEST(Utilities, CopyingWithoutHiddenCharactersKeepsTheLineBreaksOfControls)
+{
+    const Pane pane(Utility::unicode);
+    type(pane, u"Text"_s, u"one\u0085two\u200B"_s);
+    EXPECT_TRUE(shows(pane, u"2 hidden"_s));
+    EXPECT_EQ(pane.copied(u"Copy without hidden"_s), u"one\u0085two"_s);
+}
+
 TEST(Utilities, PastedTextStaysExactlyAsItWas)
 {
     const Pane pane(Utility::base64);
