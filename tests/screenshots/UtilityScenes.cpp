@@ -111,5 +111,31 @@ SCENE(Utilities, Refusals)
     takePicture(uuids, u"longest-uuid-generator"_s);
 }
 
+/// The converters and readers when their input doesn't read, and the inspectors when there is nothing to find.
+SCENE(Utilities, Unreadable)
+{
+    const std::tuple<Utility, QString, QString, QString> cases[] = {
+        {Utility::base64, u"Decode"_s, {}, u"That isn't valid Base64 text."_s},
+        {Utility::unicode, u"Text"_s, u"plain text"_s, u"Only plain ASCII characters."_s},
+        {Utility::cleanLinks, u"Text with links"_s, u"https://example.com/?page=2"_s, u"No tracking found"_s},
+        {Utility::json, u"JSON"_s, u"{\"a\": 1,}"_s, u"Not valid JSON. Check commas, quotes and brackets."_s},
+        {Utility::timestamp, u"Time"_s, u"soon"_s,
+         u"Enter Unix seconds, milliseconds or a date such as 12 Dec 2026 9:00."_s},
+        {Utility::bases, u"Hex"_s, u"0xG"_s, u"Not a whole number in that base."_s},
+        {Utility::jwt, u"Token"_s, u"e30.e30"_s, u"This is not a readable JWT."_s},
+        {Utility::qr, u"Text or link"_s, {}, u"0 of 2,000 bytes · medium error correction"_s},
+    };
+    for (const auto& [tool, input, text, answer] : cases) {
+        auto* pane = new UtilityPane(tool, {}, {}, {});
+        const TestWindow window(Column{pane, Stretch{}});
+        if (tool == Utility::base64)
+            click(pane, input);
+        else
+            type(pane, input, text);
+        EXPECT_TRUE(eventually([&] { return shows(pane, answer); })) << answer;
+        takePicture(pane, u"unreadable-"_s + fileName(tool));
+    }
+}
+
 } // namespace
 } // namespace parvalo
