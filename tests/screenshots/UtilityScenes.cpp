@@ -137,5 +137,25 @@ SCENE(Utilities, Unreadable)
     }
 }
 
+/// The hash checker with a chosen file, and with one that can't be read.
+SCENE(Utilities, HashedFile)
+{
+    const Scratch scratch;
+    ScriptedDialogs dialogs;
+    auto* pane = new UtilityPane(Utility::hash, {}, {}, {});
+    const TestWindow window(Column{pane, Stretch{}});
+    type(pane, u"Paste an expected hash to compare"_s, u"900150983CD24FB0D6963F7D28E17F72 "_s);
+    dialogs.willChoose({scratch.write(u"A downloaded installer with a long name.dmg"_s, "abc")});
+    click(pane, u"Choose file…"_s);
+    EXPECT_TRUE(eventually([&] { return shows(pane, u"Matches MD5"_s); }));
+    takePicture(pane, u"hash-checker-file"_s);
+
+    click(pane, u"Use text instead"_s);
+    dialogs.willChoose({scratch.file(u"gone.zip"_s)});
+    click(pane, u"Choose file…"_s);
+    EXPECT_TRUE(eventually([&] { return !texts(pane).filter(u"couldn’t"_s).isEmpty(); }));
+    takePicture(pane, u"hash-checker-unreadable-file"_s);
+}
+
 } // namespace
 } // namespace parvalo
