@@ -288,6 +288,9 @@ TEST(Utilities, CopyTheResultsOfTheirSamples)
     EXPECT_TRUE(shows(lorem, u"155 words"_s));
     click(lorem, u"Increase"_s);
     EXPECT_EQ(lorem.copied(u"Copy"_s).count(u"<p>"), 4);
+    Clipboard::copy(u"elsewhere"_s);
+    press(lorem, u"Return"_s);
+    EXPECT_TRUE(Clipboard::text().startsWith(u"<p>Lorem ipsum dolor sit amet consectetur adipiscing elit. Minim"_s));
 }
 
 TEST(Utilities, CopyingWithoutHiddenCharactersKeepsTheLineBreaksOfControls)
