@@ -1,5 +1,6 @@
 #include "processors/developer/DevText.h"
 
+#include "platform/base/Unicode.h"
 #include "support/Support.h"
 
 namespace parvalo {
@@ -48,6 +49,20 @@ TEST(DevText, NamesAndSortsWhatIsBeyondAscii)
     };
     EXPECT_EQ(DevText::inspect(u"p\u0430😀\u200B\t\u00A0\x85\uFF3B\u0430"_s), expected);
     EXPECT_TRUE(DevText::inspect(u"plain\t\r\n\x01"_s).isEmpty());
+}
+
+TEST(DevText, TellsHiddenLookalikeAndOtherCharactersApart)
+{
+    const std::pair<char32_t, Kind> cases[] = {
+        {0xFF21, Kind::lookalike}, {0x03B1, Kind::lookalike}, {0x037E, Kind::other},  {0xFF3B, Kind::other},
+        {0x00A0, Kind::hidden},    {0x3000, Kind::hidden},    {0xFEFF, Kind::hidden}, {0x0600, Kind::hidden},
+        {0x034F, Kind::hidden},    {0x009F, Kind::hidden},    {0x00E9, Kind::other},
+    };
+    for (const auto& [codePoint, kind] : cases) {
+        const QList<DevText::Finding> findings = DevText::inspect(Unicode::fromCodePoint(codePoint));
+        ASSERT_EQ(findings.size(), 1);
+        EXPECT_EQ(findings.first().kind, kind) << findings.first().code;
+    }
 }
 
 TEST(DevText, CleaningDropsHiddenMarksButKeepsControls)
