@@ -13,6 +13,8 @@ QString joinedWords(QStringView text, QString (*changeWord)(QStringView), QStrin
     return pieces.join(separator);
 }
 
+/// A Windows line end is one character, and ends a line as a line feed does: the same text capitalises alike
+/// whichever way its lines end.
 bool endsSentence(QStringView character)
 {
     return character == u"." || character == u"!" || character == u"?" || character == u"\n" || character == u"\r\n";
