@@ -84,12 +84,15 @@ TEST(TableSteps, WriteOtherFormats)
          "<table>\n  <thead>\n    <tr>\n      <th>&amp;lt;</th>\n    </tr>\n  </thead>\n  <tbody>\n"
          "    <tr>\n      <td>&lt;&quot;<br>\r</td>\n    </tr>\n  </tbody>\n</table>\n"},
         {Op::csvYAML, "name,on\nAlice,\nyes,1", "- name: Alice\n  \"on\": \"\"\n- name: \"yes\"\n  \"on\": \"1\"\n"},
+        {Op::htmlTable, "h",
+         "<table>\n  <thead>\n    <tr>\n      <th>h</th>\n    </tr>\n  </thead>\n  <tbody>\n  </tbody>\n</table>\n"},
         {Op::csvYAML, "name", "[]\n"},
         {Op::json, "b,a\n1,x/y", "[\n  {\n    \"a\": \"x\\/y\",\n    \"b\": \"1\"\n  }\n]"},
     });
     const Recipe minified =
         workflow(Job::csv, {Step(Op::fields), Step(Op::json), Step(Op::compact), Step(Op::upperName)});
     EXPECT_EQ(outcomeOf(u"a\n x/y "_s, minified), uR"([{"a":"x/y"}])"_s);
+    EXPECT_EQ(outcomeOf(u"a,b\n1,2"_s, workflow(Job::csv, {Step(Op::tsv), Step(Op::upperName)})), u"a\tb\n1\t2"_s);
 }
 
 TEST(TableSteps, SayWhyATableDoesNotSuit)
