@@ -82,6 +82,25 @@ SCENE(Settings, WatchedFolders)
     Watcher::shared().shutDown();
 }
 
+SCENE(Settings, WatchedFolderTroubles)
+{
+    Watcher& watcher = Watcher::shared();
+    for (const WatchRule& rule : QList(watcher.rules()))
+        watcher.remove(rule);
+    const QString invoices = QDir::homePath() + u"/Documents/Scanned invoices from the printer in the hall"_s;
+    Files::createFolders(invoices);
+    watcher.add(invoices, u"Invoices renamed last year"_s, false);
+    watcher.add(QDir::homePath() + u"/Dropbox/Gone"_s, u"Web images"_s, false);
+    SettingsView window;
+    window.showSection(u"Automation"_s);
+    showWindow(&window);
+    eventually([&] { return !texts(&window).filter(u"no longer exists"_s).isEmpty(); });
+    click(&window, u"Add…"_s);
+    takePicture(&window, u"settings-watch-troubles"_s);
+    closeMenu();
+    watcher.shutDown();
+}
+
 SCENE(Settings, Guide)
 {
     Favourites::toggle(Favourites::id(ToolScreen::mergePDFs));
