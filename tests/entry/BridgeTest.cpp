@@ -51,6 +51,25 @@ TEST(Bridge, TheProgramHoldsAConversationAndOutlivesGarbage)
     EXPECT_EQ(server.status, 0);
 }
 
+TEST(Bridge, InitializeNamesTheAssistantAndAgreesOnAVersion)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {R"("clientInfo":{"name":"claude-ai"},"protocolVersion":"2024-11-05")", "Claude", "2024-11-05"},
+        {R"("clientInfo":{"name":"Visual Studio Code"},"protocolVersion":"2025-03-26")", "VS Code", "2025-03-26"},
+        {R"("clientInfo":{"name":"vscode-insiders"})", "VS Code", "2025-11-25"},
+        {R"("clientInfo":{"name":"gemini-antigravity"},"protocolVersion":"2026-01-01")", "Antigravity", "2025-11-25"},
+        {R"("clientInfo":{"name":"Zed"},"protocolVersion":7)", "Zed", "2025-11-25"},
+        {R"("clientInfo":{"name":5})", "your assistant", "2025-11-25"},
+        {R"("clientInfo":"Cursor")", "your assistant", "2025-11-25"},
+    };
+    for (const auto& [params, client, version] : cases) {
+        const auto reply = Bridge::respond(Json::parse(R"({"id":1,"method":"initialize","params":{)" + params + "}}"));
+        EXPECT_EQ((*reply)[u"result"][u"protocolVersion"].string(), version) << params;
+        EXPECT_EQ(Bridge::client, client) << params;
+    }
+    Bridge::client = "your assistant";
+}
+
 TEST(Bridge, ToolsRefuseWhatTheyMustNotDo)
 {
     const QString textOnly = "! transform_text runs text and CSV workflows only. Use open_in_app for files.";
