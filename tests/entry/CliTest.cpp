@@ -3,6 +3,7 @@
 #include "entry/Cli.h"
 #include "platform/base/Settings.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <csignal>
@@ -62,6 +63,8 @@ TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
         {{"run", "Web images"}, Cli::usage()},
         {{"run", "Web images", text, "--out"}, "--out needs a folder."},
         {{"run", "Nothing", scratch.file("x/../gone")}, "Not found: " + scratch.file("gone")},
+        {{"run", "--out", scratch.file("a"), "Web images", text, "--out", scratch.file("b")},
+         "Not found: " + Path::join(QDir::currentPath(), "--out")},
         {{"run", "Web images", text}, "None of these files work with Web images (Images)."},
     };
     for (const auto& [arguments, message] : cases) {

@@ -91,6 +91,20 @@ TEST_F(Watching, FailuresGoIntoTheLog)
     EXPECT_EQ(logLine(3), "Can't watch Gone: the folder is missing.");
 }
 
+TEST_F(Watching, TheLogKeepsTheThirtyNewestLinesNewestFirst)
+{
+    watcher->add(scratch.file("Gone 1"), "Web images", false);
+    WatchRule rule = watcher->rules().first();
+    for (int number = 2; number <= 31; ++number) {
+        rule.path = scratch.file("Gone " + QString::number(number));
+        watcher->save(rule);
+    }
+    const QStringList log = watcher->log();
+    ASSERT_EQ(log.size(), 30);
+    EXPECT_EQ(log.first().section("  ", 1), "Can't watch Gone 31: the folder is missing.");
+    EXPECT_EQ(log.last().section("  ", 1), "Can't watch Gone 2: the folder is missing.");
+}
+
 TEST_F(Watching, ALongListForgetsOnlyFilesThatAreGone)
 {
     for (int number = 0; number < 5001; ++number)
