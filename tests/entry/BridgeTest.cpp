@@ -103,6 +103,12 @@ TEST(Bridge, DescribesWhatThereIs)
               readyMade(u"Web images"));
     EXPECT_TRUE(
         called("list_tools", "{}").startsWith("Images — Remove background, Read image text, Resize (number, px), "));
+    EXPECT_TRUE(called("list_tools", "{}").endsWith(", " + Recipe::defaults().last().title));
+    const QString png = called("create_workflow", R"({"title":"T","job":"Images","steps":[{"op":"PNG"}]})");
+    EXPECT_EQ(Recipe::fromJson(Json::parse(png)).pipeline.at(0).number, 1200);
+    EXPECT_EQ(called("transform_text", R"({"text":"b","preset":"Uppercase","steps":[{"op":"Lowercase"}]})"), "B");
+    const QString megabyte = QString(512 * 1024, u'é');
+    EXPECT_EQ(called("transform_text", R"({"preset":"Uppercase","text":")" + megabyte + "\"}"), megabyte.toUpper());
     EXPECT_EQ(Bridge::tools()
                   .items()[2][u"inputSchema"][u"properties"][u"steps"][u"items"][u"properties"][u"op"][u"enum"]
                   .items()
