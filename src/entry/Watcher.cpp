@@ -172,6 +172,7 @@ void Watcher::scan(const QUuid& id)
     if (found == m_rules.cend() || !found->enabled || isBusy(id))
         return;
     const WatchRule& rule = *found;
+    // By the whole title that the picker set: after a rename, a looser match could run another workflow unseen.
     const auto recipe = Cli::titled(rule.workflow, Cli::workflows());
     if (!recipe)
         return note(
