@@ -2,6 +2,7 @@
 
 #include "engine/ExportRecord.h"
 #include "engine/JobCenter.h"
+#include "entry/DraftLink.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/app/Opening.h"
@@ -81,6 +82,18 @@ SCENE(Home, DamagedDraftLink)
     Opening::open({u"parvalo://draft?r=damaged&from=claude-ai"_s}, &window);
     settle();
     takePicture(&window, u"home-draft-alert"_s);
+}
+
+SCENE(Home, DraftLink)
+{
+    Shown window;
+    const Recipe drafted(u"Square product photos for the shop"_s, Job::image, {Op::pad, Op::webp});
+    const QString note = u"I used a white square so that the shop's grid lines up, and WebP to keep the pages light. "
+                         u"Change the size to match your theme, and add a JPEG step if your shop can't show WebP."_s;
+    Opening::open({Bridge::link(drafted, u"claude-ai"_s, note)}, &window);
+    ASSERT_TRUE(eventually([&] { return !texts(&window).filter(u"Drafted by Claude."_s).isEmpty(); }));
+    settle();
+    takePicture(&window, u"home-draft"_s);
 }
 
 SCENE(Home, JobsAndHistory)
