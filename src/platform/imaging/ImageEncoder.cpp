@@ -6,6 +6,10 @@
 #include "platform/imaging/Vips.h"
 
 #include <QBuffer>
+#include <QImageWriter>
+
+#include <map>
+#include <mutex>
 
 namespace parvalo::ImageEncoder {
 namespace {
@@ -66,10 +70,59 @@ QByteArray ico(const Image& image)
     return buffer.data();
 }
 
+bool hasSaver(const char* saver)
+{
+    Vips::start();
+    return vips_type_find("VipsOperation", saver) != 0;
+}
+
+/// The library has the writer even when the codec is missing, so only a trial tells. Smaller pictures than this one
+/// are refused whatever the codec.
+bool encodesASample(VipsForeignHeifCompression compression)
+{
+    constexpr QSize sample(64, 64);
+    try {
+        heif(Image::filled(sample, {128, 128, 128, 255}), compression, 50);
+        return true;
+    } catch (const Problem&) {
+        return false;
+    }
+}
+
+bool isWritable(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::jpeg: return hasSaver("jpegsave_buffer");
+    case ImageFormat::png: return hasSaver("pngsave_buffer");
+    case ImageFormat::tiff: return hasSaver("tiffsave_buffer");
+    case ImageFormat::gif: return hasSaver("gifsave_buffer");
+    case ImageFormat::heic: return hasSaver("heifsave_buffer") && encodesASample(VIPS_FOREIGN_HEIF_COMPRESSION_HEVC);
+    case ImageFormat::avif: return hasSaver("heifsave_buffer") && encodesASample(VIPS_FOREIGN_HEIF_COMPRESSION_AV1);
+    case ImageFormat::icns: return hasSaver("pngsave_buffer"); // It holds PNGs.
+    case ImageFormat::ico: return QImageWriter::supportedImageFormats().contains("ico");
+    case ImageFormat::bmp: return true;   // Our own writer.
+    case ImageFormat::webp: return false; // Another program writes it.
+    }
+    return false;
+}
+
 } // namespace
+
+bool canWrite(ImageFormat format)
+{
+    // Asked only when first needed, since a trial of a codec takes a moment.
+    static std::mutex mutex;
+    static std::map<ImageFormat, bool> known;
+    const std::lock_guard lock(mutex);
+    if (const auto found = known.find(format); found != known.end())
+        return found->second;
+    return known[format] = isWritable(format);
+}
 
 QByteArray encode(const Image& image, ImageFormat format, int quality)
 {
+    if (!canWrite(format))
+        throw Problem(u"Encoder unavailable."_s);
     switch (format) {
     case ImageFormat::jpeg:
         return save(image.flattened(), "jpegsave_buffer",

@@ -17,11 +17,10 @@ using ImageEncoder::encode;
 constexpr qint64 bytesPerKilobyte = 1000;
 constexpr int iconSides[] = {16, 32, 128, 256, 512};
 
-constexpr std::pair<Op, ImageFormat> formatsWithoutQuality[] = {
-    {Op::tiff, ImageFormat::tiff},
-    {Op::bmp, ImageFormat::bmp},
-    {Op::gifImage, ImageFormat::gif},
-    {Op::ico, ImageFormat::ico},
+/// Searched from the top. Of these, only AVIF takes the step's quality.
+constexpr std::pair<Op, ImageFormat> otherFormats[] = {
+    {Op::tiff, ImageFormat::tiff}, {Op::bmp, ImageFormat::bmp},   {Op::gifImage, ImageFormat::gif},
+    {Op::ico, ImageFormat::ico},   {Op::avif, ImageFormat::avif},
 };
 
 /// At the highest quality that fits.
@@ -54,6 +53,13 @@ QByteArray webp(const Image& image, qint64 quality)
     return Files::read(output);
 }
 
+QByteArray inOtherFormat(const Image& image, Op op, ImageFormat format, const Recipe& recipe)
+{
+    if (!ImageEncoder::canWrite(format))
+        throw Problem(op.rawValue() + u" is unavailable."_s);
+    return encode(image, format, format == ImageFormat::avif ? int(recipe.number(op)) : 100);
+}
+
 } // namespace
 
 QByteArray graphic(const Image& image, const Recipe& recipe)
@@ -68,12 +74,10 @@ QByteArray graphic(const Image& image, const Recipe& recipe)
         return encode(image, ImageFormat::heic, int(recipe.number(Op::heic)));
     if (recipe.has(Op::icns))
         return icns(image);
-    for (const auto& [op, format] : formatsWithoutQuality) {
+    for (const auto& [op, format] : otherFormats) {
         if (recipe.has(op))
-            return encode(image, format);
+            return inOtherFormat(image, op, format, recipe);
     }
-    if (recipe.has(Op::avif))
-        return encode(image, ImageFormat::avif, int(recipe.number(Op::avif)));
     if (recipe.png() || recipe.has(Op::favicon))
         return encode(image, ImageFormat::png);
     return encode(image, ImageFormat::jpeg, int(recipe.quality()));
