@@ -309,3 +309,31 @@ TEST(PdfPages, DetailsListWhatTheDocumentSays)
               u"Pages: 3\nPage sizes: 210 × 297 mm, 216 × 279 mm\nTitle:  Plan\nAuthor: Я\nMade with: Pen\n"
               "Created: 2024-02-29\nSelectable text: Yes\n"_s);
 }
+
+TEST(PdfPages, NumbersAndWatermarksTakeTheirSizeFromThePage)
+{
+    const double width = 595.28, height = 841.89;
+    const auto markOn = [&](void (*add)(Pdf::Page&)) {
+        Pdf::Page page = firstPage(testPdf({{{}, "/MediaBox [0 0 595.28 841.89]"}}));
+        add(page);
+        const Pdf::Mark& mark = page.marks().value(0);
+        return std::pair(std::get<Pdf::Label>(mark.content), mark.toFile.mapRect(QRectF({}, mark.size)));
+    };
+    const auto watermark = [&](double fontSize) {
+        return QRectF(0.05 * width, height / 2 - 0.75 * fontSize, 0.9 * width, 1.5 * fontSize);
+    };
+    const double wide = 0.8 * width / (0.62 * 40);
+    const std::tuple<void (*)(Pdf::Page&), double, QRectF> cases[] = {
+        {[](Pdf::Page& page) { Engine::number(page, 12); }, 10, QRectF(width / 2 - 40, 14, 80, 18)},
+        {[](Pdf::Page& page) { Engine::stamp(page, u"X"_s); }, 0.18 * height, watermark(0.18 * height)},
+        {[](Pdf::Page& page) { Engine::stamp(page, u"é"_s.repeated(40)); }, wide, watermark(wide)},
+    };
+    for (const auto& [add, fontSize, box] : cases) {
+        const auto [label, placed] = markOn(add);
+        EXPECT_DOUBLE_EQ(label.fontSize, fontSize);
+        EXPECT_NEAR(placed.left(), box.left(), 1e-9);
+        EXPECT_NEAR(placed.top(), box.top(), 1e-9);
+        EXPECT_NEAR(placed.width(), box.width(), 1e-9);
+        EXPECT_NEAR(placed.height(), box.height(), 1e-9);
+    }
+}
