@@ -28,6 +28,9 @@ void Understanding::setGlance(const Glance& glance, const std::optional<QString>
     if (const auto& recipe = glance.recipe) {
         named(u"Understood as %1: %2"_s.arg(recipe->job.rawValue(), recipe->steps().join(u", then ")));
         set(stepsOf(*recipe));
+        // The line's own name says all of it at once; its pieces read one by one would only repeat it.
+        for (QWidget* piece : findChildren<QWidget*>())
+            Ui::setDecorative(piece);
         return;
     }
     named({});

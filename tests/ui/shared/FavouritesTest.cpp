@@ -1,12 +1,15 @@
 #include "support/widgets/Widgets.h"
 
 #include "platform/base/Settings.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/Symbols.h"
 #include "ui/shared/CaptureAction.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Kinds.h"
 #include "ui/shared/StarButton.h"
 #include "ui/shared/Understanding.h"
+
+#include <QAccessible>
 
 namespace parvalo {
 namespace {
@@ -77,8 +80,26 @@ TEST(Understanding, ShowsTheStepsOrWhyThereAreNone)
 {
     auto* line = new Understanding;
     const TestWindow window(line);
-    line->setGlance({Recipe(u"Mine"_s, Job::image, {Op::mono, Op::png})});
-    EXPECT_EQ(line->accessibleName(), u"Understood as Images: Greyscale, then PNG"_s);
+    const struct {
+        QList<Op> steps;
+        QString name;
+        qsizetype chevrons;
+    } cases[] = {
+        {{Op::mono, Op::png}, u"Understood as Images: Greyscale, then PNG"_s, 1},
+        {{Op::png}, u"Understood as Images: PNG"_s, 0},
+        {{}, u"Understood as Images: "_s, 0},
+    };
+    for (const auto& [steps, name, chevrons] : cases) {
+        line->setGlance({Recipe(u"Mine"_s, Job::image, steps)});
+        settle();
+        EXPECT_EQ(line->accessibleName(), name);
+        EXPECT_EQ(texts(line).filter(u"Images"_s).size(), 1);
+        const QList<Label*> labels = line->findChildren<Label*>();
+        EXPECT_EQ(std::ranges::count_if(labels, [](const Label* label) { return label->text().isEmpty(); }), chevrons)
+            << name;
+        for (QWidget* piece : line->findChildren<QWidget*>())
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(piece)->state().invisible) << name;
+    }
     line->setGlance({{}, u"No idea."_s});
     EXPECT_EQ(texts(&window), QStringList{u"No idea."_s});
     line->setGlance({{}, u"No idea."_s}, u"Later."_s);
