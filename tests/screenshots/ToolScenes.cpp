@@ -90,6 +90,10 @@ SCENE(Tools, Images)
         click(tool.view, u"Compare"_s);
         tool.picture(u"compare"_s);
         if (screen == ToolScreen::resizeImages) {
+            type(tool.view, u"Size"_s, u"0"_s);
+            eventually([&] { return shows(tool.view, u"No preview"_s); });
+            tool.picture(u"no-preview"_s);
+            type(tool.view, u"Size"_s, u"1600"_s);
             click(tool.view, u"Percent"_s);
             tool.picture(u"percent"_s);
         }
