@@ -195,6 +195,23 @@ TEST_F(ToolRuns, VideoPreviewScalesASampleAndStaysNearTheCap)
     EXPECT_THAT(QDir::temp().entryList({u"compare-*"_s}), IsEmpty());
 }
 
+TEST_F(ToolRuns, VideoPreviewShowsTheMiddleOfTheVideoWhateverItsOwnTrim)
+{
+    // Brighter by 20 each second, so that a frame tells the time it was taken at.
+    const QString clip =
+        makeClip(scratch.file(u"ramp.mp4"_s), {.seconds = 10.7, .options = {"-vf", "geq=lum='T*20':cb=128:cr=128"}});
+    const auto brightness = [](const QImage& frame) { return frame.pixelColor(frame.rect().center()).red(); };
+    // A 3-second sample from 3 s: the middle of both is 4.5 s into the video.
+    const int middle = brightness(frameOf(clip, 4.5));
+    ASSERT_GT(std::abs(middle - brightness(frameOf(clip, 8.5))), 40);
+
+    Recipe trimmed(u"Trimmed"_s, Job::video, {Op::mp4});
+    trimmed.pipeline = QList<Step>{Step(Op::start, 8), Step(Op::duration, 1)} + trimmed.pipeline;
+    const Sample sample = ToolPreview::video(trimmed, clip);
+    EXPECT_NEAR(brightness(sample.before), middle, 6);
+    EXPECT_NEAR(brightness(sample.after), middle, 6);
+}
+
 TEST(Signature, IsCroppedToItsInkAndStaysOnThePage)
 {
     EXPECT_EQ(SignaturePad::render({QPolygonF{QPointF(50, 50)}}).size(), QSize(24, 24));
