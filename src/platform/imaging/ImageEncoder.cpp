@@ -165,8 +165,14 @@ QByteArray quickPng(const Image& image)
 QByteArray icns(const QList<Image>& squares)
 {
     QList<Icns::Element> elements;
-    for (const Image& square : squares)
-        elements.append({square.width(), encode(square.withAlpha(), ImageFormat::png)});
+    for (const Image& square : squares) {
+        try {
+            elements.append({square.width(), encode(square.withAlpha(), ImageFormat::png)});
+        } catch (const Problem&) {
+            // Each size is computed only as it is encoded, so this is where resampling fails.
+            throw Problem(u"Icon rendering failed."_s);
+        }
+    }
     return Icns::write(elements);
 }
 
