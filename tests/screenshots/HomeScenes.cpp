@@ -124,6 +124,36 @@ SCENE(Home, JobsAndHistory)
     jobs.clearFinished();
 }
 
+SCENE(Home, JobsWaitingAndEnded)
+{
+    JobCenter& jobs = JobCenter::shared();
+    const auto endless = [](const Engine::Progress& progress) -> QStringList {
+        progress(0, u"Preparing"_s);
+        for (;; QThread::msleep(5))
+            checkCancellation();
+    };
+    jobs.add(u"Sign PDF"_s, u"signature"_s, 1, {}, [](const auto&) -> QStringList {
+        throw Problem(u"Contract for the new office lease, final version.pdf — This PDF is locked. Enter its "
+                      u"password and try again."_s);
+    });
+    ASSERT_TRUE(eventually([&] { return jobs.active().isEmpty(); }));
+    jobs.add(u"Compress Video"_s, u"film.stack"_s, 0, {}, endless);
+    jobs.add(u"Convert Images"_s, u"photo.on.rectangle.angled"_s, 12, {}, endless);
+    jobs.cancel(jobs.add(u"Merge PDFs"_s, u"doc.on.doc"_s, 3, {}, endless));
+    ASSERT_TRUE(eventually([&] { return jobs.entries().at(2).state == JobCenter::Entry::State::running; }));
+
+    Shown window({940, 650});
+    click(&window, u"Jobs"_s);
+    takePicture(&window, u"home-jobs-waiting"_s);
+    press(&window, u"Escape"_s);
+    for (const JobCenter::Entry& entry : jobs.active())
+        jobs.cancel(entry.id);
+    ASSERT_TRUE(eventually([&] { return jobs.active().isEmpty(); }));
+    click(&window, u"Jobs"_s);
+    takePicture(&window, u"home-jobs-ended"_s);
+    jobs.clearFinished();
+}
+
 SCENE(Home, HistoryStates)
 {
     const Scratch results;
