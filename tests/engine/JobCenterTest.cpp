@@ -56,6 +56,19 @@ TEST_F(Jobs, RunOneAtATimeWhateverBecomesOfEach)
     EXPECT_EQ(jobs.badge(), "");
 }
 
+TEST_F(Jobs, FindAndCancelOnlyTheirOwnEntries)
+{
+    const QUuid waiting = add(untilCancelled);
+    EXPECT_EQ(jobs.entry(std::nullopt), std::nullopt);
+    EXPECT_EQ(jobs.entry(QUuid::createUuid()), std::nullopt);
+    jobs.cancel(QUuid::createUuid());
+    EXPECT_EQ(jobs.entry(waiting)->state, State::waiting);
+    jobs.cancel(waiting);
+    ASSERT_TRUE(allEnd());
+    jobs.cancel(waiting);
+    EXPECT_EQ(line(waiting), "Cancelled before it started.");
+}
+
 TEST_F(Jobs, KeepFifteenEndedEntriesAndEveryActiveOne)
 {
     const QUuid oldest = add(untilCancelled);
@@ -100,6 +113,11 @@ TEST(ExportRecord, TheHistoryHoldsThirtyAndStartsAfreshWhenUnreadable)
     EXPECT_EQ(old.date.toUTC().toString(Qt::ISODateWithMs), "2001-01-02T00:00:00.500Z");
     EXPECT_EQ(old.folder, "/a b");
     EXPECT_EQ(ExportRecord::decode(old.inserting(QByteArray(history).replace("CSV", "csv"))), QList{old});
+
+    const QByteArray withoutInput = QByteArray(history).replace(R"(,"input":null)", "");
+    EXPECT_EQ(ExportRecord::decode(withoutInput), QList{old});
+    EXPECT_FALSE(ExportRecord::encode({old}).contains("input"));
+    EXPECT_THAT(ExportRecord::decode(QByteArray(history).replace("null", "\"7\"")), testing::IsEmpty());
 
     for (int count = 1; count <= 30; ++count)
         history = ExportRecord{.count = count, .folder = "/a"}.inserting(history);
