@@ -58,6 +58,8 @@ void ProgressBar::paintEvent(QPaintEvent*)
 {
     Painter painter(this);
     painter.surface(rect(), {{Ink::primary, 0.12}, Surface::capsule});
+    if (m_fraction <= 0)
+        return; // A capsule can't be narrower than it is tall, so nothing done would show as a dot.
     painter.surface(QRectF(0, 0, std::max<double>(width() * m_fraction, height()), height()),
                     {m_tint, Surface::capsule});
 }
