@@ -129,17 +129,38 @@ QString frameRate(const Json& stream)
     return {};
 }
 
-QString videoLine(const Json& stream)
+/// Bits a second of each stream. Matroska, Ogg and FLAC leave that to the container, so the one stream that
+/// lacks it gets what the container's rate leaves over.
+QList<double> streamRates(const Json& report)
+{
+    QList<double> rates;
+    QList<qsizetype> unknown;
+    double known = 0;
+    for (const Json& stream : report[u"streams"].items()) {
+        double rate = numberIn(stream[u"bit_rate"]);
+        if (rate <= 0)
+            rate = numberIn(stream[u"tags"][u"BPS"]);
+        if (const QString type = typeOf(stream); rate <= 0 && (type == u"video" || type == u"audio"))
+            unknown.append(rates.size());
+        known += std::max(0.0, rate);
+        rates.append(rate);
+    }
+    if (unknown.size() == 1)
+        rates[unknown.first()] = numberIn(report[u"format"][u"bit_rate"]) - known;
+    return rates;
+}
+
+QString videoLine(const Json& stream, double rate)
 {
     const auto size = shownSize(stream);
     const QString dimensions = size ? u"%1 × %2"_s.arg(size->width()).arg(size->height()) : u"?"_s;
     QString line = u"Video: %1, %2, %3"_s.arg(codecOf(stream), dimensions, frameRate(stream));
-    if (const double rate = numberIn(stream[u"bit_rate"]); rate > 0)
+    if (rate > 0)
         line += u", %1 Mbps"_s.arg(rate / 1'000'000, 0, 'f', 1);
     return line;
 }
 
-QString audioLine(const Json& stream)
+QString audioLine(const Json& stream, double rate)
 {
     QString line = u"Audio: "_s + codecOf(stream);
     if (const double sampleRate = numberIn(stream[u"sample_rate"]); sampleRate > 0) {
@@ -147,7 +168,7 @@ QString audioLine(const Json& stream)
         line += u", %1 kHz, "_s.arg(sampleRate / 1000, 0, 'f', 1).replace(u".0 kHz"_s, u" kHz"_s);
         line += channels == 1 ? u"mono"_s : channels == 2 ? u"stereo"_s : u"%1 channels"_s.arg(channels);
     }
-    if (const double rate = numberIn(stream[u"bit_rate"]); rate > 0)
+    if (rate > 0)
         line += u", %1 kbps"_s.arg(qint64(rate / 1000));
     return line;
 }
@@ -157,12 +178,15 @@ QStringList streamLines(const Json& report)
     if (report.isNull())
         return {};
     QStringList lines{lengthLine(secondsIn(report))};
-    for (const Json& stream : report[u"streams"].items()) {
+    const QList<double> rates = streamRates(report);
+    const Json::Array& streams = report[u"streams"].items();
+    for (size_t index = 0; index < streams.size(); ++index) {
+        const Json& stream = streams[index];
         const QString type = typeOf(stream);
         if (type == u"video")
-            lines.append(videoLine(stream));
+            lines.append(videoLine(stream, rates[qsizetype(index)]));
         else if (type == u"audio")
-            lines.append(audioLine(stream));
+            lines.append(audioLine(stream, rates[qsizetype(index)]));
         else if (type == u"subtitle")
             lines.append(u"Subtitles: "_s + codecOf(stream));
     }

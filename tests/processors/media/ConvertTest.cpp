@@ -52,6 +52,16 @@ TEST(MediaBitrate, RefusesARateThatWouldBeTooLow)
     EXPECT_EQ(problemOf([] { Media::bitrate(5, 0); }), "Can’t read how long this video is.");
 }
 
+TEST(MediaDetails, NameCodecsByTheirCodeInAnyCase)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"AVC1", "H.264"}, {"hev1", "HEVC (H.265)"}, {"aac ", "AAC"}, {".mp3", "MP3"}, {"c608", "CEA-608 captions"},
+        {"mp4a", "mp4a"},  {"sowt", "sowt"},         {"raw ", "raw"},
+    };
+    for (const auto& [code, name] : cases)
+        EXPECT_EQ(Media::codecName(code), name) << code;
+}
+
 class MediaRun : public testing::Test {
 protected:
     /// The one result.
@@ -168,6 +178,27 @@ TEST_F(MediaRun, DetailsDescribeEachTrack)
                 testing::MatchesRegex("File: phone.mov\nSize: [0-9]+ KB\nContainer: MOV\nLength: 0:02\n"
                                       "Video: H.264, 180 × 320, 25 fps, 0.[0-9] Mbps\n"
                                       "Audio: AAC, 44.1 kHz, stereo, [0-9]+ kbps\n"));
+}
+
+TEST_F(MediaRun, DetailsNameCodecsRatesAndLayoutsOfEveryContainer)
+{
+    const QString srt = scratch.write("cue.srt", "1\n00:00:00,000 --> 00:00:01,000\nHi\n");
+    const std::tuple<QString, Clip, std::string> cases[] = {
+        {"film.mkv",
+         {.seconds = 1, .size = {320, 240}, .sound = "5.1(side)", .options = {"-r", "24000/1001", "-c:a", "ac3"}},
+         "Video: H.264, 320 × 240, 23.98 fps, [0-9]+.[0-9] Mbps\nAudio: Dolby Digital, 44.1 kHz, 6 channels, [0-9]+ kbps"},
+        {"tone.flac", {.size = {}}, "Audio: FLAC, 44.1 kHz, stereo, [0-9]+ kbps"},
+        {"voice.opus", {.size = {}, .sound = "mono"}, "Audio: Opus, 48 kHz, mono, [0-9]+ kbps"},
+        {"phone.wav", {.size = {}, .sound = "mono", .options = {"-ar", "8000"}}, "Audio: PCM, 8 kHz, mono, 128 kbps"},
+        {"talk.mov",
+         {.sound = "", .options = {"-i", srt, "-t", "1", "-c:s", "mov_text"}},
+         "Video: H.264, 160 × 120, 25 fps, [0-9]+.[0-9] Mbps\nSubtitles: Timed text"},
+    };
+    for (const auto& [name, clip, streams] : cases) {
+        const QString details = Media::details(makeClip(scratch.file(name), clip));
+        EXPECT_THAT(details.section('\n', 3).toStdString(), testing::MatchesRegex("Length: 0:0[12]\n" + streams + "\n"))
+            << name;
+    }
 }
 
 TEST_F(MediaRun, CancellingLeavesNothing)
