@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "files/HelperPrograms.h"
 #include "processors/media/Arguments.h"
+#include "processors/media/Join.h"
 #include "processors/media/Probe.h"
 #include "processors/media/Timing.h"
 
@@ -60,6 +61,22 @@ TEST(MediaDetails, NameCodecsByTheirCodeInAnyCase)
     };
     for (const auto& [code, name] : cases)
         EXPECT_EQ(Media::codecName(code), name) << code;
+}
+
+TEST(MediaJoin, CountsTheFilesBeforeOpeningAny)
+{
+    const auto missing = [](qsizetype count) {
+        QStringList files;
+        for (qsizetype index = 0; index < count; ++index)
+            files.append(u"/no/such/%1.mp4"_s.arg(index));
+        return files;
+    };
+    const std::tuple<void (*)(const QStringList&, const QString&), qsizetype, QString> cases[] = {
+        {Media::joinVideos, 33, "Join up to 32 videos at once."},
+        {Media::joinTracks, 65, "Join up to 64 tracks at once."},
+    };
+    for (const auto& [join, count, message] : cases)
+        EXPECT_EQ(problemOf([&] { join(missing(count), "/no/such/out"); }), message) << count;
 }
 
 class MediaRun : public testing::Test {
