@@ -47,6 +47,21 @@ TEST(BlurFaces, PixelatesTheGrownBoxAndNothingElse)
     EXPECT_EQ(after(cup, {Step(Op::blurFaces)}), after(cup, {}));
 }
 
+TEST(Frame, PadsEverySideAndRoundsCornersByTheShorterSide)
+{
+    const Image screenshot = Image::filled({1000, 800}, whitePixel);
+    EXPECT_EQ(Sight::frame(screenshot, 0).size(), QSize(1000, 800));
+
+    const QImage framed = Sight::frame(screenshot, 60).toQImage();
+    ASSERT_EQ(framed.size(), QSize(1120, 920));
+    const std::pair<QPoint, bool> cases[] = {
+        {{63, 63}, false}, // Outside a corner of radius 20, inside one of 6.
+        {{60 + 25, 61}, true}, {{560, 460}, true}, {{30, 460}, false}, {{1090, 460}, false},
+    };
+    for (const auto& [point, isPicture] : cases)
+        EXPECT_EQ(framed.pixelColor(point) == QColor(Qt::white), isPicture) << point.x() << "," << point.y();
+}
+
 TEST(Frame, RefusesAHugeCanvas)
 {
     EXPECT_EQ(problemOf([] {
