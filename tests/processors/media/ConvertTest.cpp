@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 TEST(MediaArguments, FollowTheStepsInEveryLocale)
 {
     const QString opus = "aformat=channel_layouts=7.1|6.1|5.1|5.0|quad|3.0|stereo|mono";
+    const QString evenSides = "pad=ceil(iw/2)*2:ceil(ih/2)*2";
+    const QString trimStart = "silenceremove=start_periods=1:start_threshold=-50dB";
     const std::tuple<QList<Step>, QString, QString> cases[] = {
         {{{Op::start, 5}, Step(Op::rotateVideo), {Op::speed, 150}, Step(Op::compress)},
          "-ss 5 ",
@@ -34,12 +36,26 @@ TEST(MediaArguments, FollowTheStepsInEveryLocale)
          "-t 1500 ",
          "-map 0:a:0 -vn -ar 48000 -c:a libopus -af areverse,afade=t=in:d=3,areverse,volume=0.50," + opus},
         {{{Op::frame, 12}}, "-ss 12 ", "-frames:v 1 -an -update 1"},
+        {{{Op::width, 640}, Step(Op::normalise), Step(Op::mute)},
+         "",
+         "-c:v libx264 -crf 20 -pix_fmt yuv420p -movflags +faststart -an -vf scale='min(640,iw)':-2," + evenSides},
+        {{Step(Op::greyVideo), {Op::videoCap, 10}},
+         "",
+         "-c:v libx264 -crf 23 -maxrate 1155k -bufsize 1155k -pix_fmt yuv420p -movflags +faststart -c:a aac -b:a 128k "
+         "-vf hue=s=0,"
+             + evenSides},
+        {{Step(Op::silence), {Op::fadeIn, 2}, Step(Op::monoAudio), Step(Op::denoise), Step(Op::wav)},
+         "",
+         "-map 0:a:0 -vn -ar 48000 -c:a pcm_s16le -af " + trimStart + ",areverse," + trimStart
+             + ",areverse,afade=t=in:d=2,aformat=channel_layouts=mono,highpass=f=80,afftdn=nf=-25"},
     };
     QLocale::setDefault(QLocale::German);
     for (const auto& [steps, before, after] : cases) {
-        EXPECT_EQ(Media::arguments(workflow(Job::video, steps), {"/in.mp4", "/out"}).join(' '),
-                  "-v error -nostdin -n " + before + Media::input("/in.mp4").join(' ')
-                      + " -map_metadata -1 -map_chapters -1 " + after + " -abort_on empty_output /out");
+        EXPECT_EQ(
+            Media::arguments(workflow(Job::video, steps), {.input = "/in.mp4", .output = "/out", .kilobits = 1155})
+                .join(' '),
+            "-v error -nostdin -n " + before + Media::input("/in.mp4").join(' ') + " -map_metadata -1 -map_chapters -1 "
+                + after + " -abort_on empty_output /out");
     }
     QLocale::setDefault(QLocale::c());
 }
