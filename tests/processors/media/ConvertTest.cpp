@@ -64,6 +64,7 @@ TEST(MediaBitrate, RefusesARateThatWouldBeTooLow)
 {
     EXPECT_EQ(Media::bitrate(10, 60), 1155);
     EXPECT_EQ(Media::bitrate(5, 138), 151);
+    EXPECT_EQ(Media::bitrate(100'000, 1), 2'000'000 - 128);
     EXPECT_EQ(problemOf([] { Media::bitrate(5, 138.5); }),
               "5 MB is too small for a video this long. Trim it or choose a larger size.");
     EXPECT_EQ(problemOf([] { Media::bitrate(5, 0); }), "Can’t read how long this video is.");

@@ -5,6 +5,8 @@
 #include "processors/media/Probe.h"
 #include "processors/media/Transcribe.h"
 
+#include <sys/stat.h>
+
 namespace parvalo {
 namespace {
 
@@ -108,6 +110,20 @@ TEST_F(Captions, ASidecarThatWouldLoseCuesIsRefused)
                   convert({Step(Op::subtitles), Step(Op::mp4)}, talk);
               }),
               "“Talk.srt” couldn’t be opened because it isn’t UTF-8 text.");
+}
+
+TEST_F(Captions, AnEmptyOrEndlessSidecarIsRefused)
+{
+    const QString sidecar = scratch.file("Talk.srt");
+    const QString refused = "“Talk.srt” holds no subtitles.";
+    Files::write(sidecar, "");
+    EXPECT_EQ(problemOf([&] { convert({Step(Op::subtitles), Step(Op::mp4)}, talk); }), refused);
+    Files::replace(sidecar, "Not SubRip at all\n");
+    EXPECT_EQ(problemOf([&] { convert({{Op::start, 1}, Step(Op::subtitles), Step(Op::mp4)}, talk); }), refused);
+
+    Files::remove(sidecar);
+    ASSERT_EQ(::mkfifo(sidecar.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(problemOf([&] { convert({Step(Op::subtitles), Step(Op::mp4)}, talk); }), refused);
 }
 
 TEST_F(Captions, BurntInOnesShowOnTimeAndGrowUpwards)
