@@ -35,10 +35,16 @@ QString pastedFolder()
 
 std::shared_ptr<PrivateFolder> savedAs(const QString& name, const QImage& picture)
 {
-    Files::createFolders(pastedFolder());
-    auto folder = std::make_shared<PrivateFolder>(pastedFolder(), u"picture-");
+    const Problem unsaved(u"The pasted image couldn’t be saved."_s);
+    std::shared_ptr<PrivateFolder> folder;
+    try {
+        Files::createFolders(pastedFolder());
+        folder = std::make_shared<PrivateFolder>(pastedFolder(), u"picture-");
+    } catch (const Problem&) {
+        throw unsaved; // The person has never heard of the folder that it goes in.
+    }
     if (!picture.save(folder->file(name)))
-        throw Problem(u"The pasted image couldn’t be saved."_s);
+        throw unsaved;
     return folder;
 }
 

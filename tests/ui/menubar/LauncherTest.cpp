@@ -1,5 +1,7 @@
 #include "support/widgets/Widgets.h"
 
+#include "platform/base/Files.h"
+#include "platform/base/Path.h"
 #include "platform/base/Settings.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/menubar/QuickPanel.h"
@@ -238,6 +240,25 @@ TEST_F(LauncherPanel, PastingAtHomeTakesFilesAndPicturesAndLeavesTextToTheLaunch
     Clipboard::copy(u"{}"_s);
     smartPaste(home);
     EXPECT_TRUE(shows(window, u"Pasted input · 2 bytes"_s));
+}
+
+TEST_F(LauncherPanel, APastedPictureThatCantBeSavedLeavesTheBatchAndSaysSo)
+{
+    panel.hide();
+    const QString pasted = qEnvironmentVariable("XDG_DATA_HOME") + u"/parvalo/pasted"_s;
+    Files::remove(pasted);
+    Files::createFolders(Path::parent(pasted));
+    Files::write(pasted, "not a folder");
+    const QStringList before = home.batch.urls;
+
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    Clipboard::copy(picture);
+    smartPaste(home);
+    EXPECT_TRUE(eventually([&] { return home.error == u"The pasted image couldn’t be saved."_s; }));
+    EXPECT_EQ(home.batch.urls, before);
+    EXPECT_FALSE(panel.window());
+    Files::remove(pasted);
 }
 
 } // namespace
