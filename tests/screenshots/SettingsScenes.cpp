@@ -5,6 +5,7 @@
 #include "support/ScriptedProvider.h"
 #include "support/widgets/Dragging.h"
 #include "ui/app/HomeWindow.h"
+#include "ui/capture/AnnotateView.h"
 #include "ui/capture/CaptureBento.h"
 #include "ui/settings/Onboarding.h"
 #include "ui/settings/SettingsView.h"
@@ -138,6 +139,29 @@ SCENE(Capture, BoardAndAnnotator)
     draw(u"Step"_s, {435, 115}, {435, 115});
     draw(u"Arrow"_s, {380, 310}, {480, 240});
     takePicture(&window, u"annotate"_s);
+}
+
+SCENE(Capture, AnnotatorSavedAndUnreadable)
+{
+    Settings::outputMode.set(u"beside"_s);
+    const Scratch scratch;
+    const QString picture = scratch.file(u"Receipt from the corner shop on Saturday morning.jpg"_s);
+    Files::copy(photo(u"coffee"), picture);
+    TestWindow window({}, {1000, 720});
+    Sheet* annotator = window.present(new AnnotateView(picture));
+    eventually([&] { return shows(annotator, u"Picture"_s); });
+    settle();
+    click(annotator, u"Blur"_s);
+    drag(find(annotator, u"Picture"_s), {{300, 200}, {460, 300}});
+    takePicture(&window, u"annotate-blur"_s);
+    click(annotator, u"Save a copy"_s);
+    eventually([&] { return shows(annotator, u"Show"_s); });
+    takePicture(&window, u"annotate-saved"_s);
+    annotator->dismiss();
+
+    Sheet* broken = window.present(new AnnotateView(scratch.write(u"broken.png"_s, "nothing")));
+    eventually([&] { return shows(broken, u"This picture can’t be opened"_s); });
+    takePicture(&window, u"annotate-unreadable"_s);
 }
 
 } // namespace
