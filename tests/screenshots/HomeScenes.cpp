@@ -4,6 +4,7 @@
 #include "engine/JobCenter.h"
 #include "entry/DraftLink.h"
 #include "platform/base/Settings.h"
+#include "support/ScriptedProvider.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/app/Opening.h"
 
@@ -37,6 +38,16 @@ SCENE(Home, Pages)
     takePicture(&window, u"home-browse"_s);
     type(&window, u"Find a tool"_s, u"json"_s);
     takePicture(&window, u"home-search"_s);
+}
+
+SCENE(Home, AIReady)
+{
+    const ScriptedModel model;
+    const ScriptedProvider provider;
+    Shown window;
+    click(&window, u"AI"_s);
+    EXPECT_TRUE(eventually([&] { return !shows(&window, u"Set up"_s); }));
+    takePicture(&window, u"home-ai-ready"_s);
 }
 
 SCENE(Home, NothingFound)

@@ -37,9 +37,10 @@ AIOverview::AIOverview(Action setUp)
 {
     Box* routes = new Box;
     const auto refresh = [routes, setUp] {
+        // Equal columns: a row would give the longer detail the wider card.
         routes->set(
-            Row{statusCard(AIOverviewContent::onDevice(), setUp), statusCard(AIOverviewContent::ownKey(), setUp)}
-                .equalHeights()
+            Grid{statusCard(AIOverviewContent::onDevice(), setUp), statusCard(AIOverviewContent::ownKey(), setUp)}
+                .columns(2)
                 .spacing(12));
     };
     set(Column{routes, usesCard(), Ui::note(AIOverviewContent::footnote, Font::callout)}.spacing(14));
