@@ -48,7 +48,10 @@ std::optional<Fault> fault(const Recipe& recipe)
         recipe.validate();
         return {};
     } catch (const Problem& problem) {
-        return Fault{problem.step, problem.errorDescription};
+        // The problem line must say something, even of a rule that has no words of its own.
+        const QString message =
+            problem.errorDescription.isEmpty() ? u"Check this workflow."_s : problem.errorDescription;
+        return Fault{problem.step, message};
     }
 }
 
