@@ -126,7 +126,8 @@ void setQuality(Recipe& recipe, std::optional<qint64> quality)
 Step step(Op op, const Option& option)
 {
     Step made = Step::example(op);
-    if (op == Op::keepPages && option.number > 0)
+    // "first 0 pages" keeps "1-0", which validation refuses, rather than the default pages.
+    if (op == Op::keepPages && option.number)
         made.value = option.number == 1 ? u"1"_s : u"1-%1"_s.arg(*option.number);
     if (op.tool().number && option.number)
         made.number = *option.number;

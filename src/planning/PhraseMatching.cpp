@@ -59,12 +59,23 @@ qint64 scaled(qint64 number, qint64 scale)
     return qMulOverflow(number, scale, &product) ? std::numeric_limits<qint64>::max() : product;
 }
 
+/// Digits beyond the 64-bit range still ask for a number, one too large for any step, rather than for the default.
+std::optional<qint64> numberIn(const QString& capture)
+{
+    static const Regex digits(uR"([+-]?\d+)"_s);
+    if (const auto number = Numbers::integer(capture))
+        return number;
+    if (!Unicode::isAscii(capture) || !digits.matchesWhole(capture))
+        return {};
+    return capture.startsWith(u'-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
 Option optionOf(const Rule& rule, const QString& window, const QStringList& quoted)
 {
     QString capture = firstCapture(rule, window);
     if (capture.isEmpty())
         return {.ops = rule.ops};
-    if (const auto number = Numbers::integer(capture); number && !takesCaptureAsText(rule))
+    if (const auto number = numberIn(capture); number && !takesCaptureAsText(rule))
         return {.ops = rule.ops, .number = scaled(*number, rule.scale)};
     for (qsizetype index = 0; index < quoted.size(); ++index)
         capture.replace(u"§%1§"_s.arg(index), quoted[index]);

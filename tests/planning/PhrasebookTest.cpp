@@ -153,6 +153,9 @@ TEST(Phrasebook, SaysWhatItCannotDo)
         {u"png, quality 70"_s, needsLossyOutput},
         {u"resize to 9000 px"_s, u"Resize requires 1–8192."_s},
         {u"9223372036854775807 mb"_s, u"JPEG size cap requires 1–999999."_s},
+        {u"resize to 99999999999999999999 px"_s, u"Resize requires 1–8192."_s},
+        {u"quality 99999999999999999999"_s, u"JPEG requires 1–100."_s},
+        {u"first 0 pages"_s, u"Enter pages such as 1-3 or 2, 5-7."_s},
         {u"resize to 800 px and merge"_s, u"“resize to 800 px” works with Images but “merge” works with PDF or CSV or "
                                           u"Audio or Video. Describe one file type at a time."_s},
         {u"uppercase then read text"_s, u"“uppercase” works with Text but “read text” works with Images or PDF or "
