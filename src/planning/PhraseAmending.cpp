@@ -77,7 +77,7 @@ private:
             return false;
         const QList<qsizetype> named = targets(parts->first(), m_recipe, m_quoted);
         if (named.isEmpty())
-            throw Problem(u"“%1” isn’t a step in this workflow."_s.arg(parts->first()));
+            throw Problem(u"“%1” isn’t a step in this workflow."_s.arg(quotedAgain(parts->first(), m_quoted)));
         QList<Step>& pipeline = m_recipe.pipeline;
         pipeline.move(named.first(), destination(Unicode::lower(parts->last()), named.first(), pipeline.size() - 1));
         return true;

@@ -77,9 +77,7 @@ Option optionOf(const Rule& rule, const QString& window, const QStringList& quot
         return {.ops = rule.ops};
     if (const auto number = numberIn(capture); number && !takesCaptureAsText(rule))
         return {.ops = rule.ops, .number = scaled(*number, rule.scale)};
-    for (qsizetype index = 0; index < quoted.size(); ++index)
-        capture.replace(u"§%1§"_s.arg(index), quoted[index]);
-    return {.ops = rule.ops, .value = capture};
+    return {.ops = rule.ops, .value = quotedAgain(capture, quoted)};
 }
 
 } // namespace
@@ -124,7 +122,7 @@ QList<const Rule*> rulesMatching(const QString& window)
 
 std::optional<Match> match(const QString& window, const QStringList& quoted)
 {
-    Match found{.optional = true, .phrase = window};
+    Match found{.optional = true, .phrase = quotedAgain(window, quoted)};
     if (const auto op = named(window)) {
         found.options.append(Option{.ops = {*op}});
         found.optional = false;
@@ -132,7 +130,7 @@ std::optional<Match> match(const QString& window, const QStringList& quoted)
     for (const Rule* rule : rulesMatching(window)) {
         const Option option = optionOf(*rule, window, quoted);
         if (rule->quality)
-            return Match{.number = option.number, .quality = true, .phrase = window};
+            return Match{.number = option.number, .quality = true, .phrase = found.phrase};
         found.optional = found.optional && rule->optional;
         if (std::ranges::find(found.options, option.ops, &Option::ops) == found.options.end())
             found.options.append(option);

@@ -97,9 +97,9 @@ Problem notUnderstood(const QStringList& words, const QStringList& quoted)
         for (qsizetype end = start + 1; end <= std::min(start + mostWordsInPhrase, words.size()); ++end)
             reached[end] = reached[end] || matchWords(words, start, end, quoted);
     }
-    return Problem(
-        u"“%1” isn’t something this app does yet. Try wording like “resize to 1200 px”, “convert to WebP”, "
-        u"“merge”, “sort lines” or “prefix shop-”."_s.arg(words.mid(farthest, wordsQuotedInProblem).join(u' ')));
+    return Problem(u"“%1” isn’t something this app does yet. Try wording like “resize to 1200 px”, “convert to WebP”, "
+                   u"“merge”, “sort lines” or “prefix shop-”."_s.arg(
+                       quotedAgain(words.mid(farthest, wordsQuotedInProblem).join(u' '), quoted)));
 }
 
 } // namespace
@@ -130,6 +130,13 @@ Protected protect(const QString& text)
     }
     result.text.append(quotation.value_or(QString()));
     return result;
+}
+
+QString quotedAgain(QString text, const QStringList& quoted)
+{
+    for (qsizetype index = 0; index < quoted.size(); ++index)
+        text.replace(u"§%1§"_s.arg(index), quoted[index]);
+    return text;
 }
 
 Protected protectDescription(const QString& description)

@@ -34,7 +34,7 @@ struct Match {
     std::optional<qint64> number; ///< The percentage of a quality phrase.
     bool quality = false;
     bool optional = false;
-    QString phrase;
+    QString phrase; ///< As the person wrote it, for messages.
 
     /// The first option that needs only these operations, or null.
     const Option* optionAmong(const QList<Op>& available) const;
@@ -82,6 +82,8 @@ Regex anchored(const QString& pattern);
 Protected protect(const QString& text);
 /// The same, but refuses a text that is too long to be a description.
 Protected protectDescription(const QString& description);
+/// Puts the quoted pieces back in a piece of protected text, without their quotation marks.
+QString quotedAgain(QString text, const QStringList& quoted);
 QStringList clauses(const QString& text);
 /// The rules that match the whole of a few words, in order.
 QList<const Rule*> rulesMatching(const QString& window);

@@ -69,6 +69,8 @@ TEST(Amending, SaysWhyNothingChanged)
             {u"move resize up"_s, unchanged},
             {u"move png down, json"_s, unchanged},
             {u"move sepia up"_s, u"“sepia” isn’t a step in this workflow."_s},
+            {u"move “sepia” up"_s, u"“sepia” isn’t a step in this workflow."_s},
+            {u"stamp “DRAFT”"_s, u"“stamp DRAFT” isn’t available for Images workflows."_s},
             {u"remove step 0"_s, u"This workflow has 3 steps."_s},
             {u"remove step 5"_s, u"This workflow has 3 steps."_s},
             {u"quality 70"_s, needsLossyOutput},
