@@ -76,8 +76,8 @@ void transcribe(const OptionControls& make, Stack& rows)
         kinds->setTitles(titles);
     });
     rows.add(make.choice(u"Get"_s, transcriptNote, kinds));
-    // The recogniser here knows English only, and its model comes with the package instead of a download.
-    rows.add(make.label(u"Listens on this Mac, in English. Its speech model comes with the package."_s));
+    rows.add(make.label(
+        u"Listens on this Mac in your language. The first time, macOS downloads its speech model from Apple."_s));
 }
 
 } // namespace parvalo::OptionRows
