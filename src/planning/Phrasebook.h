@@ -34,7 +34,7 @@ struct Match {
     std::optional<qint64> number; ///< The percentage of a quality phrase.
     bool quality = false;
     bool optional = false;
-    QString phrase; ///< As the person wrote it, for messages.
+    QString phrase; ///< For messages, with the quoted words back in place (without their marks).
 
     /// The first option that needs only these operations, or null.
     const Option* optionAmong(const QList<Op>& available) const;
