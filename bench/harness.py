@@ -22,7 +22,7 @@ class Usage:
     megabytes: float
 
     def __str__(self):
-        return f"{self.seconds:.2f} s, {self.megabytes:.0f} MB"
+        return f"{self.seconds:.3f} s, {self.megabytes:.0f} MB"
 
 
 class Bench:
