@@ -20,15 +20,22 @@
 namespace parvalo::Entry {
 namespace {
 
-/// Fonts and painting, without a display. Qt is shown none of our arguments: a file may be called "-style".
-class Offscreen {
+/// The application object of a run: for a workflow that draws text, one that paints, without a display. Fonts and
+/// painting cost more than a small job, so other work gets the core one. Qt is shown none of our arguments: a file may
+/// be called "-style".
+class RunApplication {
 public:
-    explicit Offscreen(char* program)
+    RunApplication(char* program, bool paints)
         : m_arguments{program, m_option, m_platform, nullptr}
     {
+        if (!paints) {
+            m_count = 1;
+            m_application = std::make_unique<QCoreApplication>(m_count, m_arguments);
+            return;
+        }
         qunsetenv("QT_QPA_PLATFORMTHEME"); // A desktop's theme would open the display after all.
         QGuiApplication::setDesktopSettingsAware(false);
-        m_application.emplace(m_count, m_arguments);
+        m_application = std::make_unique<QGuiApplication>(m_count, m_arguments);
     }
 
 private:
@@ -36,7 +43,7 @@ private:
     char m_platform[10] = "offscreen";
     char* m_arguments[4];
     int m_count = 3;
-    std::optional<QGuiApplication> m_application;
+    std::unique_ptr<QCoreApplication> m_application;
 };
 
 void fillStepHooks()
@@ -49,7 +56,8 @@ int commandLine(char* program, const QStringList& arguments)
 {
     fillStepHooks();
     const Console console;
-    const Offscreen offscreen(program);
+    std::optional<RunApplication> application;
+    Cli::preparing = [&](const Recipe& recipe) { application.emplace(program, recipe.paints()); };
     std::stop_source stop;
     const TerminationSignals termination([&] { stop.request_stop(); });
     const CancellationScope scope(stop.get_token());
