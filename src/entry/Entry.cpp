@@ -11,40 +11,27 @@
 #include "platform/base/Console.h"
 #include "platform/base/TerminationSignals.h"
 #include "platform/desktop/Workspace.h"
+#include "platform/painting/Offscreen.h"
 #include "processors/text/TextExtras.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <iostream>
 
 namespace parvalo::Entry {
 namespace {
 
-/// The application object of a run: for a workflow that draws text, one that paints, without a display. Fonts and
-/// painting cost more than a small job, so other work gets the core one. Qt is shown none of our arguments: a file may
-/// be called "-style".
-class RunApplication {
-public:
-    RunApplication(char* program, bool paints)
-        : m_arguments{program, m_option, m_platform, nullptr}
-    {
-        if (!paints) {
-            m_count = 1;
-            m_application = std::make_unique<QCoreApplication>(m_count, m_arguments);
-            return;
-        }
-        qunsetenv("QT_QPA_PLATFORMTHEME"); // A desktop's theme would open the display after all.
-        QGuiApplication::setDesktopSettingsAware(false);
-        m_application = std::make_unique<QGuiApplication>(m_count, m_arguments);
-    }
-
-private:
-    char m_option[10] = "-platform";
-    char m_platform[10] = "offscreen";
-    char* m_arguments[4];
-    int m_count = 3;
-    std::unique_ptr<QCoreApplication> m_application;
-};
+/// The application object of a run. Fonts and painting cost more than a small job, so only a workflow that draws text
+/// gets an application that paints.
+std::unique_ptr<QCoreApplication> runApplication(char* program, bool paints)
+{
+    if (paints)
+        return Offscreen::application(program);
+    // Qt keeps the count and the arguments for the life of the application.
+    static int count = 1;
+    static char* arguments[] = {program, nullptr};
+    return std::make_unique<QCoreApplication>(count, arguments);
+}
 
 void fillStepHooks()
 {
@@ -56,8 +43,8 @@ int commandLine(char* program, const QStringList& arguments)
 {
     fillStepHooks();
     const Console console;
-    std::optional<RunApplication> application;
-    Cli::preparing = [&](const Recipe& recipe) { application.emplace(program, recipe.paints()); };
+    std::unique_ptr<QCoreApplication> application;
+    Cli::preparing = [&](const Recipe& recipe) { application = runApplication(program, recipe.paints()); };
     std::stop_source stop;
     const TerminationSignals termination([&] { stop.request_stop(); });
     const CancellationScope scope(stop.get_token());
