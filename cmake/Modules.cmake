@@ -50,12 +50,13 @@ function(parvalo_program name)
     parvalo_own_code(${name})
 endfunction()
 
-# A module. Its entry point is src/modules/<Name>Module.cpp, which returns its table.
+# A module.
+#   SOURCES    its entry point, which gives its table, and its calls into modules that it loads itself
 #   LIBRARIES  our libraries that it holds
 #   MODULES    the modules that it needs loaded with it
 function(parvalo_module name)
-    cmake_parse_arguments(ARG "" "ENTRY" "LIBRARIES;MODULES" ${ARGN})
-    add_library(module_${name} SHARED ${ARG_ENTRY})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;MODULES" ${ARGN})
+    add_library(module_${name} SHARED ${ARG_SOURCES})
     set_target_properties(module_${name} PROPERTIES OUTPUT_NAME ${name} PREFIX "" LIBRARY_OUTPUT_DIRECTORY
                           ${PROJECT_BINARY_DIR}/lib/parvalo BUILD_RPATH $ORIGIN INSTALL_RPATH $ORIGIN)
     target_include_directories(module_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)

@@ -14,13 +14,13 @@ REPEATS = 15
 
 def measure(bench):
     qpdf = bench.time(["qpdf", "--version"], REPEATS)
-    initialize = '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{}}'
-    for what, command in (
-        ("help", [PARVALO, "help"]),
-        ("list", [PARVALO, "list"]),
-        ("The assistant server's answer to initialize", f"echo '{initialize}' | '{PARVALO}' --mcp"),
+    initialize = '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{}}\n'
+    for what, command, given in (
+        ("help", [PARVALO, "help"], None),
+        ("list", [PARVALO, "list"], None),
+        ("The assistant server's answer to initialize", [PARVALO, "--mcp"], initialize),
     ):
-        ours = bench.time(command, REPEATS)
+        ours = bench.time(command, REPEATS, given)
         bench.compare(what, ours, "qpdf --version", qpdf, 2)
         bench.report(f"{what}, peak memory", ours.megabytes, "MB", 20)
 
