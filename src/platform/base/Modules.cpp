@@ -43,17 +43,32 @@ const void* opened(const QString& name, const QString& purpose)
     return entry();
 }
 
+struct Loaded {
+    std::mutex mutex;
+    QHash<QString, const void*> tables;
+};
+
+Loaded& loaded()
+{
+    static Loaded modules;
+    return modules;
+}
+
 } // namespace
 
 const void* table(const QString& name, const QString& purpose)
 {
-    static std::mutex mutex;
-    static QHash<QString, const void*> loaded;
-    const std::lock_guard lock(mutex);
-    const void*& found = loaded[name];
+    const std::lock_guard lock(loaded().mutex);
+    const void*& found = loaded().tables[name];
     if (!found)
         found = opened(name, purpose);
     return found;
+}
+
+const void* tableIfLoaded(const QString& name)
+{
+    const std::lock_guard lock(loaded().mutex);
+    return loaded().tables.value(name);
 }
 
 } // namespace parvalo::Modules

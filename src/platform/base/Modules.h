@@ -14,6 +14,9 @@ namespace parvalo::Modules {
 /// says what it does, as in “PDFs”. Throws a Problem naming what is missing when it can't be loaded.
 const void* table(const QString& name, const QString& purpose);
 
+/// The table when the module has been loaded already, else null.
+const void* tableIfLoaded(const QString& name);
+
 template <typename Table>
 const Table& load(const QString& name, const QString& purpose)
 {
