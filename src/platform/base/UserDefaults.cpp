@@ -50,10 +50,20 @@ QByteArray versionOf(const QString& path)
     return {reinterpret_cast<const char*>(marks), sizeof marks};
 }
 
+/// Saved workflows, history and a signature come to a few megabytes at most. Reading takes about five times the
+/// file's size in memory, so a file far beyond any real one would take gigabytes for a run that needs one key.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
+
 std::optional<Json> readObject(const QString& path)
 {
+    if (Files::size(path) > largestFile)
+        return {};
     try {
-        Json values = Json::parse(Files::read(path));
+        // It may have grown since.
+        const QByteArray bytes = Files::readStart(path, largestFile + 1);
+        if (bytes.size() > largestFile)
+            return {};
+        Json values = Json::parse(bytes);
         return values.isObject() ? std::optional(std::move(values)) : std::nullopt;
     } catch (const Problem&) {
         return {};

@@ -101,14 +101,22 @@ TEST(UserDefaults, IsWholeAfterAKillInMidWrite)
 
 TEST(UserDefaults, SetsAnUnreadableFileAside)
 {
-    const Scratch scratch;
-    UserDefaults defaults(scratch.write("settings.json", "{\"recipes.v2\": precious"));
-    EXPECT_TRUE(defaults.value("recipes.v2").isNull());
-    defaults.update("appearance", [](const Json&) { return "light"; });
+    const QByteArray cases[] = {
+        "{\"recipes.v2\": precious",
+        // Whole, but far larger than settings ever grow.
+        "{\"recipes.v2\": \"precious\"" + QByteArray(64 * 1024 * 1024, ' ') + "}",
+    };
+    for (const QByteArray& content : cases) {
+        const Scratch scratch;
+        UserDefaults defaults(scratch.write("settings.json", content));
+        EXPECT_TRUE(defaults.value("recipes.v2").isNull());
+        defaults.update("appearance", [](const Json&) { return "light"; });
 
-    const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(Files::read(aside.first()), "{\"recipes.v2\": precious");
+        const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(Files::read(aside.first()) == content) << content.left(30).toStdString();
+        EXPECT_EQ(UserDefaults(defaults.path()).value("appearance").string(), "light");
+    }
 }
 
 } // namespace
