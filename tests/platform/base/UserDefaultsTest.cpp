@@ -3,9 +3,13 @@
 #include "platform/base/Settings.h"
 #include "platform/base/UserDefaults.h"
 
+#include <QFile>
+
 #include <csignal>
 #include <thread>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +121,29 @@ TEST(UserDefaults, SetsAnUnreadableFileAside)
         EXPECT_TRUE(Files::read(aside.first()) == content) << content.left(30).toStdString();
         EXPECT_EQ(UserDefaults(defaults.path()).value("appearance").string(), "light");
     }
+}
+
+TEST(UserDefaults, ReadsAFileAgainThatAnotherProgramIsRewritingInPlace)
+{
+    const Scratch scratch;
+    const QString path = scratch.write("settings.json", "{\"appearance\": \"li");
+    const int reads = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(reads, QFile::encodeName(path), IN_CLOSE_NOWRITE), 0);
+    // Made whole as soon as it has been read once.
+    const std::jthread rewriter([&] {
+        pollfd watched{.fd = reads, .events = POLLIN, .revents = 0};
+        if (::poll(&watched, 1, 60'000) == 1) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write("{\"appearance\": \"light\"}\n");
+        }
+        ::close(reads);
+    });
+
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.value("appearance").string(), "light");
+    defaults.update("dock", [](const Json&) { return false; });
+    EXPECT_EQ(Files::list(scratch.path()).filter(".unreadable-"), QStringList());
 }
 
 } // namespace
