@@ -15,6 +15,7 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <iostream>
 
 namespace parvalo::Entry {
@@ -62,12 +63,14 @@ int commandLine(char* program, const QStringList& arguments)
 
 int assistantServer(char** argv)
 {
-    const Console console;
+    Console console;
     int programOnly = 1;
     const QCoreApplication application(programOnly, argv);
     Bridge::deliver = Workspace::openInApplication;
+    // An answer to a client that has gone is to fail, not end the server before it has cleaned up.
+    std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
-    Bridge::serve(std::cin, std::bind_front(&Console::say, &console));
+    Bridge::serve(std::cin, std::bind_front(&Console::say, &console), console.readerGone());
     return 0;
 }
 
