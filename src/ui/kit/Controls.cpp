@@ -1,5 +1,6 @@
 #include "ui/kit/Controls.h"
 
+#include "ui/kit/Keys.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Painter.h"
 #include "ui/kit/Theme.h"
@@ -176,6 +177,17 @@ Picker::Picker(const QStringList& titles, int current, std::function<void(int)> 
     setTitles(titles)->setCurrent(current);
     if (onChange)
         connect(this, &QComboBox::activated, this, std::move(onChange));
+    view()->installEventFilter(this); // After the list's own filter, so that this one sees each key first.
+}
+
+bool Picker::eventFilter(QObject* watched, QEvent* event)
+{
+    // The open list chooses on Return and closes, but leaves the key unclaimed, so the window's default button would
+    // take it as well.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride
+        && Keys::isReturn(static_cast<QKeyEvent*>(event)))
+        event->accept();
+    return QComboBox::eventFilter(watched, event);
 }
 
 Picker* Picker::setTitles(const QStringList& titles)

@@ -60,7 +60,7 @@ private:
     int m_current;
 };
 
-/// One of many, from a pop-up list.
+/// One of many, from a pop-up list. Return in the open list only chooses.
 class Picker : public Chain<Picker, QComboBox> {
 public:
     Picker(const QStringList& titles, int current, std::function<void(int)> onChange);
@@ -70,6 +70,9 @@ public:
     Picker* setCurrent(int index);
     int current() const { return currentIndex(); }
     QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class Slider : public Chain<Slider> {

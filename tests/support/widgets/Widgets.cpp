@@ -80,6 +80,15 @@ bool drop(QWidget* widget, const QMimeData& content)
     return release.isAccepted();
 }
 
+std::pair<QComboBox*, int> pickerOffering(const QWidget* root, const QString& name, const QString& title)
+{
+    auto* picker = find<QComboBox>(root, name);
+    const int index = picker->findText(title);
+    if (index < 0)
+        fail(u"“%1” doesn't offer “%2”."_s.arg(name, title));
+    return {picker, index};
+}
+
 } // namespace
 
 TestWindow::TestWindow(const Item& content, QSize size)
@@ -183,12 +192,22 @@ void press(QWidget* widget, const QString& keys)
 
 void pick(const QWidget* root, const QString& name, const QString& title)
 {
-    auto* picker = find<QComboBox>(root, name);
-    const int index = picker->findText(title);
-    if (index < 0)
-        fail(u"“%1” doesn't offer “%2”."_s.arg(name, title));
+    const auto [picker, index] = pickerOffering(root, name, title);
     picker->setCurrentIndex(index);
     Q_EMIT picker->activated(index);
+    settle();
+}
+
+void pickByKeys(const QWidget* root, const QString& name, const QString& title)
+{
+    const auto [picker, index] = pickerOffering(root, name, title);
+    click(picker);
+    QWidget* list = QApplication::focusWidget();
+    if (!QApplication::activePopupWidget() || !list)
+        fail(u"“%1” didn't open."_s.arg(name));
+    for (int step = picker->currentIndex(); step != index; step += index > step ? 1 : -1)
+        QTest::keyClick(list, index > step ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
     settle();
 }
 

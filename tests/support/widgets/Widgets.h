@@ -45,6 +45,8 @@ void type(const QWidget* root, const QString& name, const QString& text);
 void press(QWidget* widget, const QString& keys);
 /// Chooses from the Picker of that name.
 void pick(const QWidget* root, const QString& name, const QString& title);
+/// Opens it with a click, goes to the title with the arrow keys and presses Return.
+void pickByKeys(const QWidget* root, const QString& name, const QString& title);
 void openContextMenu(QWidget* widget);
 /// Of the menu that is open.
 QStringList menuItems();

@@ -43,6 +43,19 @@ TEST(Controls, ReportWhatThePersonDoesAndNothingThatIsSet)
     EXPECT_EQ(number->text(), u"640"_s);
 }
 
+TEST(Controls, ReturnInAnOpenPickerOnlyChooses)
+{
+    int chosen = -1;
+    int copies = 0;
+    Picker* picker = Ui::picker({u"word-word"_s, u"word word"_s}, 0, [&](int index) { chosen = index; });
+    TestWindow window(Column{picker->named(u"Separator"_s), Ui::button(u"Copy"_s, [&] { ++copies; })->defaultAction()});
+    pickByKeys(&window, u"Separator"_s, u"word word"_s);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(copies, 0);
+    press(&window, u"Return"_s);
+    EXPECT_EQ(copies, 1);
+}
+
 TEST(Controls, APickerEndsALongChoiceWithAnEllipsis)
 {
     const QString choice = u"A very long holiday photograph name from the summer.jpg"_s;

@@ -153,6 +153,10 @@ TEST(Utilities, ASeparatorKeepsThePassphrasesWords)
     EXPECT_EQ(words.size(), 10);
     pick(pane, u"Separator"_s, u"word.word"_s);
     EXPECT_EQ(pane.copied(u"Copy"_s), words.join(u'.'));
+    Clipboard::copy(u"elsewhere"_s);
+    pickByKeys(pane, u"Separator"_s, u"word word"_s);
+    EXPECT_EQ(Clipboard::text(), u"elsewhere"_s);
+    EXPECT_EQ(pane.copied(u"Copy"_s), words.join(u' '));
 }
 
 TEST(Utilities, UuidsComeInBatches)
