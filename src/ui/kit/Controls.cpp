@@ -32,7 +32,7 @@ Toggle::Toggle(Shape shape, const QString& title, bool on, std::function<void(bo
 {
     setAccessibleName(title);
     setCheckable(true);
-    setChecked(on);
+    setOnQuietly(on);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (onChange)
         m_action = [this, onChange] { onChange(isChecked()); };
@@ -40,7 +40,7 @@ Toggle::Toggle(Shape shape, const QString& title, bool on, std::function<void(bo
 
 Toggle* Toggle::setOn(bool on)
 {
-    setChecked(on);
+    setOnQuietly(on);
     return this;
 }
 

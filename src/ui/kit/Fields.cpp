@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 
 namespace parvalo {
@@ -18,9 +19,10 @@ TextField::TextField(const QString& placeholder, TextAction onEdit)
     this->placeholder(placeholder);
     setMaxLength(std::numeric_limits<int>::max());
     setTextMargins(5, 0, 5, 0);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { keepVerbatim(this, text); });
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_onEdit)
+    // Not textEdited, which a screen reader's change of the text never sends.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        keepVerbatim(this, text);
+        if (m_onEdit && !m_quiet)
             m_onEdit(text);
     });
 }
@@ -45,6 +47,7 @@ TextField* TextField::setText(const QString& text)
 {
     if (text == this->text())
         return this;
+    const QScopedValueRollback quiet(m_quiet, true);
     QLineEdit::setText(text);
     if (!hasFocus())
         setCursorPosition(0);

@@ -17,6 +17,7 @@ public:
     /// Calls nobody, and leaves the cursor alone when the text is the same.
     TextField* setText(const QString& text);
     TextField* placeholder(const QString& text);
+    /// Hears every change but those of setText(): typing, pasting, undoing, and a screen reader's.
     TextField* onEdit(TextAction action);
     /// Return calls this rather than pressing the default button.
     TextField* onSubmit(Action action);
@@ -41,6 +42,7 @@ private:
     Action m_onSubmit;
     std::function<void(bool)> m_onFocus;
     std::function<bool(QKeyEvent*)> m_onKey;
+    bool m_quiet = false;
 };
 
 /// A whole number. What isn't one changes nothing, and is put right when the field is left.

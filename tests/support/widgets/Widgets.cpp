@@ -4,6 +4,7 @@
 #include "ui/kit/Theme.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -176,6 +177,35 @@ void type(const QWidget* root, const QString& name, const QString& text)
         editor->insertPlainText(text);
     else
         QApplication::sendEvent(input, &key);
+    settle();
+}
+
+void pressAccessibly(const QWidget* root, const QString& name, const QString& action)
+{
+    const auto actionsOf = [](QWidget* widget) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleActionInterface* actions = control ? control->actionInterface() : nullptr;
+        return actions && !actions->actionNames().isEmpty() ? actions : nullptr;
+    };
+    QWidget* widget = findWidget(root, name, [&](QWidget* each) { return each->isEnabled() && actionsOf(each); });
+    QAccessibleActionInterface* actions = actionsOf(widget);
+    actions->doAction(action.isEmpty() ? actions->actionNames().first() : action);
+    // A press is shown for a moment before it acts.
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    eventually([&] { return !button || !button->isDown(); });
+    settle();
+}
+
+void typeAccessibly(const QWidget* root, const QString& name, const QString& text)
+{
+    QWidget* input = findWidget(root, name, [](QWidget* widget) {
+        return widget->isEnabled() && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget));
+    });
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(input);
+    QAccessibleEditableTextInterface* editable = control ? control->editableTextInterface() : nullptr;
+    if (!editable || !control->textInterface())
+        fail(u"“%1” can't be edited by a screen reader."_s.arg(name));
+    editable->replaceText(0, control->textInterface()->characterCount(), text);
     settle();
 }
 

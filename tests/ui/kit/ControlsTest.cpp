@@ -6,6 +6,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/TextEditor.h"
 
+#include <QAccessible>
+
 namespace parvalo {
 namespace {
 
@@ -41,6 +43,30 @@ TEST(Controls, ReportWhatThePersonDoesAndNothingThatIsSet)
     press(&window, u"Tab"_s);
     EXPECT_EQ(heard.join(u' '), u"false 1 0 65 27 640"_s);
     EXPECT_EQ(number->text(), u"640"_s);
+}
+
+TEST(Controls, AScreenReaderChangesWhatAClickOrTypingWould)
+{
+    QStringList heard;
+    const auto hear = [&](auto value) { heard.append(QVariant(value).toString()); };
+    Toggle* toggle = Ui::toggle(u"Cap"_s, false, hear);
+    Button* lower = Ui::button(u"lowercase"_s)->checkable(true);
+    lower->onClick([&] { hear(lower->isChecked()); });
+    TextField* field = Ui::field(u"Name"_s, hear);
+    TestWindow window(Column{toggle, lower, field});
+    toggle->setOn(true);
+    field->setText(u"set"_s);
+    EXPECT_EQ(heard, QStringList());
+
+    pressAccessibly(&window, u"Cap"_s);
+    pressAccessibly(&window, u"Cap"_s, QAccessibleActionInterface::pressAction());
+    pressAccessibly(&window, u"lowercase"_s);
+    click(&window, u"lowercase"_s);
+    typeAccessibly(&window, u"Name"_s, u"read"_s);
+    QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, u"said"_s);
+    type(&window, u"Name"_s, u"typed"_s);
+    EXPECT_EQ(heard.join(u' '), u"false true false true read said typed"_s);
+    EXPECT_TRUE(toggle->isOn());
 }
 
 TEST(Controls, ReturnInAnOpenPickerOnlyChooses)
