@@ -3,13 +3,15 @@
 #include "ui/kit/Chain.h"
 #include "ui/kit/Font.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace parvalo {
 
 using TextAction = std::function<void(const QString&)>;
 
-/// One line of any length. The placeholder is its accessible name unless it is named().
+/// One line of any length. The placeholder is its accessible name unless it is named(). Pasted or dropped text comes
+/// in without the line breaks at its end.
 class TextField : public Chain<TextField, QLineEdit> {
 public:
     explicit TextField(const QString& placeholder = {}, TextAction onEdit = {});
@@ -34,10 +36,15 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void pasteFrom(QClipboard::Mode mode);
+
     TextAction m_onEdit;
     Action m_onSubmit;
     std::function<void(bool)> m_onFocus;

@@ -130,6 +130,32 @@ TEST(Controls, InputsKeepEveryCharacter)
     EXPECT_EQ(field->setText(QString(40'000, u'x'))->text().size(), 40'000);
 }
 
+TEST(Controls, AFieldTakesPastedTextWithoutTheLineBreaksAtItsEnd)
+{
+    QStringList heard;
+    TextField* field = Ui::field(u"Pattern"_s, [&](const QString& text) { heard.append(text); });
+    TestWindow window(field);
+    field->setFocus();
+    Clipboard::copy(u"\\d+\r\n"_s);
+    press(&window, u"⌘V"_s);
+    EXPECT_EQ(field->text(), u"\\d+"_s);
+    field->setCursorPosition(1);
+    Clipboard::copy(u"a\nb\n\u2029\n"_s);
+    press(&window, u"⇧Insert"_s);
+    EXPECT_EQ(field->text(), u"\\a\nbd+"_s);
+    press(&window, u"⌘Z"_s);
+    EXPECT_EQ(field->text(), u"\\d+"_s);
+    EXPECT_EQ(heard, (QStringList{u"\\d+"_s, u"\\a\nbd+"_s, u"\\d+"_s}));
+
+    field->end(false);
+    openContextMenu(field);
+    chooseMenuItem(u"&Paste"_s);
+    EXPECT_EQ(field->text(), u"\\d+a\nb"_s);
+    field->clear();
+    EXPECT_TRUE(dropText(field, u"x y\n"_s));
+    EXPECT_EQ(field->text(), u"x y"_s);
+}
+
 TEST(Controls, ACopyButtonConfirmsForAMoment)
 {
     auto* button = new CopyButton;

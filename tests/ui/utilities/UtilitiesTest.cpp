@@ -192,6 +192,8 @@ TEST(Utilities, RegexListsMatchesAndOutlivesARunaway)
     ASSERT_TRUE(pane.comesToShow(u"2 matches"_s));
     EXPECT_TRUE(shows(pane, u"Group 1: 1"_s) && shows(pane, u"Group 2: —"_s));
     EXPECT_EQ(pane.copied(u"Copy matches"_s), u"A1\na22"_s);
+    pane.paste(u"Pattern"_s, u"x{60}\n"_s);
+    EXPECT_TRUE(pane.comesToShow(u"1 match"_s));
 }
 
 TEST(Utilities, DnsShowsAddressesOrAProblemButNeverBoth)
