@@ -343,10 +343,17 @@ Stepper* Stepper::setTitle(const QString& title)
 Stepper* Stepper::setValue(qint64 value)
 {
     m_value = value;
-    // Faded rather than disabled, which would throw the keyboard focus out at the end of the range.
-    m_decrease->faded(value > m_lowest ? 1 : 0.4);
-    m_increase->faded(value < m_highest ? 1 : 0.4);
+    allow(m_decrease, value > m_lowest, m_increase);
+    allow(m_increase, value < m_highest, m_decrease);
     return this;
+}
+
+void Stepper::allow(Button* button, bool allowed, Button* other)
+{
+    // The keyboard stays with the stepper at the end of its range, rather than going on to the next control.
+    if (!allowed && button->hasFocus() && other->isEnabled())
+        other->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(allowed);
 }
 
 Stepper* Stepper::setRange(qint64 lowest, qint64 highest)

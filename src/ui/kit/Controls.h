@@ -107,7 +107,7 @@ private:
     Ink m_tint = Ink::accent;
 };
 
-/// A title that tells the value, and buttons named "Decrease" and "Increase".
+/// A title that tells the value, and buttons named "Decrease" and "Increase", each disabled at its end of the range.
 class Stepper : public Chain<Stepper> {
 public:
     Stepper(qint64 lowest, qint64 highest, qint64 value, std::function<void(qint64)> onChange);
@@ -120,6 +120,7 @@ public:
 
 private:
     void moveBy(qint64 distance);
+    static void allow(Button* button, bool allowed, Button* other);
 
     std::function<void(qint64)> m_onChange;
     qint64 m_lowest;

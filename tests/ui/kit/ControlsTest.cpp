@@ -37,12 +37,32 @@ TEST(Controls, ReportWhatThePersonDoesAndNothingThatIsSet)
     slider->setFocus();
     press(&window, u"Right"_s);
     click(&window, u"Increase"_s);
-    click(&window, u"Increase"_s);
+    EXPECT_FALSE(find(&window, u"Increase"_s)->isEnabled());
     type(&window, u"Width"_s, u"640"_s);
     type(&window, u"Width"_s, u"wide"_s);
     press(&window, u"Tab"_s);
     EXPECT_EQ(heard.join(u' '), u"false 1 0 65 27 640"_s);
     EXPECT_EQ(number->text(), u"640"_s);
+}
+
+TEST(Controls, AStepperStopsAtItsEndsAndKeepsTheKeyboard)
+{
+    Stepper* stepper = Ui::stepper(1, 3, 2, {});
+    TestWindow window(Row{stepper, Ui::button(u"Next"_s)});
+    QWidget* decrease = find(&window, u"Decrease"_s);
+    QWidget* increase = find(&window, u"Increase"_s);
+    increase->setFocus();
+    press(&window, u"Space"_s);
+    EXPECT_EQ(stepper->value(), 3);
+    EXPECT_FALSE(increase->isEnabled());
+    EXPECT_EQ(window.focusWidget(), decrease);
+    press(&window, u"Space"_s);
+    press(&window, u"Space"_s);
+    EXPECT_EQ(stepper->value(), 1);
+    EXPECT_FALSE(decrease->isEnabled());
+    EXPECT_EQ(window.focusWidget(), increase);
+    stepper->setValue(2);
+    EXPECT_TRUE(decrease->isEnabled() && increase->isEnabled());
 }
 
 TEST(Controls, AScreenReaderChangesWhatAClickOrTypingWould)

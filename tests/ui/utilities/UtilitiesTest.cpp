@@ -324,6 +324,21 @@ TEST(Utilities, CopyTheResultsOfTheirSamples)
     EXPECT_TRUE(Clipboard::text().startsWith(u"<p>Lorem ipsum dolor sit amet consectetur adipiscing elit. Minim"_s));
 }
 
+TEST(Utilities, LoremOffersOneToTwentyParagraphs)
+{
+    const Pane lorem(Utility::lorem);
+    for (const QString& count : {u"2 paragraphs"_s, u"1 paragraph"_s}) {
+        click(lorem, u"Decrease"_s);
+        EXPECT_TRUE(shows(lorem, count));
+    }
+    EXPECT_FALSE(lorem.allows(u"Decrease"_s));
+    for (int each = 2; each <= 20; ++each)
+        click(lorem, u"Increase"_s);
+    EXPECT_TRUE(shows(lorem, u"20 paragraphs"_s));
+    EXPECT_FALSE(lorem.allows(u"Increase"_s));
+    EXPECT_TRUE(lorem.allows(u"Decrease"_s));
+}
+
 TEST(Utilities, CopyingWithoutHiddenCharactersKeepsTheLineBreaksOfControls)
 {
     const Pane pane(Utility::unicode);
