@@ -189,6 +189,16 @@ TEST_F(LauncherPanel, OpensAUtilityInPlaceAndStartsAfreshEachTime)
     EXPECT_EQ(query(), QString());
 }
 
+TEST_F(LauncherPanel, SearchesForWhatAScreenReaderEnters)
+{
+    typeAccessibly(window, field, u"[1,2]"_s);
+    EXPECT_TRUE(shows(window, u"Pasted input · 5 bytes"_s));
+    click(window, u"Clear"_s);
+    typeAccessibly(window, field, u"json viewer"_s);
+    press(window, u"Return"_s);
+    EXPECT_EQ(window->width(), 720);
+}
+
 TEST_F(LauncherPanel, StaysOpenForItsOwnFilePanelButNotForAnotherWindow)
 {
     const Scratch folder;
