@@ -31,7 +31,7 @@ QImage frame(const QString& video, double seconds, QSize limit)
 {
     const QString fit = u"scale=iw*sar:ih,scale='min(%1,iw)':'min(%2,ih)':force_original_aspect_ratio=decrease"_s;
     QStringList arguments{u"-ss"_s, QString::number(seconds, 'f', 3)};
-    arguments << input(video) << u"-vf"_s << fit.arg(limit.width()).arg(limit.height())
+    arguments << Ffmpeg::pictureLimit() << input(video) << u"-vf"_s << fit.arg(limit.width()).arg(limit.height())
               << Ffmpeg::options(u"-an -frames:v 1 -pix_fmt rgb24 -c:v ppm -f image2pipe");
     return QImage::fromData(piped(arguments), "PPM");
 }

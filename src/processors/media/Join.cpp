@@ -12,11 +12,11 @@ namespace {
 
 using Ffmpeg::options;
 
-QStringList openingAll(const QStringList& files)
+QStringList openingAll(const QStringList& files, const QStringList& inputOptions = {})
 {
     QStringList arguments = Ffmpeg::opening();
     for (const QString& file : files)
-        arguments << input(file);
+        arguments << inputOptions << input(file);
     return arguments;
 }
 
@@ -50,7 +50,7 @@ void joinVideos(const QStringList& files, const QString& output)
     const QSize frame = pictureSize(files.first()).value_or(QSize(1280, 720));
     const bool withSound = std::ranges::all_of(files, hasAudio);
 
-    QStringList arguments = openingAll(files);
+    QStringList arguments = openingAll(files, Ffmpeg::pictureLimit());
     arguments << u"-filter_complex"_s << videoGraph(files.size(), frame, withSound) << options(u"-map [v]");
     if (withSound)
         arguments << options(u"-map [a] -c:a aac");
