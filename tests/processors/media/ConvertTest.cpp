@@ -8,10 +8,12 @@
 #include "processors/media/Join.h"
 #include "processors/media/Probe.h"
 #include "processors/media/Timing.h"
+#include "processors/media/Unchanged.h"
 
 #include <QDir>
 
 #include <csignal>
+#include <filesystem>
 
 #include <sys/resource.h>
 
@@ -95,6 +97,27 @@ TEST(MediaJoin, CountsTheFilesBeforeOpeningAny)
     };
     for (const auto& [join, count, message] : cases)
         EXPECT_EQ(problemOf([&] { join(missing(count), "/no/such/out"); }), message) << count;
+}
+
+TEST(MediaSource, ChangingWhileItIsReadFailsTheWork)
+{
+    const Scratch scratch;
+    const QString clip = scratch.write("clip.mp4", QByteArray(1000, 'x'));
+    const QString other = scratch.write("other.mp4", "y");
+    const QString changed = "“clip.mp4” changed while it was being read.";
+    const QString refused = "ffmpeg could not process this selection. Check file format and track availability.";
+    const auto shorten = [&] { QFile::resize(clip, Files::size(clip) - 100); };
+    const auto fail = [&] { throw Problem(refused); };
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[] {}, "(no problem)"},
+        {fail, refused},
+        {shorten, changed},
+        {[&] { shorten(), fail(); }, changed},
+        {[&] { std::filesystem::last_write_time(clip.toStdString(), {}); }, changed},
+    };
+    for (const auto& [work, message] : cases)
+        EXPECT_EQ(problemOf([&] { Media::whileUnchanged({other, clip}, work); }), message);
+    EXPECT_THROW(Media::whileUnchanged({clip}, [&] { shorten(), throw Cancelled(); }), Cancelled);
 }
 
 class MediaRun : public testing::Test {
