@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "files/HelperPrograms.h"
 #include "processors/media/Arguments.h"
+#include "processors/media/Ffmpeg.h"
 #include "processors/media/Glimpses.h"
 #include "processors/media/Join.h"
 #include "processors/media/Probe.h"
@@ -118,6 +119,16 @@ TEST(MediaSource, ChangingWhileItIsReadFailsTheWork)
     for (const auto& [work, message] : cases)
         EXPECT_EQ(problemOf([&] { Media::whileUnchanged({other, clip}, work); }), message);
     EXPECT_THROW(Media::whileUnchanged({clip}, [&] { shorten(), throw Cancelled(); }), Cancelled);
+}
+
+TEST(MediaFfmpeg, SaysThatADiskIsFullWhetherItFailsOrNot)
+{
+    const QString fails = "-f lavfi -i testsrc2=size=160x120 -t 1 -f mp4";
+    const QString endsWell = "-f lavfi -i sine -t 1 -f wav"; // It only fails to write the end of the file.
+    for (const QString& options : {fails, endsWell}) {
+        const QStringList arguments = Ffmpeg::options("-v error -nostdin -y " + options) << "/dev/full";
+        EXPECT_EQ(problemOf([&] { Ffmpeg::run(arguments); }), "“full” couldn’t be saved. No space left on device.");
+    }
 }
 
 class MediaRun : public testing::Test {
