@@ -79,6 +79,10 @@ TEST_F(HomeState, OpensAWorkflowOnTheChosenGroupOrRefusesIt)
     home.present(mine);
     EXPECT_FALSE(home.active);
     EXPECT_EQ(home.error, u"Choose a compatible file group or clear your selection."_s);
+    EXPECT_THAT(Settings::recents.value(), IsEmpty());
+    home.openWorkflow(mine);
+    EXPECT_FALSE(home.active);
+    EXPECT_THAT(Settings::recents.value(), ElementsAre(u"Mine"_s));
 
     home.showCategory(Category::developer);
     home.present(mine);
