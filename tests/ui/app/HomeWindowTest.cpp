@@ -80,6 +80,27 @@ TEST_F(HomeJourney, DroppedFilesAreGroupedNarrowedAndRefusedUnderTheEditor)
     EXPECT_TRUE(shows(&window, u"Drop files anywhere"_s));
 }
 
+TEST_F(HomeJourney, AWindowOpenedAgainStartsAsNewUnlessItWasClosedOverASheet)
+{
+    click(&window, u"PDF"_s);
+    window.home().intake(QStringList{scratch.write(u"a.png"_s)});
+    ASSERT_TRUE(comesToShow(u"a.png"_s));
+    window.home().setError(u"Something went wrong."_s);
+    window.close();
+    window.bringForward();
+    ASSERT_TRUE(comesToShow(u"Drop files anywhere"_s));
+    EXPECT_EQ(window.home().filter, Category::all);
+    EXPECT_TRUE(window.home().batch.urls.isEmpty());
+    EXPECT_FALSE(shows(&window, u"Something went wrong."_s));
+    EXPECT_FALSE(shows(&window, u"a.png"_s));
+
+    window.home().present(readyMade(u"Export WebP"));
+    ASSERT_TRUE(comesToShow(u"Editing Export WebP"_s));
+    window.close();
+    window.bringForward();
+    EXPECT_TRUE(comesToShow(u"Editing Export WebP"_s));
+}
+
 TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
 {
     press(&window, u"⌘F"_s);
