@@ -203,6 +203,9 @@ TEST_F(HomeJourney, AIIsMarkedWhenItCannotRunAndHiddenWhenSwitchedOff)
     click(&window, u"AI"_s);
     EXPECT_EQ(findAll(&window, u"Set up"_s).size(), 2);
     EXPECT_TRUE(shows(&window, u"Needs Apple Intelligence or your own AI key"_s));
+    const auto* card = find<Tile>(&window, u"Summarise text"_s);
+    EXPECT_EQ(card->toolTip(), u"Needs Apple Intelligence or your own AI key"_s);
+    EXPECT_EQ(card->accessibleDescription(), u"Needs Apple Intelligence or your own AI key"_s);
     click(&window, u"All"_s);
     Settings::aiVisible.set(false);
     settle();
