@@ -96,7 +96,7 @@ void drawSampleHits(Home& home, WorkflowGrid& workflows)
     Column sample{Ui::label(u"Results for “”"_s, Font::title2.bold()), heading(u"Tools Capture Developer Workflows"_s)};
     for (const ToolScreen screen : ToolScreen::allCases())
         sample.add(screenHit(home, screen));
-    for (const CaptureAction action : CaptureAction::allCases())
+    for (const CaptureAction action : CaptureAction::offered())
         sample.add(captureHit(home, action));
     for (const Utility utility : Utility::allCases())
         sample.add(utilityHit(home, utility));

@@ -118,7 +118,7 @@ TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
 
     press(&window, u"⌘F"_s);
     press(&window, u"⌘B"_s);
-    click(&window, u"Capture 7"_s);
+    click(&window, u"Capture 4"_s);
     EXPECT_FALSE(shows(&window, u"Tools"_s));
     click(&window, u"Pick Colour"_s);
     EXPECT_EQ(window.home().filter, Category::capture);

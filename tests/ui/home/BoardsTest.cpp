@@ -74,7 +74,7 @@ TEST_F(Board, EverythingOnTheHomeBoardOpensWhatItShows)
             EXPECT_EQ(opened(), title);
         }
     }
-    click(board, u"See all 292 tools and workflows"_s);
+    click(board, u"See all 289 tools and workflows"_s);
     EXPECT_TRUE(home.browsing);
 }
 
