@@ -198,6 +198,18 @@ TEST(Controls, MenusAndTipsShowMarkupAsItIs)
     chooseMenuItem(u"R&D"_s);
     EXPECT_TRUE(chosen);
     EXPECT_TRUE(button->toolTip().contains(u"&lt;b&gt;"));
+    const auto description = [button] {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(), u"<b>bold</b>"_s);
+    const QString longTip = QString(100, u'a');
+    button->tip(longTip);
+    EXPECT_EQ(description(), longTip);
+    button->tip(u"short"_s);
+    EXPECT_EQ(description(), u"short"_s);
+    button->setAccessibleDescription(u"Its own"_s);
+    button->tip(longTip);
+    EXPECT_EQ(description(), u"Its own"_s);
 }
 
 TEST(Controls, FilesDroppedOnAFieldReachTheTargetAroundIt)

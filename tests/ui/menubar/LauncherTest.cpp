@@ -73,7 +73,7 @@ TEST(QuickSearch, ListsInOrderAndKeepsTheSelectionInsideTheList)
     search.moveSelection(-1);
     EXPECT_EQ(search.selection, 0);
     search.moveSelection(1000);
-    EXPECT_EQ(search.selection, 16 + 7 + 18 + 60 - 1);
+    EXPECT_EQ(search.selection, 16 + 4 + 18 + 60 - 1);
 
     search.setQuery(u" "_s.repeated(512));
     search.moveSelection(1);
@@ -142,7 +142,9 @@ TEST_F(LauncherPanel, HandsPlacesAndWorkflowsOverUnlessASheetIsUp)
     EXPECT_TRUE(eventually([&] { return home.screen.has_value(); }));
     open();
     type(window, field, u"record screen"_s);
-    click(window, u"Record Screen"_s);
+    EXPECT_FALSE(shows(window, u"Record Screen"_s));
+    type(window, field, u"pick colour"_s);
+    click(window, u"Pick Colour"_s);
     EXPECT_TRUE(eventually([&] { return home.filter == Category::capture; }));
 }
 
