@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace parvalo {
@@ -93,9 +94,15 @@ TEST(Cli, ASignalStopsTheRunAndLeavesNothing)
     const Scratch scratch;
     const QString endless = scratch.write("endless.bin");
     ASSERT_EQ(::truncate(endless.toUtf8(), 200ll << 30), 0);
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGQUIT}) {
         QProcess program;
-        program.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
+        program.setChildProcessModifier([] {
+            // A shell without job control starts its background commands deaf to SIGINT and SIGQUIT.
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGQUIT, SIG_DFL);
+            const rlimit noCoreDump{};
+            ::setrlimit(RLIMIT_CORE, &noCoreDump);
+        });
         program.setReadChannel(QProcess::StandardError);
         program.start(parvaloProgram(), {"run", "File checksums", endless});
         ASSERT_TRUE(program.waitForReadyRead(-1));
