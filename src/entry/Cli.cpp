@@ -36,7 +36,8 @@ Request parsed(QStringList rest)
 {
     Request request;
     if (const qsizetype option = rest.indexOf(u"--out"_s); option >= 0) {
-        if (option + 1 == rest.size())
+        // An empty value comes from a mistake, such as an unset variable, and would mean the current folder.
+        if (option + 1 == rest.size() || rest[option + 1].isEmpty())
             throw Problem(u"--out needs a folder."_s);
         request.out = Path::standardised(rest[option + 1]);
         rest.remove(option, 2);

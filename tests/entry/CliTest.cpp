@@ -63,6 +63,7 @@ TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
         {{"walk"}, "Unknown command “walk”.\n" + Cli::usage()},
         {{"run", "Web images"}, Cli::usage()},
         {{"run", "Web images", text, "--out"}, "--out needs a folder."},
+        {{"run", "Web images", text, "--out", ""}, "--out needs a folder."},
         {{"run", "Nothing", scratch.file("x/../gone")}, "Not found: " + scratch.file("gone")},
         {{"run", "--out", scratch.file("a"), "Web images", text, "--out", scratch.file("b")},
          "Not found: " + Path::join(QDir::currentPath(), "--out")},
