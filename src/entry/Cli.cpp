@@ -76,17 +76,30 @@ Order ordered(const Recipe& recipe, const Request& request, const Output& fail)
     return {recipe, files, destination.value_or(Path::parent(files.first()))};
 }
 
+/// The folders that making this one creates, the deepest first.
+QStringList missingFolders(QString folder)
+{
+    QStringList missing;
+    for (; !Files::exists(folder) && folder != Path::parent(folder); folder = Path::parent(folder))
+        missing.append(folder);
+    return missing;
+}
+
 Status carryOut(const Order& order, const Output& say, const Output& fail)
 {
     const qsizetype count = order.files.size();
     const auto progress = [&](qsizetype index, const QString& name) {
         fail(u"%1/%2 %3"_s.arg(QString::number(std::min(index + 1, count)), QString::number(count), name));
     };
+    const QStringList made = missingFolders(order.destination);
     try {
         Files::createFolders(order.destination);
         say(Engine::run(order.recipe, order.files, order.destination, {}, progress));
         return success;
     } catch (const std::exception& error) {
+        // Empty folders made for results that never came would only puzzle; one that something has filled stays.
+        for (const QString& folder : made)
+            Files::removeEmptyFolder(folder);
         fail(describe(error));
         return runFailed;
     }

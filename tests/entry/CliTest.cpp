@@ -78,6 +78,19 @@ TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
     EXPECT_EQ(cli({"run", "File checksums", text, "--out", text + "/below"}).status, 1);
 }
 
+TEST(Cli, AFailedRunTakesBackTheFoldersItMade)
+{
+    const Scratch scratch;
+    const QString latin = scratch.write("latin.txt", "caf\xE9");
+    scratch.write("kept/file");
+    for (const QString out : {"new", "new/deeper/still", "kept/new"}) {
+        const Outcome outcome = cli({"run", "Tidy a list", latin, "--out", scratch.file(out)});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.failed.last(), "latin.txt — “latin.txt” couldn’t be opened because it isn’t UTF-8 text.");
+        EXPECT_EQ(contentsOf(scratch.path()), (QStringList{"kept", "kept/file", "latin.txt"}));
+    }
+}
+
 TEST(Cli, TheProgramKeepsProgressAndResultApart)
 {
     const Scratch scratch;

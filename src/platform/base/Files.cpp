@@ -234,4 +234,9 @@ bool remove(const QString& path) noexcept
     return !error;
 }
 
+bool removeEmptyFolder(const QString& path) noexcept
+{
+    return ::rmdir(QFile::encodeName(path)) == 0;
+}
+
 } // namespace parvalo::Files

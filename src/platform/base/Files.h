@@ -56,5 +56,7 @@ void createFolder(const QString& path, int mode = 0777);
 void createFolders(const QString& path);
 /// Removes a file, or a folder with all it holds. Answers whether nothing is left.
 bool remove(const QString& path) noexcept;
+/// Removes a folder only when it holds nothing. Answers whether it did.
+bool removeEmptyFolder(const QString& path) noexcept;
 
 } // namespace parvalo::Files
