@@ -11,8 +11,6 @@
 #include "platform/base/Problem.h"
 #include "platform/base/Unicode.h"
 
-#include <QFileInfo>
-
 namespace parvalo::Cli {
 namespace {
 
@@ -47,7 +45,7 @@ Request parsed(QStringList rest)
     request.subject = rest.takeFirst();
     for (const QString& argument : std::as_const(rest)) {
         request.paths.append(Path::standardised(argument));
-        if (!QFileInfo::exists(request.paths.last()))
+        if (!Files::resolves(request.paths.last()))
             throw Problem(u"Not found: "_s + request.paths.last());
     }
     return request;

@@ -78,6 +78,20 @@ TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
     EXPECT_EQ(cli({"run", "File checksums", text, "--out", text + "/below"}).status, 1);
 }
 
+TEST(Cli, TheProgramSkipsAFileWhoseNameIsNotText)
+{
+    const Scratch scratch;
+    scratch.write("good.txt");
+    scratch.write(Path::fromNative("caf\xE9.txt"));
+    // Only a shell can hand over a name in Latin-1.
+    const QString command = R"(exec "$0" run "Tidy a list" "$1/caf$(printf '\351').txt" "$1/good.txt" --out "$1/out")";
+    const ProgramResult result = runProgram("/bin/sh", {"-c", command, parvaloProgram(), scratch.path()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "Skipping 1 file(s) that don't work with Tidy a list.\n1/1 good.txt\n1/1 Finalising\n");
+    EXPECT_EQ(contentsOf(scratch.file("out")).filter("/"),
+              QStringList{Path::name(result.output.trimmed()) + "/good.txt"});
+}
+
 TEST(Cli, AFailedRunTakesBackTheFoldersItMade)
 {
     const Scratch scratch;

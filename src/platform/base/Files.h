@@ -25,6 +25,8 @@ Info info(const QString& path);
 std::optional<Info> tryInfo(const QString& path);
 /// Whether the name is taken, if only by a dangling link.
 bool exists(const QString& path);
+/// Whether there is an item at the end of any links.
+bool resolves(const QString& path);
 /// Follows links.
 bool isFolder(const QString& path);
 /// 0 when the size can't be read. Follows links.

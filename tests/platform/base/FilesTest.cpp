@@ -29,6 +29,29 @@ TEST(Path, SplitsNamesAtTheLastFullStop)
     EXPECT_EQ(Path::abbreviated(Path::standardised("~/a/../b/")), "~/b");
 }
 
+TEST(Path, KeepsBytesThatAreNotUtf8AndFindsTheFileAgain)
+{
+    const Scratch scratch;
+    const std::pair<QByteArray, bool> cases[] = {
+        {"caf\xC3\xA9 \xF0\x9F\x93\xB7", true}, // é and an emoji
+        {"caf\xE9", false},                     // Latin-1
+        {"\xFF", false},
+        {"\xE2\x82", false},             // cut short
+        {"\xED\xB3\xBF", false},         // a low surrogate, which UTF-8 may not spell
+        {"\xF0\x90\x83\xBF\xFF", false}, // a character whose second half looks like a kept byte, then one
+    };
+    for (const auto& [bytes, isText] : cases) {
+        const QString name = Path::fromNative(bytes);
+        EXPECT_EQ(Path::native(name), bytes);
+        EXPECT_EQ(Path::isText(name), isText) << bytes.toHex().constData();
+        const QString path = Path::join(scratch.path(), name);
+        Files::write(path, "x");
+        EXPECT_EQ(Files::list(scratch.path()), QStringList{path});
+        EXPECT_EQ(Files::read(path), "x");
+        EXPECT_TRUE(Files::remove(path));
+    }
+}
+
 TEST(Files, NeverOverwrite)
 {
     const Scratch scratch;
