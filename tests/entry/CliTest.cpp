@@ -155,10 +155,13 @@ TEST(Cli, AKilledRunLeavesNoResultsAndHarmsNothing)
     program.kill();
     program.waitForFinished(-1);
 
-    // Only the hidden staging folder can't be taken back.
+    // Only the hidden staging folder can't be taken back, until the next run into the same folder.
     EXPECT_EQ(contentsOf(scratch.path()).filter("Parvalo"), QStringList());
     EXPECT_EQ(Files::read(first), "precious");
     EXPECT_EQ(Settings::outputMode.value(), "beside");
+    EXPECT_EQ(Files::list(scratch.path()).filter("/.workflow-").size(), 1);
+    EXPECT_EQ(runProgram(parvaloProgram(), {"run", "File checksums", first}).status, 0);
+    EXPECT_EQ(Files::list(scratch.path()).filter("/.workflow-"), QStringList());
 }
 
 TEST(Cli, RunningOutOfRoomFailsAndLeavesNothing)

@@ -1,12 +1,14 @@
 #include "support/Support.h"
 
 #include "platform/base/Process.h"
+#include "platform/base/Uuid.h"
 
 #include <QFile>
 
 #include <csignal>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace parvalo {
 namespace {
@@ -77,6 +79,38 @@ TEST(Files, ReadingRefusesAPipeAndTextThatIsNotUtf8)
               "“pipe” couldn’t be opened. It isn’t a regular file.");
     EXPECT_THROW(Files::readText(scratch.write("latin", "caf\xE9")), Problem);
     EXPECT_EQ(Files::readText(scratch.write("marked", "\xEF\xBB\xBFhi")), "hi");
+}
+
+TEST(PrivateFolder, OnlyOneOfOursWhoseProcessEndedIsRemovedAsAbandoned)
+{
+    const Scratch scratch;
+    const QString parent = scratch.folder("out");
+    FolderHolder holder(parent, u".run-", 5);
+    const QStringList held = holder.folders();
+    ASSERT_EQ(held.size(), 5);
+    const PrivateFolder inUse = PrivateFolder::locked(parent, u".run-");
+    const QString unlocked = PrivateFolder(parent, u".run-").release();
+    PrivateFolder::removeAbandoned(parent, u".run-");
+    EXPECT_EQ(Files::list(parent).size(), 7);
+
+    // Look-alikes of a folder that is left behind.
+    const QString other = Uuid::fresh();
+    Files::move(held[1], Path::join(parent, ".run-" + other.first(8)));
+    Files::move(held[2], Path::join(parent, ".walk-" + other));
+    QFile::link(Path::join(parent, ".walk-" + other), Path::join(parent, ".run-" + other));
+    ::chmod(held[3].toUtf8(), 0750);
+    // Only the superuser can give a folder away.
+    if (::chown(held[4].toUtf8(), 65534, 65534) != 0)
+        Files::remove(held[4]);
+    scratch.write("out/.run-" + Uuid::fresh());
+    QStringList lookAlikes = Files::list(parent);
+    lookAlikes.removeOne(held[0]);
+
+    holder.kill();
+    PrivateFolder::removeAbandoned(parent, u".run-");
+    EXPECT_EQ(Files::list(parent), lookAlikes);
+    EXPECT_TRUE(lookAlikes.contains(inUse.path()));
+    EXPECT_TRUE(lookAlikes.contains(unlocked));
 }
 
 TEST(Process, ReportsTheStatusAndTheOutput)
