@@ -9,6 +9,7 @@
 #include "planning/Providers.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Console.h"
+#include "platform/base/Path.h"
 #include "platform/base/TerminationSignals.h"
 #include "platform/desktop/Workspace.h"
 #include "processors/text/TextExtras.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv, const Application& application)
 {
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
-        arguments.append(QString::fromUtf8(argv[index]));
+        arguments.append(Path::fromNative(argv[index]));
 
     if (Cli::commands().contains(arguments.value(0)))
         return commandLine(argv[0], arguments);
