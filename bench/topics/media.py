@@ -14,3 +14,12 @@ def measure(bench):
         by_hand = bench.time(["ffmpeg", "-v", "error", "-nostdin", "-i", clip, *OPTIONS, bench.out / "clip.mp4"])
         ours = bench.workflow("Compress video", [clip])
         bench.compare(f"Compress video, {seconds} s of 1080p", ours, "FFmpeg", by_hand, target)
+
+    # The encoder's default of a key frame every 250 frames makes it slow to find an exact time.
+    clip = bench.folder / "long.mp4"
+    subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30", "-f", "lavfi",
+                    "-i", "sine", "-t", "90", "-pix_fmt", "yuv420p", clip], check=True)
+    strip = bench.program("media")
+    times = [float(subprocess.run([strip, clip], capture_output=True, text=True, check=True).stdout.split()[0])
+             for _ in range(3)]
+    bench.report("The timeline's strip of 90 s of 1080p, with its length", min(times), "s", 1)

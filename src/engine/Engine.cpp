@@ -12,6 +12,7 @@ namespace parvalo::Engine {
 namespace {
 
 const QString finalising = u"Finalising"_s;
+const QString stagingPrefix = u".workflow-"_s;
 
 /// A relative path could pass for an option or a protocol on a helper program's command line.
 QString absolute(const QString& path)
@@ -59,10 +60,16 @@ QString run(const Recipe& recipe, const QStringList& files, const QString& desti
 QString intoResultsFolder(const QString& destination, const std::function<void(const QString&)>& fill)
 {
     checkCancellation();
-    PrivateFolder staging(absolute(destination), u".workflow-");
+    removeAbandoned(destination);
+    PrivateFolder staging = PrivateFolder::locked(absolute(destination), stagingPrefix);
     fill(staging.path());
     checkCancellation();
     return blaming(finalising, [&] { return staging.publish(Brand::name() + u' ' + Uuid::fresh().first(8)); });
+}
+
+void removeAbandoned(const QString& destination) noexcept
+{
+    PrivateFolder::removeAbandoned(absolute(destination), stagingPrefix);
 }
 
 } // namespace parvalo::Engine

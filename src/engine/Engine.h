@@ -18,4 +18,8 @@ QString run(const Recipe& recipe, const QStringList& files, const QString& desti
 /// results folder only when it returns. Returns that folder.
 QString intoResultsFolder(const QString& destination, const std::function<void(const QString& staging)>& fill);
 
+/// Removes the staging folders that runs into `destination` left behind when they were killed, with the partial
+/// copies in them. Never that of a run that goes on. Each run does this first.
+void removeAbandoned(const QString& destination) noexcept;
+
 } // namespace parvalo::Engine

@@ -1,6 +1,7 @@
 #include "entry/Bridge.h"
 
 #include "model/Brand.h"
+#include "platform/base/Cancellation.h"
 #include "platform/base/Problem.h"
 
 #include <istream>
@@ -68,9 +69,14 @@ std::optional<QByteArray> nextLine(std::streambuf& input)
 
 } // namespace
 
-void serve(std::istream& input, const std::function<void(const QString&)>& reply)
+void serve(std::istream& input, const std::function<void(const QString&)>& reply, const std::stop_token& clientGone)
 {
-    while (const auto line = nextLine(*input.rdbuf())) {
+    // Nobody would read the answer, and a runaway expression would go on using a whole core.
+    const CancellationScope scope(clientGone);
+    while (!clientGone.stop_requested()) {
+        const auto line = nextLine(*input.rdbuf());
+        if (!line)
+            return;
         const auto message = Json::tryParse(*line);
         if (!message || !message->isObject())
             reply(failure({}, parseError, "Parse error").text());

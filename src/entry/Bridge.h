@@ -4,12 +4,14 @@
 #include "platform/base/Json.h"
 
 #include <iosfwd>
+#include <stop_token>
 
 /// The assistant server: JSON-RPC, one message a line. It never reads or writes the person's files.
 namespace parvalo::Bridge {
 
-/// Answers every line until the input ends.
-void serve(std::istream& input, const std::function<void(const QString& line)>& reply);
+/// Answers every line until the input ends, or until the client has gone, which also cancels the call in progress.
+void serve(std::istream& input, const std::function<void(const QString& line)>& reply,
+           const std::stop_token& clientGone = {});
 /// The reply to one message; nothing for a notification.
 std::optional<Json> respond(const Json& message);
 

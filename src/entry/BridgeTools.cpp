@@ -92,10 +92,13 @@ Recipe textWorkflow(const Json& arguments)
                  isStepList(list) ? list.items() : Json::Array());
 }
 
-/// Nobody is there to cancel a runaway expression, and it would keep the server from ever answering again.
+/// Nobody is there to cancel a runaway expression, and it would keep the server from ever answering again. A client
+/// that has gone still cancels it at once.
 QString transformedInTime(const Recipe& recipe, const QString& text)
 {
+    const std::stop_token outer = currentStopToken();
     std::stop_source overdue;
+    const std::stop_callback passOn(outer, [&] { overdue.request_stop(); });
     const std::jthread watchdog([&](const std::stop_token& finished) {
         std::mutex mutex;
         std::unique_lock lock(mutex);
@@ -106,6 +109,8 @@ QString transformedInTime(const Recipe& recipe, const QString& text)
         const CancellationScope scope(overdue.get_token());
         return Recipes::transformInline(recipe, text);
     } catch (const Cancelled&) {
+        if (outer.stop_requested())
+            throw;
         throw Problem(u"That took too long, so it was stopped. Try a simpler expression or less text."_s);
     }
 }

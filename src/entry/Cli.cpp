@@ -11,8 +11,6 @@
 #include "platform/base/Problem.h"
 #include "platform/base/Unicode.h"
 
-#include <QFileInfo>
-
 namespace parvalo::Cli {
 namespace {
 
@@ -36,7 +34,8 @@ Request parsed(QStringList rest)
 {
     Request request;
     if (const qsizetype option = rest.indexOf(u"--out"_s); option >= 0) {
-        if (option + 1 == rest.size())
+        // An empty value comes from a mistake, such as an unset variable, and would mean the current folder.
+        if (option + 1 == rest.size() || rest[option + 1].isEmpty())
             throw Problem(u"--out needs a folder."_s);
         request.out = Path::standardised(rest[option + 1]);
         rest.remove(option, 2);
@@ -46,7 +45,7 @@ Request parsed(QStringList rest)
     request.subject = rest.takeFirst();
     for (const QString& argument : std::as_const(rest)) {
         request.paths.append(Path::standardised(argument));
-        if (!QFileInfo::exists(request.paths.last()))
+        if (!Files::resolves(request.paths.last()))
             throw Problem(u"Not found: "_s + request.paths.last());
     }
     return request;
@@ -75,12 +74,22 @@ Order ordered(const Recipe& recipe, const Request& request, const Output& fail)
     return {recipe, files, destination.value_or(Path::parent(files.first()))};
 }
 
+/// The folders that making this one creates, the deepest first.
+QStringList missingFolders(QString folder)
+{
+    QStringList missing;
+    for (; !Files::exists(folder) && folder != Path::parent(folder); folder = Path::parent(folder))
+        missing.append(folder);
+    return missing;
+}
+
 Status carryOut(const Order& order, const Output& say, const Output& fail)
 {
     const qsizetype count = order.files.size();
     const auto progress = [&](qsizetype index, const QString& name) {
         fail(u"%1/%2 %3"_s.arg(QString::number(std::min(index + 1, count)), QString::number(count), name));
     };
+    const QStringList made = missingFolders(order.destination);
     try {
         Files::createFolders(order.destination);
         if (preparing)
@@ -88,6 +97,9 @@ Status carryOut(const Order& order, const Output& say, const Output& fail)
         say(Engine::run(order.recipe, order.files, order.destination, {}, progress));
         return success;
     } catch (const std::exception& error) {
+        // Empty folders made for results that never came would only puzzle; one that something has filled stays.
+        for (const QString& folder : made)
+            Files::removeEmptyFolder(folder);
         fail(describe(error));
         return runFailed;
     }

@@ -9,6 +9,7 @@
 #include "planning/Providers.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Console.h"
+#include "platform/base/Path.h"
 #include "platform/base/TerminationSignals.h"
 #include "platform/desktop/Workspace.h"
 #include "platform/painting/Offscreen.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <iostream>
 
 namespace parvalo::Entry {
@@ -57,12 +59,14 @@ int commandLine(char* program, const QStringList& arguments)
 
 int assistantServer(char** argv)
 {
-    const Console console;
+    Console console;
     int programOnly = 1;
     const QCoreApplication application(programOnly, argv);
     Bridge::deliver = Workspace::openInApplication;
+    // An answer to a client that has gone is to fail, not end the server before it has cleaned up.
+    std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
-    Bridge::serve(std::cin, std::bind_front(&Console::say, &console));
+    Bridge::serve(std::cin, std::bind_front(&Console::say, &console), console.readerGone());
     return 0;
 }
 
@@ -79,7 +83,7 @@ int main(int argc, char** argv, const Application& application)
 {
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
-        arguments.append(QString::fromUtf8(argv[index]));
+        arguments.append(Path::fromNative(argv[index]));
 
     if (Cli::commands().contains(arguments.value(0)))
         return commandLine(argv[0], arguments);

@@ -40,10 +40,15 @@ void mark(const WatchRule& rule, const QSet<QString>& keys)
     takenFiles(rule).save(taken.values());
 }
 
+QString resultsFolder(const WatchRule& rule)
+{
+    return Path::join(rule.path, Brand::name() + u" Results"_s);
+}
+
 Outcome outcomeOf(const WatchRule& rule, const Recipe& recipe, const QStringList& files, const QSet<QString>& keys)
 {
     try {
-        const QString results = Path::join(rule.path, Brand::name() + u" Results"_s);
+        const QString results = resultsFolder(rule);
         Files::createFolders(results);
         return {Engine::run(recipe, files, results)};
     } catch (const Cancelled& cancelled) {
@@ -94,6 +99,7 @@ void Watcher::start()
             m_sources.emplace(rule.id, std::move(source));
         soon(rule.id);
     }
+    removeAbandonedRuns();
 }
 
 void Watcher::shutDown()
@@ -102,6 +108,7 @@ void Watcher::shutDown()
     m_sources.clear();
     m_pendingScans.clear();
     m_runs.clear();
+    m_cleaning.reset();
 }
 
 void Watcher::add(const QString& folder, const QString& workflow, bool includeExisting)
@@ -146,6 +153,26 @@ void Watcher::store(const std::function<void()>& change)
     }
     start();
     Q_EMIT changed();
+}
+
+void Watcher::removeAbandonedRuns()
+{
+    // One under way sees to the folders it was given; a rule added since sees to its own at its first run.
+    if (m_cleaning)
+        return;
+    QStringList folders;
+    for (const WatchRule& rule : std::as_const(m_rules)) {
+        if (rule.enabled)
+            folders.append(resultsFolder(rule));
+    }
+    if (folders.isEmpty())
+        return;
+    // Removing a large staging folder takes a while.
+    const auto removeAll = [folders] {
+        for (const QString& folder : folders)
+            Engine::removeAbandoned(folder);
+    };
+    m_cleaning = std::make_unique<Task>(removeAll, this, [this] { m_cleaning.reset(); });
 }
 
 void Watcher::note(const QString& text)

@@ -49,6 +49,8 @@ Q_SIGNALS:
 
 private:
     void store(const std::function<void()>& change);
+    /// Removes what runs into the results folders left behind when they were killed, in the background.
+    void removeAbandonedRuns();
     void note(const QString& text);
     void soon(const QUuid& id);
     void scan(const QUuid& id);
@@ -60,6 +62,7 @@ private:
     std::map<QUuid, std::unique_ptr<FolderWatch>> m_sources;
     std::map<QUuid, QTimer> m_pendingScans;
     std::map<QUuid, std::unique_ptr<Task>> m_runs;
+    std::unique_ptr<Task> m_cleaning;
     QTimer m_rescan;
 };
 

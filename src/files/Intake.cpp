@@ -33,7 +33,7 @@ Intake::Intake(const QStringList& paths)
     distinct.removeDuplicates();
     for (const QString& path : std::as_const(distinct)) {
         const auto info = Files::tryInfo(path);
-        if (!info || !info->isRegular()) {
+        if (!info || !info->isRegular() || !Path::isText(path)) {
             ++rejected;
             continue;
         }
@@ -73,7 +73,7 @@ Job Intake::classify(const QString& path)
 
 bool Intake::suits(const QString& path, Job job)
 {
-    return takesEveryFile(job) || classify(path) == job;
+    return Path::isText(path) && (takesEveryFile(job) || classify(path) == job);
 }
 
 QStringList Intake::extensions(Job job)

@@ -11,13 +11,15 @@ namespace parvalo {
 /// Chosen files, checked and grouped by kind.
 struct Intake {
     Intake() = default;
+    /// Refuses what isn't a regular file, and names that aren't text: the libraries and programs that do the work
+    /// can't be handed those.
     explicit Intake(const QStringList& paths);
     /// What isn't a local file is refused.
     static Intake fromUrls(const QList<QUrl>& urls);
 
     /// By the extension alone. No file is ever of the Checksums kind.
     static Job classify(const QString& path);
-    /// Whether a workflow of that kind can run on the file. Files and Checksums take every file.
+    /// Whether a workflow of that kind can run on the file. Files and Checksums take every file whose name is text.
     static bool suits(const QString& path, Job job);
     /// The extensions that classify() gives that kind for, in lower case.
     static QStringList extensions(Job job);

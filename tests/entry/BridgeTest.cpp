@@ -3,8 +3,24 @@
 #include "entry/Bridge.h"
 #include "platform/base/Settings.h"
 
+#include <QDeadlineTimer>
+
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
 namespace parvalo {
 namespace {
+
+/// Would take ages, and on its own stops only at the server's limit of half a minute.
+const QString runawayRegex =
+    uR"({"text":")"_s + QString(40, u'a') + uR"(!","steps":[{"op":"Regex filter","value":"(a+)+$"}]})"_s;
 
 QString called(const QString& tool, const QString& arguments)
 {
@@ -49,6 +65,63 @@ TEST(Bridge, TheProgramHoldsAConversationAndOutlivesGarbage)
     EXPECT_EQ(server.output.split('\n'), replies);
     EXPECT_EQ(server.errors, "");
     EXPECT_EQ(server.status, 0);
+}
+
+/// Starts the server on two pipes, hands it the lines and closes both ends, as a client does when it quits.
+pid_t startAndHangUp(const QByteArray& lines)
+{
+    int input[2];
+    int output[2];
+    if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
+        throw Problem(u"No pipes."_s);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    const QByteArray program = parvaloProgram().toUtf8();
+    char mcp[] = "--mcp";
+    char* const arguments[] = {const_cast<char*>(program.data()), mcp, nullptr};
+    pid_t server = 0;
+    const int failure = ::posix_spawn(&server, program.data(), &actions, nullptr, arguments, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    ::close(output[1]);
+    if (failure == 0)
+        ::write(input[1], lines.data(), lines.size());
+    ::close(input[1]);
+    ::close(output[0]);
+    if (failure != 0)
+        throw Problem(u"The server couldn’t be started."_s);
+    return server;
+}
+
+/// The wait status, or nothing when the process is still running after that long; then it is killed.
+std::optional<int> endOf(pid_t process, std::chrono::seconds patience)
+{
+    for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); std::this_thread::sleep_for(10ms)) {
+        int status = 0;
+        if (::waitpid(process, &status, WNOHANG) == process)
+            return status;
+    }
+    ::kill(process, SIGKILL);
+    ::waitpid(process, nullptr, 0);
+    return {};
+}
+
+TEST(Bridge, ACallNeverOutlivesItsClient)
+{
+    EXPECT_TRUE(stopsWhenCancelled([] { Bridge::call("transform_text", Json::parse(runawayRegex)); }, 50ms));
+
+    const QByteArrayList lines{
+        R"({"id":1,"method":"tools/call","params":{"name":"transform_text","arguments":)" + runawayRegex.toUtf8()
+            + "}}",
+        R"({"id":2,"method":"ping"})",
+    };
+    // Well before the server's own limit would have stopped the call.
+    const auto status = endOf(startAndHangUp(lines.join('\n') + '\n'), 20s);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
 
 TEST(Bridge, InitializeNamesTheAssistantAndAgreesOnAVersion)

@@ -9,6 +9,7 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace parvalo {
@@ -63,6 +64,7 @@ TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
         {{"walk"}, "Unknown command “walk”.\n" + Cli::usage()},
         {{"run", "Web images"}, Cli::usage()},
         {{"run", "Web images", text, "--out"}, "--out needs a folder."},
+        {{"run", "Web images", text, "--out", ""}, "--out needs a folder."},
         {{"run", "Nothing", scratch.file("x/../gone")}, "Not found: " + scratch.file("gone")},
         {{"run", "--out", scratch.file("a"), "Web images", text, "--out", scratch.file("b")},
          "Not found: " + Path::join(QDir::currentPath(), "--out")},
@@ -75,6 +77,33 @@ TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
         EXPECT_EQ(outcome.said, QStringList());
     }
     EXPECT_EQ(cli({"run", "File checksums", text, "--out", text + "/below"}).status, 1);
+}
+
+TEST(Cli, TheProgramSkipsAFileWhoseNameIsNotText)
+{
+    const Scratch scratch;
+    scratch.write("good.txt");
+    scratch.write(Path::fromNative("caf\xE9.txt"));
+    // Only a shell can hand over a name in Latin-1.
+    const QString command = R"(exec "$0" run "Tidy a list" "$1/caf$(printf '\351').txt" "$1/good.txt" --out "$1/out")";
+    const ProgramResult result = runProgram("/bin/sh", {"-c", command, parvaloProgram(), scratch.path()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "Skipping 1 file(s) that don't work with Tidy a list.\n1/1 good.txt\n1/1 Finalising\n");
+    EXPECT_EQ(contentsOf(scratch.file("out")).filter("/"),
+              QStringList{Path::name(result.output.trimmed()) + "/good.txt"});
+}
+
+TEST(Cli, AFailedRunTakesBackTheFoldersItMade)
+{
+    const Scratch scratch;
+    const QString latin = scratch.write("latin.txt", "caf\xE9");
+    scratch.write("kept/file");
+    for (const QString out : {"new", "new/deeper/still", "kept/new"}) {
+        const Outcome outcome = cli({"run", "Tidy a list", latin, "--out", scratch.file(out)});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.failed.last(), "latin.txt — “latin.txt” couldn’t be opened because it isn’t UTF-8 text.");
+        EXPECT_EQ(contentsOf(scratch.path()), (QStringList{"kept", "kept/file", "latin.txt"}));
+    }
 }
 
 TEST(Cli, TheProgramKeepsProgressAndResultApart)
@@ -94,9 +123,15 @@ TEST(Cli, ASignalStopsTheRunAndLeavesNothing)
     const Scratch scratch;
     const QString endless = scratch.write("endless.bin");
     ASSERT_EQ(::truncate(endless.toUtf8(), 200ll << 30), 0);
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGQUIT}) {
         QProcess program;
-        program.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
+        program.setChildProcessModifier([] {
+            // A shell without job control starts its background commands deaf to SIGINT and SIGQUIT.
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGQUIT, SIG_DFL);
+            const rlimit noCoreDump{};
+            ::setrlimit(RLIMIT_CORE, &noCoreDump);
+        });
         program.setReadChannel(QProcess::StandardError);
         program.start(parvaloProgram(), {"run", "File checksums", endless});
         ASSERT_TRUE(program.waitForReadyRead(-1));
@@ -121,10 +156,13 @@ TEST(Cli, AKilledRunLeavesNoResultsAndHarmsNothing)
     program.kill();
     program.waitForFinished(-1);
 
-    // Only the hidden staging folder can't be taken back.
+    // Only the hidden staging folder can't be taken back, until the next run into the same folder.
     EXPECT_EQ(contentsOf(scratch.path()).filter("Parvalo"), QStringList());
     EXPECT_EQ(Files::read(first), "precious");
     EXPECT_EQ(Settings::outputMode.value(), "beside");
+    EXPECT_EQ(Files::list(scratch.path()).filter("/.workflow-").size(), 1);
+    EXPECT_EQ(runProgram(parvaloProgram(), {"run", "File checksums", first}).status, 0);
+    EXPECT_EQ(Files::list(scratch.path()).filter("/.workflow-"), QStringList());
 }
 
 TEST(Cli, RunningOutOfRoomFailsAndLeavesNothing)

@@ -63,6 +63,18 @@ TEST_F(Watching, ASlowCopyRunsOnceWhenItIsWholeAndNotAgainAfterARestart)
     EXPECT_EQ(results(), (QStringList{"001-B", "001-quick", "001-slow", "002-a", "002-stalled"}));
 }
 
+TEST_F(Watching, StartingRemovesWhatKilledRunsLeftButNotWhatRunsUse)
+{
+    const QString results = scratch.folder("Inbox/Parvalo Results");
+    FolderHolder killed(results, u".workflow-");
+    const FolderHolder alive(results, u".workflow-");
+    killed.kill();
+    watcher->add(inbox, "File checksums", false);
+    EXPECT_TRUE(eventually([&] { return !Files::exists(killed.folders().value(0)); }));
+    watcher->shutDown();
+    EXPECT_EQ(Files::list(results), alive.folders());
+}
+
 TEST_F(Watching, OnlySettledFilesOfTheRightKindWait)
 {
     const WatchRule rule{.path = inbox};

@@ -68,10 +68,13 @@ TEST(Intake, KeepsRegularFilesOnceAndGroupsThem)
     const QString photo = scratch.write("PHOTO.JPG", QByteArray(2000, 'x'));
     const QString paper = scratch.write("paper.pdf", QByteArray(48, 'x'));
     QFile::link(photo, scratch.file("link.jpg"));
+    const QString latin = scratch.write(Path::fromNative("caf\xE9.jpg"));
 
-    Intake intake({photo, paper, photo, scratch.file("link.jpg"), scratch.folder("folder"), scratch.file("gone")});
+    Intake intake(
+        {photo, paper, photo, scratch.file("link.jpg"), scratch.folder("folder"), scratch.file("gone"), latin});
     EXPECT_EQ(intake.urls, (QStringList{photo, paper}));
-    EXPECT_EQ(intake.rejected, 3);
+    EXPECT_EQ(intake.rejected, 4);
+    EXPECT_FALSE(Intake::suits(latin, Job::files));
     EXPECT_EQ(intake.descriptor(), "2 files · 2 KB");
     EXPECT_TRUE(intake.allows(Job::hash));
     EXPECT_FALSE(intake.allows(Job::pdf));

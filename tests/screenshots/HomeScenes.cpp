@@ -36,8 +36,12 @@ SCENE(Home, Pages)
     }
     click(&window, u"All tools and workflows"_s);
     takePicture(&window, u"home-browse"_s);
+    click(&window, u"Capture 4"_s);
+    takePicture(&window, u"home-browse-capture"_s);
     type(&window, u"Find a tool"_s, u"json"_s);
     takePicture(&window, u"home-search"_s);
+    type(&window, u"Find a tool"_s, u"capture"_s);
+    takePicture(&window, u"home-search-capture"_s);
 }
 
 SCENE(Home, AIReady)

@@ -53,6 +53,8 @@ SCENE(MenuBar, Launcher)
     for (int presses = 0; presses < 7; ++presses)
         press(window, u"Down"_s);
     takePicture(window, u"launcher-search"_s);
+    type(window, field, u"record"_s);
+    takePicture(window, u"launcher-search-record"_s);
     type(window, field, u"make my holiday pictures & films look as though they were painted long ago by hand"_s);
     Clipboard::copy(QString());
     click(window, u"Paste input"_s);

@@ -35,6 +35,7 @@ SCENE(Settings, OwnKeyAndAssistants)
     provider.reply({R"({"data":[{"id":"model-1"},{"id":"model-2"}]})"});
     Files::createFolders(QDir::homePath() + u"/.codex"_s);
     Files::write(QDir::homePath() + u"/.codex/config.toml"_s, "model = \"large\"\n");
+    Files::createFolders(QDir::homePath() + u"/.gemini"_s);
     SettingsView window;
     window.setFixedHeight(1080);
     window.showSection(u"AI"_s);
@@ -52,6 +53,9 @@ SCENE(Settings, OwnKeyAndAssistants)
     click(&window, u"Done"_s);
     click(&window, u"Connect Codex"_s);
     takePicture(&window, u"settings-assistant"_s);
+    click(&window, u"Cancel"_s);
+    click(&window, u"Connect Antigravity"_s);
+    takePicture(&window, u"settings-assistant-new-file"_s);
 }
 
 SCENE(Settings, RefusedKey)

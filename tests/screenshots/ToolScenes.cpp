@@ -183,6 +183,8 @@ SCENE(Tools, Transcribe)
 SCENE(Tools, Sign)
 {
     Shown tool(ToolScreen::signPDF);
+    tool.view->state().change([](ToolOptions& options) { options.signPage = 3; });
+    tool.picture(u"page-chosen-before"_s);
     tool.add(tool.reports());
     QList<QPoint> loops;
     for (int step = 0; step < 200; ++step)

@@ -109,6 +109,12 @@ SCENE(Utilities, Refusals)
     const TestWindow uuidWindow(Column{uuids, Stretch{}});
     click(uuids, u"25"_s);
     takePicture(uuids, u"longest-uuid-generator"_s);
+
+    auto* lorem = new UtilityPane(Utility::lorem, {}, {}, {});
+    const TestWindow loremWindow(Column{lorem, Stretch{}});
+    while (find(lorem, u"Increase"_s)->isEnabled())
+        click(lorem, u"Increase"_s);
+    takePicture(lorem, u"longest-lorem-ipsum"_s);
 }
 
 /// The converters and readers when their input doesn't read, and the inspectors when there is nothing to find.

@@ -7,6 +7,12 @@
 #include <QProcess>
 
 #include <thread>
+#include <vector>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -66,6 +72,50 @@ QStringList contentsOf(const QString& folder)
     for (QString& path : paths)
         path.remove(0, folder.size() + 1);
     return paths;
+}
+
+FolderHolder::FolderHolder(const QString& parent, QStringView prefix, int count)
+{
+    int made[2];
+    if (::pipe(made) != 0)
+        throw Problem(u"No pipe for a folder holder."_s);
+    m_process = ::fork();
+    if (m_process == 0) {
+        ::close(made[0]);
+        std::vector<PrivateFolder> held;
+        for (int index = 0; index < count; ++index) {
+            held.push_back(PrivateFolder::locked(parent, prefix));
+            const QByteArray line = Path::native(held.back().path()) + '\n';
+            [[maybe_unused]] const ssize_t written = ::write(made[1], line.data(), size_t(line.size()));
+        }
+        ::close(made[1]);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(made[1]);
+    QByteArray lines;
+    char buffer[4096];
+    for (ssize_t size; (size = TEMP_FAILURE_RETRY(::read(made[0], buffer, sizeof buffer))) > 0;)
+        lines.append(buffer, size);
+    ::close(made[0]);
+    for (const QByteArray& line : lines.split('\n')) {
+        if (!line.isEmpty())
+            m_folders.append(Path::fromNative(line));
+    }
+}
+
+FolderHolder::~FolderHolder()
+{
+    kill();
+}
+
+void FolderHolder::kill()
+{
+    if (m_process <= 0)
+        return;
+    ::kill(m_process, SIGKILL);
+    ::waitpid(m_process, nullptr, 0);
+    m_process = 0;
 }
 
 Recipe workflow(Job job, QList<Step> steps)

@@ -38,6 +38,22 @@ public:
 /// The paths of everything below a folder, relative to it and in order.
 QStringList contentsOf(const QString& folder);
 
+/// A process of its own that makes folders with PrivateFolder::locked() and holds them until it is killed, which
+/// leaves them behind.
+class FolderHolder {
+public:
+    FolderHolder(const QString& parent, QStringView prefix, int count = 1);
+    ~FolderHolder();
+    Q_DISABLE_COPY_MOVE(FolderHolder)
+
+    const QStringList& folders() const { return m_folders; }
+    void kill();
+
+private:
+    int m_process;
+    QStringList m_folders;
+};
+
 Recipe workflow(Job job, QList<Step> steps);
 const Recipe& readyMade(QStringView title);
 

@@ -1,8 +1,11 @@
 #include "platform/base/Console.h"
 
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace parvalo {
@@ -36,6 +39,49 @@ void writeLine(int descriptor, const QString& text)
 
 } // namespace
 
+/// Waits for the reader of a descriptor to go away, without writing to it.
+class Console::Watch {
+public:
+    explicit Watch(int descriptor)
+        : m_wake(::eventfd(0, EFD_CLOEXEC))
+    {
+        if (m_wake >= 0)
+            m_thread = std::thread([this, descriptor] { waitForHangUp(descriptor); });
+    }
+    ~Watch()
+    {
+        if (!m_thread.joinable())
+            return;
+        const uint64_t once = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_wake, &once, sizeof once);
+        m_thread.join();
+        ::close(m_wake);
+    }
+    Q_DISABLE_COPY_MOVE(Watch)
+
+    std::stop_token token() const { return m_gone.get_token(); }
+
+private:
+    /// A pipe reports an error once its reading end is closed, a socket or terminal a hang-up; a file never does.
+    void waitForHangUp(int descriptor)
+    {
+        pollfd watched[] = {{.fd = descriptor, .events = 0, .revents = 0},
+                            {.fd = m_wake, .events = POLLIN, .revents = 0}};
+        while (TEMP_FAILURE_RETRY(::poll(watched, std::size(watched), -1)) > 0) {
+            if (watched[1].revents != 0 || (watched[0].revents & POLLNVAL) != 0)
+                return;
+            if ((watched[0].revents & (POLLERR | POLLHUP)) != 0) {
+                m_gone.request_stop();
+                return;
+            }
+        }
+    }
+
+    const int m_wake;
+    std::stop_source m_gone;
+    std::thread m_thread;
+};
+
 Console::Console()
     : m_output(takeOver(STDOUT_FILENO))
     , m_errors(takeOver(STDERR_FILENO))
@@ -44,6 +90,7 @@ Console::Console()
 
 Console::~Console()
 {
+    m_watch.reset();
     ::close(m_output);
     ::close(m_errors);
 }
@@ -56,6 +103,13 @@ void Console::say(const QString& text) const
 void Console::fail(const QString& text) const
 {
     writeLine(m_errors, text);
+}
+
+std::stop_token Console::readerGone()
+{
+    if (!m_watch)
+        m_watch = std::make_unique<Watch>(m_output);
+    return m_watch->token();
 }
 
 } // namespace parvalo

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <stop_token>
+
 namespace parvalo {
 
 /// Takes standard output and standard error for the program's own lines. Whatever libraries print goes nowhere.
@@ -15,9 +18,16 @@ public:
     void say(const QString& text) const;
     void fail(const QString& text) const;
 
+    /// Stops once nobody can read what is said any more: the reader closed its end of the pipe or socket. The first
+    /// call starts watching, on a thread of its own.
+    std::stop_token readerGone();
+
 private:
+    class Watch;
+
     int m_output;
     int m_errors;
+    std::unique_ptr<Watch> m_watch;
 };
 
 } // namespace parvalo

@@ -5,7 +5,6 @@
 #include "platform/base/Unicode.h"
 #include "platform/base/Uuid.h"
 
-#include <QFile>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -22,7 +21,7 @@ namespace fs = std::filesystem;
 
 fs::path native(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return Path::native(path).toStdString();
 }
 
 Info::Type typeOf(mode_t mode)
@@ -52,7 +51,7 @@ QString linkTarget(QString path)
         const fs::path target = fs::read_symlink(native(path), notALink);
         if (notALink)
             return path;
-        path = QFile::decodeName((native(Path::parent(path)) / target).c_str());
+        path = Path::fromNative((native(Path::parent(path)) / target).c_str());
     }
     throw fileProblem(path, u"saved", ELOOP);
 }
@@ -73,7 +72,7 @@ void makeRemovable(const fs::path& path)
 std::optional<Info> tryInfo(const QString& path)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path), &status) != 0)
+    if (::lstat(Path::native(path), &status) != 0)
         return {};
     const qint64 milliseconds = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
     return Info{typeOf(status.st_mode), status.st_size, QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC),
@@ -91,6 +90,12 @@ Info info(const QString& path)
 bool exists(const QString& path)
 {
     return tryInfo(path).has_value();
+}
+
+bool resolves(const QString& path)
+{
+    struct stat status {};
+    return ::stat(Path::native(path), &status) == 0;
 }
 
 bool isFolder(const QString& path)
@@ -111,7 +116,7 @@ QStringList list(const QString& folder)
     QStringList paths;
     std::error_code error;
     for (fs::directory_iterator item(native(folder), error), end; item != end; item.increment(error))
-        paths.append(QFile::decodeName(item->path().c_str()));
+        paths.append(Path::fromNative(item->path().c_str()));
     if (error)
         throw fileProblem(folder, u"opened", error.value());
     std::ranges::sort(paths, [](const QString& a, const QString& b) { return Unicode::compareCodePoints(a, b) < 0; });
@@ -171,7 +176,7 @@ void replace(const QString& path, QByteArrayView bytes, int modeIfNew)
     } catch (Problem& problem) {
         throw Problem(problem.errorDescription.replace(Path::name(draft), Path::name(path)));
     }
-    if (::rename(QFile::encodeName(draft), QFile::encodeName(target)) != 0) {
+    if (::rename(Path::native(draft), Path::native(target)) != 0) {
         const int error = errno;
         remove(draft);
         throw fileProblem(path, u"saved", error);
@@ -192,8 +197,8 @@ void copy(const QString& from, const QString& to)
 
 void move(const QString& from, const QString& to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
+    const QByteArray source = Path::native(from);
+    const QByteArray target = Path::native(to);
     if (::renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
         return;
     // Network file systems can't refuse to overwrite in the same call, so there we look first.
@@ -208,7 +213,7 @@ void move(const QString& from, const QString& to)
 
 void createFolder(const QString& path, int mode)
 {
-    if (::mkdir(QFile::encodeName(path), mode) == 0)
+    if (::mkdir(Path::native(path), mode) == 0)
         return;
     const int error = errno;
     throw Problem(
@@ -232,6 +237,11 @@ bool remove(const QString& path) noexcept
         fs::remove_all(native(path), error);
     }
     return !error;
+}
+
+bool removeEmptyFolder(const QString& path) noexcept
+{
+    return ::rmdir(Path::native(path)) == 0;
 }
 
 } // namespace parvalo::Files

@@ -25,6 +25,8 @@ Info info(const QString& path);
 std::optional<Info> tryInfo(const QString& path);
 /// Whether the name is taken, if only by a dangling link.
 bool exists(const QString& path);
+/// Whether there is an item at the end of any links.
+bool resolves(const QString& path);
 /// Follows links.
 bool isFolder(const QString& path);
 /// 0 when the size can't be read. Follows links.
@@ -56,5 +58,7 @@ void createFolder(const QString& path, int mode = 0777);
 void createFolders(const QString& path);
 /// Removes a file, or a folder with all it holds. Answers whether nothing is left.
 bool remove(const QString& path) noexcept;
+/// Removes a folder only when it holds nothing. Answers whether it did.
+bool removeEmptyFolder(const QString& path) noexcept;
 
 } // namespace parvalo::Files

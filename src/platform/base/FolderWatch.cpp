@@ -1,9 +1,8 @@
 #include "platform/base/FolderWatch.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Path.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <sys/inotify.h>
@@ -25,7 +24,7 @@ std::unique_ptr<FolderWatch> FolderWatch::open(const QString& folder, std::funct
     if (descriptor < 0)
         return {};
     std::unique_ptr<FolderWatch> watch(new FolderWatch(folder, descriptor, std::move(onChange)));
-    if (::inotify_add_watch(descriptor, QFile::encodeName(folder), events | IN_ONLYDIR) < 0)
+    if (::inotify_add_watch(descriptor, Path::native(folder), events | IN_ONLYDIR) < 0)
         return {};
     return watch;
 }
@@ -57,9 +56,9 @@ void FolderWatch::readEvents()
     for (ssize_t offset = 0; offset < size;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
         offset += ssize_t(sizeof(inotify_event) + event->len);
-        const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
+        const QString name = event->len > 0 ? Path::fromNative(event->name) : QString();
         // A download may create its file long before the first byte comes. A new link has content, and is never closed.
-        const bool awaitsContent = event->mask == IN_CREATE && QFileInfo(Path::join(m_folder, name)).size() == 0;
+        const bool awaitsContent = event->mask == IN_CREATE && Files::size(Path::join(m_folder, name)) == 0;
         if ((event->mask & IN_MODIFY) || awaitsContent) {
             m_writers.insert(name, QDeadlineTimer(longestPause));
         } else {

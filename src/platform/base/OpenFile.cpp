@@ -4,8 +4,6 @@
 #include "platform/base/LargeBuffers.h"
 #include "platform/base/Path.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <utility>
 
@@ -43,7 +41,7 @@ OpenFile::~OpenFile()
 
 OpenFile OpenFile::forReading(const QString& path)
 {
-    OpenFile file(::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
+    OpenFile file(::open(Path::native(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
     struct stat status {};
     if (file.m_descriptor < 0 || ::fstat(file.m_descriptor, &status) != 0)
         throw fileProblem(path, u"opened", errno);
@@ -54,7 +52,7 @@ OpenFile OpenFile::forReading(const QString& path)
 
 OpenFile OpenFile::create(const QString& path, int mode)
 {
-    const int descriptor = ::open(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int descriptor = ::open(Path::native(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0)
         throw fileProblem(path, u"saved", errno);
     return {descriptor, path};

@@ -1,9 +1,25 @@
 #include "platform/base/Path.h"
 
+#include "platform/base/Unicode.h"
+
 #include <QDir>
+
+#include <unicode/utf8.h>
 
 namespace parvalo::Path {
 namespace {
+
+/// A kept byte from 0x80 to 0xFF becomes an unpaired low surrogate, which no UTF-8 can spell, as in other languages'
+/// "surrogateescape".
+constexpr char16_t firstKeptByte = 0xDC80;
+constexpr char16_t lastKeptByte = 0xDCFF;
+constexpr char16_t byteOffset = 0xDC00;
+
+bool isKeptByte(const QString& path, qsizetype at)
+{
+    const char16_t unit = path[at].unicode();
+    return unit >= firstKeptByte && unit <= lastKeptByte && (at == 0 || !path[at - 1].isHighSurrogate());
+}
 
 QString withoutTrailingSlashes(QString path)
 {
@@ -62,6 +78,49 @@ QString abbreviated(const QString& path)
 {
     const QString home = QDir::homePath();
     return path == home || path.startsWith(home + u'/') ? u'~' + path.sliced(home.size()) : path;
+}
+
+QString fromNative(QByteArrayView bytes)
+{
+    if (auto text = Unicode::decodeUtf8(bytes))
+        return *std::move(text);
+    QString kept;
+    const auto length = int32_t(std::min<qsizetype>(bytes.size(), INT32_MAX));
+    for (int32_t at = 0; at < length;) {
+        const int32_t start = at;
+        UChar32 character = 0;
+        U8_NEXT(bytes.data(), at, length, character);
+        if (character >= 0) {
+            kept += QChar::fromUcs4(char32_t(character));
+            continue;
+        }
+        for (int32_t index = start; index < at; ++index)
+            kept += QChar(char16_t(byteOffset + uint8_t(bytes[index])));
+    }
+    return kept;
+}
+
+QByteArray native(const QString& path)
+{
+    QByteArray bytes;
+    qsizetype textStart = 0;
+    for (qsizetype at = 0; at < path.size(); ++at) {
+        if (!isKeptByte(path, at))
+            continue;
+        bytes += QStringView(path).sliced(textStart, at - textStart).toUtf8();
+        bytes += char(path[at].unicode() - byteOffset);
+        textStart = at + 1;
+    }
+    return textStart == 0 ? path.toUtf8() : bytes + QStringView(path).sliced(textStart).toUtf8();
+}
+
+bool isText(const QString& path)
+{
+    for (qsizetype at = 0; at < path.size(); ++at) {
+        if (isKeptByte(path, at))
+            return false;
+    }
+    return true;
 }
 
 } // namespace parvalo::Path

@@ -21,4 +21,12 @@ QString standardised(const QString& path);
 /// With the home folder written as a tilde.
 QString abbreviated(const QString& path);
 
+/// A name as the system gives it, from a folder or the command line. A byte that isn't part of UTF-8 text is kept
+/// as a character of its own, so that the name still finds its file.
+QString fromNative(QByteArrayView bytes);
+/// The bytes that fromNative() read.
+QByteArray native(const QString& path);
+/// Whether it is text throughout, with no kept bytes: only such a name can be handed to other libraries and programs.
+bool isText(const QString& path);
+
 } // namespace parvalo::Path

@@ -9,7 +9,7 @@
 namespace parvalo {
 namespace {
 
-constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr char stopListening = 0;
 
 /// A signal handler may do next to nothing, so it only writes the signal's number here.

@@ -6,7 +6,8 @@
 
 namespace parvalo {
 
-/// Turns SIGINT, SIGTERM and SIGHUP into a call, so that the program can clean up before it ends. Only one may exist.
+/// Turns SIGINT, SIGTERM, SIGHUP and SIGQUIT into a call, so that the program can clean up before it ends.
+/// Only one may exist.
 class TerminationSignals {
 public:
     /// The handler is called on a thread of its own.

@@ -10,10 +10,14 @@
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
 
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace parvalo {
 namespace {
@@ -50,10 +54,27 @@ QByteArray versionOf(const QString& path)
     return {reinterpret_cast<const char*>(marks), sizeof marks};
 }
 
+/// Saved workflows, history and a signature come to a few megabytes at most. Reading takes about five times the
+/// file's size in memory, so a file far beyond any real one would take gigabytes for a run that needs one key.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
+/// Another program may be rewriting the file in place: what doesn't parse may be whole a moment later.
+constexpr std::chrono::milliseconds rereadPauses[] = {10ms, 20ms, 30ms, 40ms};
+
+bool isTooLarge(const QString& path)
+{
+    return Files::size(path) > largestFile;
+}
+
 std::optional<Json> readObject(const QString& path)
 {
+    if (isTooLarge(path))
+        return {};
     try {
-        Json values = Json::parse(Files::read(path));
+        // It may have grown since.
+        const QByteArray bytes = Files::readStart(path, largestFile + 1);
+        if (bytes.size() > largestFile)
+            return {};
+        Json values = Json::parse(bytes);
         return values.isObject() ? std::optional(std::move(values)) : std::nullopt;
     } catch (const Problem&) {
         return {};
@@ -154,8 +175,14 @@ void UserDefaults::watchOtherProcesses()
 
 void UserDefaults::reload()
 {
-    m_version = versionOf(m_path);
-    const auto values = m_version.isEmpty() ? Json::object() : readObject(m_path);
+    std::optional<Json> values;
+    for (qsizetype attempt = 0;; ++attempt) {
+        m_version = versionOf(m_path);
+        values = m_version.isEmpty() ? Json::object() : readObject(m_path);
+        if (values || attempt == std::ssize(rereadPauses) || isTooLarge(m_path))
+            break;
+        std::this_thread::sleep_for(rereadPauses[attempt]);
+    }
     m_unreadable = !values;
     m_values = values.value_or(Json::object());
 }

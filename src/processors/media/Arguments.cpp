@@ -106,6 +106,8 @@ QStringList inputArguments(const Recipe& recipe, const Conversion& conversion)
         list << u"-ss"_s << QString::number(recipe.number(recipe.has(Op::frame) ? Op::frame : Op::start));
     if (recipe.has(Op::duration))
         list << u"-t"_s << QString::number(recipe.number(Op::duration));
+    if (!writesOnlySound(recipe))
+        list << Ffmpeg::pictureLimit();
     list << input(conversion.input);
     if (conversion.subtitles) {
         // Without the whitelists, a playlist that is named .srt would have FFmpeg read other files.

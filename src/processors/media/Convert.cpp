@@ -9,6 +9,7 @@
 #include "processors/media/Ffmpeg.h"
 #include "processors/media/Probe.h"
 #include "processors/media/Timing.h"
+#include "processors/media/Unchanged.h"
 #include "processors/text/TextInput.h"
 
 namespace parvalo::Media {
@@ -162,15 +163,17 @@ private:
 
 void convert(const Recipe& recipe, const QString& input, const QString& output, std::optional<double> wholeSeconds)
 {
-    Converter converter(recipe, input, wholeSeconds);
-    if (recipe.output() == Op::mediaInfo)
-        Files::write(output, details(input).toUtf8());
-    else if (recipe.outputIsAny({Op::transcribe, Op::srtFile}))
-        Files::write(output, converter.transcript().toUtf8());
-    else if (recipe.has(Op::burnSubtitles))
-        converter.burnIn(output);
-    else
-        converter.encode(output);
+    whileUnchanged({input}, [&] {
+        Converter converter(recipe, input, wholeSeconds);
+        if (recipe.output() == Op::mediaInfo)
+            Files::write(output, details(input).toUtf8());
+        else if (recipe.outputIsAny({Op::transcribe, Op::srtFile}))
+            Files::write(output, converter.transcript().toUtf8());
+        else if (recipe.has(Op::burnSubtitles))
+            converter.burnIn(output);
+        else
+            converter.encode(output);
+    });
 }
 
 } // namespace parvalo::Media

@@ -4,6 +4,7 @@
 #include "platform/base/Problem.h"
 #include "processors/media/Ffmpeg.h"
 #include "processors/media/Probe.h"
+#include "processors/media/Unchanged.h"
 
 #include <algorithm>
 
@@ -12,11 +13,11 @@ namespace {
 
 using Ffmpeg::options;
 
-QStringList openingAll(const QStringList& files)
+QStringList openingAll(const QStringList& files, const QStringList& inputOptions = {})
 {
     QStringList arguments = Ffmpeg::opening();
     for (const QString& file : files)
-        arguments << input(file);
+        arguments << inputOptions << input(file);
     return arguments;
 }
 
@@ -47,14 +48,16 @@ void joinVideos(const QStringList& files, const QString& output)
         throw Problem(u"Choose at least two videos to join."_s);
     if (files.size() > 32)
         throw Problem(u"Join up to 32 videos at once."_s);
-    const QSize frame = pictureSize(files.first()).value_or(QSize(1280, 720));
-    const bool withSound = std::ranges::all_of(files, hasAudio);
+    whileUnchanged(files, [&] {
+        const QSize frame = pictureSize(files.first()).value_or(QSize(1280, 720));
+        const bool withSound = std::ranges::all_of(files, hasAudio);
 
-    QStringList arguments = openingAll(files);
-    arguments << u"-filter_complex"_s << videoGraph(files.size(), frame, withSound) << options(u"-map [v]");
-    if (withSound)
-        arguments << options(u"-map [a] -c:a aac");
-    Ffmpeg::run(arguments << options(u"-c:v libx264 -crf 20 -pix_fmt yuv420p -movflags +faststart") << output);
+        QStringList arguments = openingAll(files, Ffmpeg::pictureLimit());
+        arguments << u"-filter_complex"_s << videoGraph(files.size(), frame, withSound) << options(u"-map [v]");
+        if (withSound)
+            arguments << options(u"-map [a] -c:a aac");
+        Ffmpeg::run(arguments << options(u"-c:v libx264 -crf 20 -pix_fmt yuv420p -movflags +faststart") << output);
+    });
 }
 
 void joinTracks(const QStringList& files, const QString& output)
@@ -65,7 +68,9 @@ void joinTracks(const QStringList& files, const QString& output)
     for (qsizetype index = 0; index < files.size(); ++index)
         graph += u"[%1:a:0]"_s.arg(index);
     graph += u"concat=n=%1:v=0:a=1[a]"_s.arg(files.size());
-    Ffmpeg::run(openingAll(files) << u"-filter_complex"_s << graph << options(u"-map [a] -ar 48000") << output);
+    whileUnchanged(files, [&] {
+        Ffmpeg::run(openingAll(files) << u"-filter_complex"_s << graph << options(u"-map [a] -ar 48000") << output);
+    });
 }
 
 } // namespace parvalo::Media

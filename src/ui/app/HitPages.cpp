@@ -5,7 +5,6 @@
 #include "planning/Recipes.h"
 #include "ui/app/WorkflowGrid.h"
 #include "ui/kit/Kit.h"
-#include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Kinds.h"
 #include "ui/shared/StarButton.h"
@@ -84,10 +83,7 @@ QWidget* utilityHit(Home& home, const Utility& utility)
 QWidget* compactRow(Home& home, const Recipe& recipe)
 {
     constexpr int starRoom = 18;
-    const auto open = [&home, recipe] {
-        Recents::note(recipe.title); // Even when it doesn't suit the chosen files.
-        home.present(recipe);
-    };
+    const auto open = [&home, recipe] { home.openWorkflow(recipe); };
     Tile* row = hit(Kinds::icon(recipe), recipe.title, recipe.summary(), recipe.job.tint(), open, starRoom);
     return Layers{row, Row{Stretch{}, new StarButton(recipe.title)}.top().padding(6)}.box()->faded(
         AIAccess::problem(recipe) ? 0.55 : 1);
@@ -100,7 +96,7 @@ void drawSampleHits(Home& home, WorkflowGrid& workflows)
     Column sample{Ui::label(u"Results for “”"_s, Font::title2.bold()), heading(u"Tools Capture Developer Workflows"_s)};
     for (const ToolScreen screen : ToolScreen::allCases())
         sample.add(screenHit(home, screen));
-    for (const CaptureAction action : CaptureAction::allCases())
+    for (const CaptureAction action : CaptureAction::offered())
         sample.add(captureHit(home, action));
     for (const Utility utility : Utility::allCases())
         sample.add(utilityHit(home, utility));

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -43,28 +44,18 @@ std::optional<QString> keyIf(bool shown)
 
 HomeWindow::HomeWindow(const Screens& screens)
     : m_screens(screens)
-    , m_header(new HomeHeader(m_home, m_screens))
-    , m_area(new MainArea(m_home, m_screens, [this] { confirmCopy(); }))
-    , m_hint(Ui::note(usualHint, Font::caption))
 {
     setWindowTitle(Brand::name());
     setMinimumSize(smallestSize);
     resize(defaultSize.boundedTo(screen()->availableSize() - frameAllowance));
-
-    const Stack footer = Row{Ui::note(u"Original files are preserved"_s, Font::caption)->symbol(u"checkmark.shield"_s),
-                             Stretch{}, m_hint}
-                             .padding(24, 10);
-    Box* content = Column{m_header, Divider{}, m_area, Divider{}, footer}.spacing(0).box();
-    Layers{content}.attachTo(this);
-    acceptInput(content);
-    declareSheets();
-
-    connect(&m_home, &Home::changed, this, &HomeWindow::refreshSoon);
+    Keys::bind(this, u"⌘,"_s, [] { Windows::shared().showSettings(); });
+    Keys::bind(this, u"⌘W"_s, [this] { close(); });
+    Keys::bind(this, u"⌘Q"_s, [] { QCoreApplication::exit(); });
     connect(&Setup::shared(), &Setup::changed, this, &HomeWindow::refreshSoon);
     connect(&AIStatus::shared(), &AIStatus::changed, this, &HomeWindow::refreshSoon);
     Settings::launcherShortcut.observe(this, [this] { refreshSoon(); });
     Settings::dock.observe(this, [this] { applyDockSetting(); });
-    refresh();
+    build();
 }
 
 HomeWindow::~HomeWindow()
@@ -74,23 +65,48 @@ HomeWindow::~HomeWindow()
         delete child;
 }
 
+void HomeWindow::build()
+{
+    m_home = std::make_unique<Home>();
+    m_header = new HomeHeader(*m_home, m_screens);
+    m_area = new MainArea(*m_home, m_screens, [this] { confirmCopy(); });
+    m_hint = Ui::note(usualHint, Font::caption);
+    const Stack footer = Row{Ui::note(u"Original files are preserved"_s, Font::caption)->symbol(u"checkmark.shield"_s),
+                             Stretch{}, m_hint}
+                             .padding(24, 10);
+    Box* content = Column{m_header, Divider{}, m_area, Divider{}, footer}.spacing(0).box();
+    Layers{content}.attachTo(this);
+    acceptInput(content);
+    declareSheets();
+    connect(m_home.get(), &Home::changed, this, &HomeWindow::refreshSoon);
+    refresh();
+}
+
+void HomeWindow::startAfresh()
+{
+    // Only while it is hidden, so that none of the views is in the midst of handling an event.
+    while (QWidget* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+    delete layout();
+    m_sheets.clear();
+    m_home.reset();
+    build();
+}
+
 void HomeWindow::acceptInput(QWidget* content)
 {
     const auto drop = [this](const QList<QUrl>& urls) {
-        m_home.intake(urls);
+        m_home->intake(urls);
         return !urls.isEmpty();
     };
     // On the content, which a sheet disables, rather than on the window.
     DropTarget::forFiles(content, drop)->highlight(Surface{{Tint::blue, 0.12}, 20}.outlined(Tint::blue, 3), 6);
-    Keys::bind(content, u"⌘V"_s, [this] { m_screens.paste(m_home); });
-    Keys::bind(this, u"⌘,"_s, [] { Windows::shared().showSettings(); });
-    Keys::bind(this, u"⌘W"_s, [this] { close(); });
-    Keys::bind(this, u"⌘Q"_s, [] { QCoreApplication::exit(); });
+    Keys::bind(content, u"⌘V"_s, [this] { m_screens.paste(*m_home); });
 }
 
 void HomeWindow::declareSheets()
 {
-    Home& home = m_home;
+    Home& home = *m_home;
     const Screens& screens = m_screens;
     m_sheets = {
         {[&] { return keyIf(home.history); }, historySheet, [&] { home.historyClosed(); }},
@@ -173,10 +189,13 @@ void HomeWindow::bringForward()
 {
     m_screens.closeMenuBarPopover();
     if (!isVisible()) {
+        // As the window that opened at launch. What it was showing goes, but for a sheet and what lies under it.
+        if (std::exchange(m_closed, false) && !Sheet::topmost(this))
+            startAfresh();
         applyDockSetting();
         show();
         m_screens.installMenuBar();
-        m_home.appear();
+        m_home->appear();
         refreshSoon();
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -186,6 +205,7 @@ void HomeWindow::bringForward()
 
 void HomeWindow::closeEvent(QCloseEvent*)
 {
+    m_closed = true;
     if (m_onClose)
         m_onClose();
 }

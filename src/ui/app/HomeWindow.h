@@ -17,7 +17,8 @@ public:
     explicit HomeWindow(const Screens& screens);
     ~HomeWindow() override;
 
-    Home& home() { return m_home; }
+    /// A window that comes back starts as a new one, unless it was closed over a sheet.
+    Home& home() { return *m_home; }
     void bringForward();
     /// Closing only hides it.
     void onClose(Action action) { m_onClose = std::move(action); }
@@ -35,6 +36,9 @@ private:
         QString shownKey;
     };
 
+    /// The content and sheets of a new home.
+    void build();
+    void startAfresh();
     void declareSheets();
     void acceptInput(QWidget* content);
     void confirmCopy();
@@ -44,13 +48,14 @@ private:
     void syncSheet(SheetSlot& slot);
 
     const Screens m_screens;
-    Home m_home;
+    std::unique_ptr<Home> m_home;
     HomeHeader* m_header;
     MainArea* m_area;
     Label* m_hint;
     std::vector<SheetSlot> m_sheets;
     Action m_onClose;
     bool m_refreshPending = false;
+    bool m_closed = false;
 };
 
 } // namespace parvalo

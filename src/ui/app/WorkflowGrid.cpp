@@ -81,8 +81,6 @@ QWidget* WorkflowGrid::card(const Recipe& recipe)
     const std::optional<QString> problem = recipe.usesAI() ? AIAccess::problem(recipe) : std::nullopt;
     Label* aiMark =
         recipe.usesAI() ? Ui::badge(problem.value_or(u"AI"_s), Tint::purple)->symbol(u"sparkles"_s) : nullptr;
-    if (problem)
-        aiMark->tip(*problem);
 
     const Stack content =
         Column{Row{Ui::iconBadge(recipe.displayIcon().value_or(symbol), tint, 34, 10, Font(17).semibold()),
@@ -93,6 +91,11 @@ QWidget* WorkflowGrid::card(const Recipe& recipe)
             .padding(14);
     Tile* tile = Ui::tile(recipe.title, content, [this, recipe] { m_home.present(recipe); });
     tile->surface({Ink::panel, cardRadius})->hoverSurface({{tint, 0.12}, cardRadius})->faded(problem ? 0.5 : 1);
+    // The mark is often too narrow for the whole reason.
+    if (problem) {
+        tile->tip(*problem);
+        tile->setAccessibleDescription(*problem);
+    }
     Box* card = Layers{tile, Row{Stretch{}, new StarButton(recipe.title)}.top().padding(10)}.box();
     Menu::attach(card, [this, recipe](Menu& menu) { offerActions(menu, m_home, recipe); });
     return card;

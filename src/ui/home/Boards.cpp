@@ -22,7 +22,7 @@ void open(Home& home, const Feature& feature)
     else if (const auto* utility = std::get_if<Utility>(&feature.target))
         home.openUtility(*utility);
     else if (const std::optional<Recipe> recipe = feature.recipe())
-        home.present(*recipe);
+        home.openWorkflow(*recipe);
 }
 
 /// `usage` gives the badge that it wears unless it needs AI.

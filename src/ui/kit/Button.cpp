@@ -6,6 +6,7 @@
 #include "ui/kit/Symbols.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QtMath>
 
@@ -32,10 +33,27 @@ Pressable::Pressable()
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        // A copy, because the action may give the button another one.
-        if (const Action action = m_action)
-            action();
+        if (!isCheckable())
+            act();
     });
+    // A screen reader's toggle changes the state without a click.
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        if (!m_quiet)
+            act();
+    });
+}
+
+void Pressable::act() const
+{
+    // A copy, because the action may give the button another one.
+    if (const Action action = m_action)
+        action();
+}
+
+void Pressable::setOnQuietly(bool on)
+{
+    const QScopedValueRollback quiet(m_quiet, true);
+    setChecked(on);
 }
 
 bool Pressable::event(QEvent* event)
@@ -82,6 +100,13 @@ Button* Button::remeasure()
 Button* Button::onClick(Action action)
 {
     m_action = std::move(action);
+    return this;
+}
+
+Button* Button::checkable(bool on)
+{
+    setCheckable(true);
+    setOnQuietly(on);
     return this;
 }
 

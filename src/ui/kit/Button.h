@@ -10,7 +10,8 @@ class QTimer;
 
 namespace parvalo {
 
-/// What all that can be pressed has in common: the action, the keys, and the focus by Tab only.
+/// What all that can be pressed has in common: the action, the keys, and the focus by Tab only. One that stays pressed
+/// acts on each change of its state, however it comes: a click, a key, or a screen reader that toggles it.
 class Pressable : public QAbstractButton {
 public:
     enum class Role { none, defaultAction, cancelAction };
@@ -22,9 +23,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool isHovered() const { return isEnabled() && underMouse(); }
     void addShortcut(const QString& keys);
+    /// Shows the state as a refresh does, without acting.
+    void setOnQuietly(bool on);
 
     Action m_action;
     Role m_role = Role::none;
+
+private:
+    void act() const;
+
+    bool m_quiet = false;
 };
 
 /// A title, a symbol or both. Bordered unless it is made prominent(), plain() or given a surface of its own.
@@ -33,6 +41,8 @@ public:
     explicit Button(const QString& title = {}, const QString& symbol = {}, Action action = {});
 
     Button* onClick(Action action);
+    /// Makes it stay pressed while it is on. Ask isChecked().
+    Button* checkable(bool on);
     Button* setTitle(const QString& title);
     Button* symbol(const QString& name);
     const QString& title() const { return m_title; }

@@ -43,8 +43,12 @@ void setTip(QWidget* widget, const QString& text)
     // Qt guesses whether a tip is HTML, and wraps it only when it is.
     const bool needsMarkup = Qt::mightBeRichText(text) || text.size() > longestUnwrappedTip;
     widget->setToolTip(needsMarkup ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
-    if (widget->accessibleName().isEmpty() || widget->accessibleName() == widget->property(tipProperty).toString())
+    const QString earlier = widget->property(tipProperty).toString();
+    if (widget->accessibleName().isEmpty() || widget->accessibleName() == earlier)
         widget->setAccessibleName(text);
+    // Without a description of its own, a screen reader reads the tip, markup and all.
+    if (widget->accessibleDescription().isEmpty() || widget->accessibleDescription() == earlier)
+        widget->setAccessibleDescription(needsMarkup ? text : QString());
     widget->setProperty(tipProperty, text);
 }
 

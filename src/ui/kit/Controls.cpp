@@ -1,5 +1,6 @@
 #include "ui/kit/Controls.h"
 
+#include "ui/kit/Keys.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Painter.h"
 #include "ui/kit/Theme.h"
@@ -31,7 +32,7 @@ Toggle::Toggle(Shape shape, const QString& title, bool on, std::function<void(bo
 {
     setAccessibleName(title);
     setCheckable(true);
-    setChecked(on);
+    setOnQuietly(on);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (onChange)
         m_action = [this, onChange] { onChange(isChecked()); };
@@ -39,7 +40,7 @@ Toggle::Toggle(Shape shape, const QString& title, bool on, std::function<void(bo
 
 Toggle* Toggle::setOn(bool on)
 {
-    setChecked(on);
+    setOnQuietly(on);
     return this;
 }
 
@@ -176,6 +177,17 @@ Picker::Picker(const QStringList& titles, int current, std::function<void(int)> 
     setTitles(titles)->setCurrent(current);
     if (onChange)
         connect(this, &QComboBox::activated, this, std::move(onChange));
+    view()->installEventFilter(this); // After the list's own filter, so that this one sees each key first.
+}
+
+bool Picker::eventFilter(QObject* watched, QEvent* event)
+{
+    // The open list chooses on Return and closes, but leaves the key unclaimed, so the window's default button would
+    // take it as well.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride
+        && Keys::isReturn(static_cast<QKeyEvent*>(event)))
+        event->accept();
+    return QComboBox::eventFilter(watched, event);
 }
 
 Picker* Picker::setTitles(const QStringList& titles)
@@ -331,10 +343,17 @@ Stepper* Stepper::setTitle(const QString& title)
 Stepper* Stepper::setValue(qint64 value)
 {
     m_value = value;
-    // Faded rather than disabled, which would throw the keyboard focus out at the end of the range.
-    m_decrease->faded(value > m_lowest ? 1 : 0.4);
-    m_increase->faded(value < m_highest ? 1 : 0.4);
+    allow(m_decrease, value > m_lowest, m_increase);
+    allow(m_increase, value < m_highest, m_decrease);
     return this;
+}
+
+void Stepper::allow(Button* button, bool allowed, Button* other)
+{
+    // The keyboard stays with the stepper at the end of its range, rather than going on to the next control.
+    if (!allowed && button->hasFocus() && other->isEnabled())
+        other->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(allowed);
 }
 
 Stepper* Stepper::setRange(qint64 lowest, qint64 highest)

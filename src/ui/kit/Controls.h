@@ -60,7 +60,7 @@ private:
     int m_current;
 };
 
-/// One of many, from a pop-up list.
+/// One of many, from a pop-up list. Return in the open list only chooses.
 class Picker : public Chain<Picker, QComboBox> {
 public:
     Picker(const QStringList& titles, int current, std::function<void(int)> onChange);
@@ -70,6 +70,9 @@ public:
     Picker* setCurrent(int index);
     int current() const { return currentIndex(); }
     QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class Slider : public Chain<Slider> {
@@ -104,7 +107,7 @@ private:
     Ink m_tint = Ink::accent;
 };
 
-/// A title that tells the value, and buttons named "Decrease" and "Increase".
+/// A title that tells the value, and buttons named "Decrease" and "Increase", each disabled at its end of the range.
 class Stepper : public Chain<Stepper> {
 public:
     Stepper(qint64 lowest, qint64 highest, qint64 value, std::function<void(qint64)> onChange);
@@ -117,6 +120,7 @@ public:
 
 private:
     void moveBy(qint64 distance);
+    static void allow(Button* button, bool allowed, Button* other);
 
     std::function<void(qint64)> m_onChange;
     qint64 m_lowest;

@@ -5,12 +5,29 @@
 #include "ui/kit/Keys.h"
 #include "ui/kit/Verbatim.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 
 namespace parvalo {
+namespace {
+
+/// What is copied from a page or a terminal often ends with the end of its line. A single line hides it, yet a pattern,
+/// a name or a number that ends with it is another one.
+QString withoutFinalLineBreaks(QString text)
+{
+    while (text.endsWith(u'\n') || text.endsWith(u'\r') || text.endsWith(QChar::LineSeparator)
+           || text.endsWith(QChar::ParagraphSeparator))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
 
 TextField::TextField(const QString& placeholder, TextAction onEdit)
     : m_onEdit(std::move(onEdit))
@@ -18,9 +35,10 @@ TextField::TextField(const QString& placeholder, TextAction onEdit)
     this->placeholder(placeholder);
     setMaxLength(std::numeric_limits<int>::max());
     setTextMargins(5, 0, 5, 0);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { keepVerbatim(this, text); });
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_onEdit)
+    // Not textEdited, which a screen reader's change of the text never sends.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        keepVerbatim(this, text);
+        if (m_onEdit && !m_quiet)
             m_onEdit(text);
     });
 }
@@ -45,6 +63,7 @@ TextField* TextField::setText(const QString& text)
 {
     if (text == this->text())
         return this;
+    const QScopedValueRollback quiet(m_quiet, true);
     QLineEdit::setText(text);
     if (!hasFocus())
         setCursorPosition(0);
@@ -135,16 +154,65 @@ void TextField::keyPressEvent(QKeyEvent* event)
 {
     if (m_onKey && m_onKey(event))
         return;
-    if (m_onSubmit && Keys::isReturn(event))
+    if (m_onSubmit && Keys::isReturn(event)) {
         m_onSubmit();
-    else
+    } else if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // As X11 has it, ⇧⌘Insert pastes what is selected elsewhere.
+        const bool isSelection = event->key() == Qt::Key_Insert && event->modifiers() & Qt::ControlModifier;
+        pasteFrom(isSelection ? QClipboard::Selection : QClipboard::Clipboard);
+    } else {
         QLineEdit::keyPressEvent(event);
+    }
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool pastesSelection =
+        event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection();
+    if (!pastesSelection)
+        return QLineEdit::mouseReleaseEvent(event);
+    deselect();
+    pasteFrom(QClipboard::Selection);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextField::pasteFrom(QClipboard::Mode mode)
+{
+    const QString text = withoutFinalLineBreaks(QGuiApplication::clipboard()->text(mode));
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
 }
 
 void TextField::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!DropTarget::passOnFiles(event))
         QLineEdit::dragEnterEvent(event);
+}
+
+void TextField::dropEvent(QDropEvent* event)
+{
+    const QString text = event->mimeData()->text();
+    if (withoutFinalLineBreaks(text) == text)
+        return QLineEdit::dropEvent(event);
+    QMimeData trimmed;
+    trimmed.setText(withoutFinalLineBreaks(text));
+    QDropEvent drop(event->position(), event->possibleActions(), &trimmed, event->buttons(), event->modifiers());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
 }
 
 NumberField::NumberField(const QString& name, qint64 value, std::function<void(qint64)> onChange)

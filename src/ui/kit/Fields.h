@@ -3,13 +3,15 @@
 #include "ui/kit/Chain.h"
 #include "ui/kit/Font.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace parvalo {
 
 using TextAction = std::function<void(const QString&)>;
 
-/// One line of any length. The placeholder is its accessible name unless it is named().
+/// One line of any length. The placeholder is its accessible name unless it is named(). Pasted or dropped text comes
+/// in without the line breaks at its end.
 class TextField : public Chain<TextField, QLineEdit> {
 public:
     explicit TextField(const QString& placeholder = {}, TextAction onEdit = {});
@@ -17,6 +19,7 @@ public:
     /// Calls nobody, and leaves the cursor alone when the text is the same.
     TextField* setText(const QString& text);
     TextField* placeholder(const QString& text);
+    /// Hears every change but those of setText(): typing, pasting, undoing, and a screen reader's.
     TextField* onEdit(TextAction action);
     /// Return calls this rather than pressing the default button.
     TextField* onSubmit(Action action);
@@ -33,14 +36,20 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void pasteFrom(QClipboard::Mode mode);
+
     TextAction m_onEdit;
     Action m_onSubmit;
     std::function<void(bool)> m_onFocus;
     std::function<bool(QKeyEvent*)> m_onKey;
+    bool m_quiet = false;
 };
 
 /// A whole number. What isn't one changes nothing, and is put right when the field is left.

@@ -53,7 +53,7 @@ QList<QuickChoice> foundBy(const QString& query)
     const QList<QuickChoice> utilities = matching(Utility::allCases(), query);
     if (query.isEmpty())
         return workflows.mid(0, workflowsBeforeUtilities) + utilities + workflows.mid(workflowsBeforeUtilities);
-    return matching(ToolScreen::shown(), query) + matching(CaptureAction::allCases(), query) + utilities + workflows;
+    return matching(ToolScreen::shown(), query) + matching(CaptureAction::offered(), query) + utilities + workflows;
 }
 
 bool isShortLine(const QString& text)

@@ -37,13 +37,12 @@ AssistantChange::AssistantChange(Assistant assistant, bool add)
     , m_assistant(assistant)
     , m_add(add)
     , m_file(assistant.file(QDir::homePath()).value())
+    , m_note(Ui::note())
     , m_difference(new DiffView)
     , m_message(Ui::message())
 {
     const QString verb = add ? u"Connect"_s : u"Disconnect"_s;
-    Column{Ui::label(u"%1 %2?"_s.arg(verb, assistant.title()), Font::title2.bold()),
-           Ui::note(u"These lines of %1 will change. The file is backed up before its first change."_s.arg(
-               Path::abbreviated(m_file))),
+    Column{Ui::label(u"%1 %2?"_s.arg(verb, assistant.title()), Font::title2.bold()), m_note,
            Column{m_difference}.padding(0, 6).on(Ink::panel, 12), m_message,
            Row{Stretch{}, Ui::button(u"Cancel"_s, [this] { dismiss(); })->cancelAction(),
                Ui::button(verb, [this] { write(); })->defaultAction()}}
@@ -58,6 +57,11 @@ void AssistantChange::prepare()
     const std::optional<QString> text = m_assistant.read(QDir::homePath());
     m_after = m_assistant.edited(text, Resources::executable(), m_add);
     m_before = text;
+    // A file that isn't there yet has nothing to back up.
+    QString note = u"These lines of %1 will change."_s.arg(Path::abbreviated(m_file));
+    if (text)
+        note += u" The file is backed up before its first change."_s;
+    m_note->setText(note);
     m_difference->setRows(aroundChanges(LiveTools::diff(text.value_or(QString()), m_after)));
 }
 

@@ -23,6 +23,7 @@ private:
     QString m_file;
     std::optional<QString> m_before;
     QString m_after;
+    Label* m_note;
     DiffView* m_difference;
     Label* m_message;
 };

@@ -32,11 +32,27 @@ constexpr Entry entries[] = {
      u"folder.fill", Tint::orange},
 };
 
+/// They need the screen and voice recorders, which this version lacks.
+constexpr CaptureAction::Case ofRecorders[] = {CaptureAction::recordScreen, CaptureAction::recordAudio,
+                                               CaptureAction::recordings};
+
 } // namespace
 
 const QList<CaptureAction>& CaptureAction::allCases()
 {
     static const QList<CaptureAction> cases = Cases::upTo<CaptureAction>(recordings);
+    return cases;
+}
+
+const QList<CaptureAction>& CaptureAction::offered()
+{
+    static const QList<CaptureAction> cases = [] {
+        QList<CaptureAction> working = allCases();
+        working.removeIf([](CaptureAction action) {
+            return std::ranges::find(ofRecorders, CaptureAction::Case(action)) != std::end(ofRecorders);
+        });
+        return working;
+    }();
     return cases;
 }
 

@@ -16,6 +16,8 @@ public:
     constexpr operator Case() const { return m_case; }
 
     static const QList<CaptureAction>& allCases();
+    /// Those that search and browsing offer: this version records neither the screen nor the voice.
+    static const QList<CaptureAction>& offered();
     QString rawValue() const;
 
     QString title() const;

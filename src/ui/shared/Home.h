@@ -68,6 +68,8 @@ public:
     // Opening things. Each notes what it opens among the recents.
     /// In the editor, unless it doesn't suit the files.
     void present(const Recipe& recipe);
+    /// What a workflow's row or featured tile does: it is noted even when it doesn't suit the files.
+    void openWorkflow(const Recipe& recipe);
     /// Without files it gets the chosen ones.
     void openScreen(ToolScreen tool, const QStringList& files = {});
     void openUtility(Utility utility);

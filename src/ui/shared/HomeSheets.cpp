@@ -22,6 +22,12 @@ void Home::present(const Recipe& recipe)
     edit(recipe);
 }
 
+void Home::openWorkflow(const Recipe& recipe)
+{
+    Recents::note(recipe.title);
+    present(recipe);
+}
+
 void Home::edit(const Recipe& recipe, const std::optional<QString>& text, const std::optional<QString>& note)
 {
     const bool isSaved = std::ranges::any_of(saved(), [&](const Recipe& each) { return each.id == recipe.id; });

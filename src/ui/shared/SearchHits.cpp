@@ -46,7 +46,7 @@ SearchHits SearchHits::find(const QString& query, const QList<Recipe>& saved, co
     hits.screens = matching(ToolScreen::shown(), words);
     hits.screens.removeIf([&](ToolScreen screen) { return std::ranges::none_of(screen.jobs(), suitsFiles); });
     if (files.urls.isEmpty()) {
-        hits.capture = matching(CaptureAction::allCases(), words);
+        hits.capture = matching(CaptureAction::offered(), words);
         hits.developer = matching(Utility::allCases(), words);
     }
     return hits;
@@ -54,7 +54,7 @@ SearchHits SearchHits::find(const QString& query, const QList<Recipe>& saved, co
 
 SearchHits SearchHits::everything(const QList<Recipe>& saved)
 {
-    return {ToolScreen::shown(), CaptureAction::allCases(), Utility::allCases(),
+    return {ToolScreen::shown(), CaptureAction::offered(), Utility::allCases(),
             offered(saved, [](const Recipe&) { return true; })};
 }
 

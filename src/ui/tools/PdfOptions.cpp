@@ -11,6 +11,9 @@ namespace {
 
 using PageAction = ToolOptions::PageAction;
 
+/// As far as the page steppers go, so that a damaged setting can't ask for an endless list.
+constexpr qint64 maximumPage = 9999;
+
 OptionControls::Condition doing(PageAction action)
 {
     return [action](const ToolOptions& options) { return options.pageAction == action; };
@@ -28,17 +31,19 @@ QWidget* signPagePicker(ToolState& state)
     Picker* picker = Ui::picker(
         {}, -1, [&state](int index) { state.change([index](ToolOptions& options) { options.signPage = index; }); });
     state.observe(picker, [picker, &state] {
-        const int count = std::max(state.firstFacts().pageCount.value_or(1), 1);
+        const qint64 page = state.options.signPage;
+        const std::optional<int> known = state.firstFacts().pageCount;
+        // Until a PDF tells how many pages it has, the page chosen before still shows as chosen.
+        const int count = std::max(known ? *known : int(std::min<qint64>(page, maximumPage)), 1);
         if (picker->count() != count + 1) {
             QStringList titles{u"Last page"_s};
-            for (int page = 1; page <= count; ++page)
-                titles.append(u"Page %1"_s.arg(page));
+            for (int pageNumber = 1; pageNumber <= count; ++pageNumber)
+                titles.append(u"Page %1"_s.arg(pageNumber));
             picker->setTitles(titles);
         }
-        const qint64 page = state.options.signPage;
         picker->setCurrent(page == 0 || page > count ? 0 : SignPlace::pageIndex(page, count) + 1);
     });
-    return picker->named(u"Page"_s);
+    return picker->named(u"Page"_s)->wide();
 }
 
 QWidget* signatureSize(ToolState& state)
@@ -49,13 +54,7 @@ QWidget* signatureSize(ToolState& state)
         });
     });
     state.observe(slider, [slider, &state] { slider->setValue(state.options.signPlace.width()); });
-    return slider->tinted(state.screen.tint())->named(u"Size"_s);
-}
-
-/// The pad takes so much of the panel that the controls under it stand beside their titles.
-Item beside(const QString& title, QWidget* control)
-{
-    return Row{Ui::label(title, Font::body.medium())->lines(1), Stretch{}, control};
+    return slider->tinted(state.screen.tint())->named(u"Size"_s)->wide();
 }
 
 } // namespace
@@ -94,21 +93,19 @@ void redactPDF(const OptionControls& make, Stack& rows)
 
 void signPDF(const OptionControls& make, Stack& rows)
 {
-    constexpr int controlWidth = 190;
-    const QString remember = u"Remember on this Mac"_s;
-    const QString date = u"Add today's date"_s;
-    QWidget* page = signPagePicker(make.state);
-    QWidget* size = signatureSize(make.state);
-    page->setFixedWidth(controlWidth);
-    size->setFixedWidth(controlWidth);
-
+    // Under the pad there is room for the rows only two to a line, in two columns.
+    constexpr int secondColumn = 112;
+    const auto line = [](QWidget* first, QWidget* second) {
+        second->setFixedWidth(secondColumn);
+        return Row{first, second}.spacing(14).top();
+    };
     rows.spacing(9).add(signaturePad(make.state));
-    rows.add(Column{beside(remember, make.toggle(remember, &ToolOptions::rememberSignature)),
-                    make.label(u"Kept in this app's settings so you don't redraw it. Turn off to forget it."_s)}
-                 .spacing(2));
-    rows.add(beside(u"Page"_s, page));
-    rows.add(beside(u"Size"_s, size));
-    rows.add(beside(date, make.toggle(date, &ToolOptions::signDate)));
+    rows.add(line(make.switchRow(u"Remember on this Mac"_s,
+                                 u"Kept in this app's settings so you don't redraw it. Turn off to forget it."_s,
+                                 &ToolOptions::rememberSignature),
+                  make.switchRow(u"Add today's date"_s, {}, &ToolOptions::signDate)));
+    rows.add(line(make.choice(u"Page"_s, {}, signPagePicker(make.state)),
+                  make.choice(u"Size"_s, {}, signatureSize(make.state))));
 }
 
 void fillForm(const OptionControls& make, Stack& rows)

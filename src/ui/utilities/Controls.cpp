@@ -40,14 +40,12 @@ Button* Ui::generateAgain(Action generate)
 
 Button* Ui::pushToggle(const QString& title, bool on, Action onChange)
 {
-    Button* toggle = button(title, std::move(onChange))->fixedHeight(Look::controlHeight);
+    Button* toggle = button(title, std::move(onChange))->fixedHeight(Look::controlHeight)->checkable(on);
     const auto dress = [toggle](bool pressed) {
         const Surface lit = Surface{{Ink::accent, 0.18}, Look::controlRadius}.outlined({Ink::accent, 0.5});
         toggle->on(pressed ? lit : Surface{{Ink::primary, 0.09}, Look::controlRadius}, 11)
             ->ink(pressed ? Ink::accent : Ink::primary);
     };
-    toggle->setCheckable(true);
-    toggle->setChecked(on);
     dress(on);
     QObject::connect(toggle, &QAbstractButton::toggled, toggle, dress);
     return toggle;

@@ -1,12 +1,14 @@
 #include "support/Support.h"
 
 #include "platform/base/Process.h"
+#include "platform/base/Uuid.h"
 
 #include <QFile>
 
 #include <csignal>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace parvalo {
 namespace {
@@ -27,6 +29,29 @@ TEST(Path, SplitsNamesAtTheLastFullStop)
     }
     EXPECT_EQ(Path::parent("/a"), "/");
     EXPECT_EQ(Path::abbreviated(Path::standardised("~/a/../b/")), "~/b");
+}
+
+TEST(Path, KeepsBytesThatAreNotUtf8AndFindsTheFileAgain)
+{
+    const Scratch scratch;
+    const std::pair<QByteArray, bool> cases[] = {
+        {"caf\xC3\xA9 \xF0\x9F\x93\xB7", true}, // é and an emoji
+        {"caf\xE9", false},                     // Latin-1
+        {"\xFF", false},
+        {"\xE2\x82", false},             // cut short
+        {"\xED\xB3\xBF", false},         // a low surrogate, which UTF-8 may not spell
+        {"\xF0\x90\x83\xBF\xFF", false}, // a character whose second half looks like a kept byte, then one
+    };
+    for (const auto& [bytes, isText] : cases) {
+        const QString name = Path::fromNative(bytes);
+        EXPECT_EQ(Path::native(name), bytes);
+        EXPECT_EQ(Path::isText(name), isText) << bytes.toHex().constData();
+        const QString path = Path::join(scratch.path(), name);
+        Files::write(path, "x");
+        EXPECT_EQ(Files::list(scratch.path()), QStringList{path});
+        EXPECT_EQ(Files::read(path), "x");
+        EXPECT_TRUE(Files::remove(path));
+    }
 }
 
 TEST(Files, NeverOverwrite)
@@ -54,6 +79,38 @@ TEST(Files, ReadingRefusesAPipeAndTextThatIsNotUtf8)
               "“pipe” couldn’t be opened. It isn’t a regular file.");
     EXPECT_THROW(Files::readText(scratch.write("latin", "caf\xE9")), Problem);
     EXPECT_EQ(Files::readText(scratch.write("marked", "\xEF\xBB\xBFhi")), "hi");
+}
+
+TEST(PrivateFolder, OnlyOneOfOursWhoseProcessEndedIsRemovedAsAbandoned)
+{
+    const Scratch scratch;
+    const QString parent = scratch.folder("out");
+    FolderHolder holder(parent, u".run-", 5);
+    const QStringList held = holder.folders();
+    ASSERT_EQ(held.size(), 5);
+    const PrivateFolder inUse = PrivateFolder::locked(parent, u".run-");
+    const QString unlocked = PrivateFolder(parent, u".run-").release();
+    PrivateFolder::removeAbandoned(parent, u".run-");
+    EXPECT_EQ(Files::list(parent).size(), 7);
+
+    // Look-alikes of a folder that is left behind.
+    const QString other = Uuid::fresh();
+    Files::move(held[1], Path::join(parent, ".run-" + other.first(8)));
+    Files::move(held[2], Path::join(parent, ".walk-" + other));
+    QFile::link(Path::join(parent, ".walk-" + other), Path::join(parent, ".run-" + other));
+    ::chmod(held[3].toUtf8(), 0750);
+    // Only the superuser can give a folder away.
+    if (::chown(held[4].toUtf8(), 65534, 65534) != 0)
+        Files::remove(held[4]);
+    scratch.write("out/.run-" + Uuid::fresh());
+    QStringList lookAlikes = Files::list(parent);
+    lookAlikes.removeOne(held[0]);
+
+    holder.kill();
+    PrivateFolder::removeAbandoned(parent, u".run-");
+    EXPECT_EQ(Files::list(parent), lookAlikes);
+    EXPECT_TRUE(lookAlikes.contains(inUse.path()));
+    EXPECT_TRUE(lookAlikes.contains(unlocked));
 }
 
 TEST(Process, ReportsTheStatusAndTheOutput)

@@ -3,9 +3,13 @@
 #include "platform/base/Settings.h"
 #include "platform/base/UserDefaults.h"
 
+#include <QFile>
+
 #include <csignal>
 #include <thread>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,14 +105,45 @@ TEST(UserDefaults, IsWholeAfterAKillInMidWrite)
 
 TEST(UserDefaults, SetsAnUnreadableFileAside)
 {
-    const Scratch scratch;
-    UserDefaults defaults(scratch.write("settings.json", "{\"recipes.v2\": precious"));
-    EXPECT_TRUE(defaults.value("recipes.v2").isNull());
-    defaults.update("appearance", [](const Json&) { return "light"; });
+    const QByteArray cases[] = {
+        "{\"recipes.v2\": precious",
+        // Whole, but far larger than settings ever grow.
+        "{\"recipes.v2\": \"precious\"" + QByteArray(64 * 1024 * 1024, ' ') + "}",
+    };
+    for (const QByteArray& content : cases) {
+        const Scratch scratch;
+        UserDefaults defaults(scratch.write("settings.json", content));
+        EXPECT_TRUE(defaults.value("recipes.v2").isNull());
+        defaults.update("appearance", [](const Json&) { return "light"; });
 
-    const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(Files::read(aside.first()), "{\"recipes.v2\": precious");
+        const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(Files::read(aside.first()) == content) << content.left(30).toStdString();
+        EXPECT_EQ(UserDefaults(defaults.path()).value("appearance").string(), "light");
+    }
+}
+
+TEST(UserDefaults, ReadsAFileAgainThatAnotherProgramIsRewritingInPlace)
+{
+    const Scratch scratch;
+    const QString path = scratch.write("settings.json", "{\"appearance\": \"li");
+    const int reads = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(reads, QFile::encodeName(path), IN_CLOSE_NOWRITE), 0);
+    // Made whole as soon as it has been read once.
+    const std::jthread rewriter([&] {
+        pollfd watched{.fd = reads, .events = POLLIN, .revents = 0};
+        if (::poll(&watched, 1, 60'000) == 1) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write("{\"appearance\": \"light\"}\n");
+        }
+        ::close(reads);
+    });
+
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.value("appearance").string(), "light");
+    defaults.update("dock", [](const Json&) { return false; });
+    EXPECT_EQ(Files::list(scratch.path()).filter(".unreadable-"), QStringList());
 }
 
 } // namespace

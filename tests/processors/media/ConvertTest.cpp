@@ -4,13 +4,17 @@
 #include "engine/Engine.h"
 #include "files/HelperPrograms.h"
 #include "processors/media/Arguments.h"
+#include "processors/media/Ffmpeg.h"
+#include "processors/media/Glimpses.h"
 #include "processors/media/Join.h"
 #include "processors/media/Probe.h"
 #include "processors/media/Timing.h"
+#include "processors/media/Unchanged.h"
 
 #include <QDir>
 
 #include <csignal>
+#include <filesystem>
 
 #include <sys/resource.h>
 
@@ -26,21 +30,21 @@ TEST(MediaArguments, FollowTheStepsInEveryLocale)
     const QString trimStart = "silenceremove=start_periods=1:start_threshold=-50dB";
     const std::tuple<QList<Step>, QString, QString> cases[] = {
         {{{Op::start, 5}, Step(Op::rotateVideo), {Op::speed, 150}, Step(Op::compress)},
-         "-ss 5 ",
+         "-ss 5 -max_pixels 80000000 ",
          "-c:v libx264 -crf 28 -pix_fmt yuv420p -movflags +faststart -c:a aac -vf transpose=1,setpts=0.6667*PTS,"
          "scale='min(1280,iw)':'min(720,ih)':force_original_aspect_ratio=decrease:force_divisible_by=2 -af atempo=1.50"},
         {{{Op::cropVideo, "4 : 3"}, {Op::speed, 50}, {Op::gif, 4}},
-         "",
+         "-max_pixels 80000000 ",
          "-t 4 -an -vf crop='min(iw,ih*4/3)':'min(ih,iw*3/4)',setpts=2.0000*PTS,fps=12,scale='min(640,iw)':-2"},
         {{{Op::duration, 1500}, {Op::fadeOut, 3}, {Op::volume, 50}, Step(Op::opus)},
          "-t 1500 ",
          "-map 0:a:0 -vn -ar 48000 -c:a libopus -af areverse,afade=t=in:d=3,areverse,volume=0.50," + opus},
-        {{{Op::frame, 12}}, "-ss 12 ", "-frames:v 1 -an -update 1"},
+        {{{Op::frame, 12}}, "-ss 12 -max_pixels 80000000 ", "-frames:v 1 -an -update 1"},
         {{{Op::width, 640}, Step(Op::normalise), Step(Op::mute)},
-         "",
+         "-max_pixels 80000000 ",
          "-c:v libx264 -crf 20 -pix_fmt yuv420p -movflags +faststart -an -vf scale='min(640,iw)':-2," + evenSides},
         {{Step(Op::greyVideo), {Op::videoCap, 10}},
-         "",
+         "-max_pixels 80000000 ",
          "-c:v libx264 -crf 23 -maxrate 1155k -bufsize 1155k -pix_fmt yuv420p -movflags +faststart -c:a aac -b:a 128k "
          "-vf hue=s=0,"
              + evenSides},
@@ -96,6 +100,37 @@ TEST(MediaJoin, CountsTheFilesBeforeOpeningAny)
         EXPECT_EQ(problemOf([&] { join(missing(count), "/no/such/out"); }), message) << count;
 }
 
+TEST(MediaSource, ChangingWhileItIsReadFailsTheWork)
+{
+    const Scratch scratch;
+    const QString clip = scratch.write("clip.mp4", QByteArray(1000, 'x'));
+    const QString other = scratch.write("other.mp4", "y");
+    const QString changed = "“clip.mp4” changed while it was being read.";
+    const QString refused = "ffmpeg could not process this selection. Check file format and track availability.";
+    const auto shorten = [&] { QFile::resize(clip, Files::size(clip) - 100); };
+    const auto fail = [&] { throw Problem(refused); };
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[] {}, "(no problem)"},
+        {fail, refused},
+        {shorten, changed},
+        {[&] { shorten(), fail(); }, changed},
+        {[&] { std::filesystem::last_write_time(clip.toStdString(), {}); }, changed},
+    };
+    for (const auto& [work, message] : cases)
+        EXPECT_EQ(problemOf([&] { Media::whileUnchanged({other, clip}, work); }), message);
+    EXPECT_THROW(Media::whileUnchanged({clip}, [&] { shorten(), throw Cancelled(); }), Cancelled);
+}
+
+TEST(MediaFfmpeg, SaysThatADiskIsFullWhetherItFailsOrNot)
+{
+    const QString fails = "-f lavfi -i testsrc2=size=160x120 -t 1 -f mp4";
+    const QString endsWell = "-f lavfi -i sine -t 1 -f wav"; // It only fails to write the end of the file.
+    for (const QString& options : {fails, endsWell}) {
+        const QStringList arguments = Ffmpeg::options("-v error -nostdin -y " + options) << "/dev/full";
+        EXPECT_EQ(problemOf([&] { Ffmpeg::run(arguments); }), "“full” couldn’t be saved. No space left on device.");
+    }
+}
+
 class MediaRun : public testing::Test {
 protected:
     /// The one result.
@@ -140,6 +175,29 @@ TEST_F(MediaRun, TurnedOddAndSilentVideosComeOutRight)
     EXPECT_EQ(probed(run({Step(Op::mute)}, {sideways("phone.mov")}), "stream=width,height"), "180,320");
     EXPECT_EQ(problemOf([&] { run({Step(Op::mp3)}, {odd}); }),
               "odd 100%d.mkv — This video has no sound track to extract.");
+}
+
+TEST_F(MediaRun, FramesLargerThanAnImageWorkflowTakesAreRefusedBeforeDecoding)
+{
+    // Just over 80 megapixels, in a quarter of a megabyte.
+    const QString huge = scratch.file("huge.mp4");
+    ASSERT_EQ(
+        runProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=black:size=8960x8960:rate=1", "-frames:v", "1",
+                              "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "gray", huge})
+            .status,
+        0);
+    const QString clip = makeClip(scratch.file("clip.mp4"));
+    const QString refused = " — This video is too large: its frames have more than 80 megapixels.";
+    const std::tuple<QList<Step>, QStringList, QString> cases[] = {
+        {{Step(Op::frame)}, {huge}, "huge.mp4" + refused},
+        {{Step(Op::compress)}, {huge}, "huge.mp4" + refused},
+        {{{Op::gif, 4}}, {huge}, "huge.mp4" + refused},
+        {{Step(Op::joinVideo)}, {clip, huge}, "Finalising" + refused},
+    };
+    for (const auto& [steps, files, message] : cases)
+        EXPECT_EQ(problemOf([&] { run(steps, files); }), message) << message;
+    EXPECT_TRUE(Media::frame(huge, 0, {160, 90}).isNull());
+    EXPECT_TRUE(Files::list(out).isEmpty());
 }
 
 TEST_F(MediaRun, SurroundSoundConvertsToOpus)

@@ -40,5 +40,16 @@ TEST(Glimpses, AFilmStripHasSmallFramesAndLeavesOutThoseThatFail)
     EXPECT_THAT(Media::filmStrip(clip, 6, 2), SizeIs(1));
 }
 
+TEST(Glimpses, AFilmStripShowsTheKeyFrameAtOrBeforeEachTime)
+{
+    const Scratch scratch;
+    const QString clip = makeClip(scratch.file(u"keyed.mp4"_s), {.seconds = 4, .sound = {}, .options = {"-g", "25"}});
+    const QList<QImage> frames = Media::filmStrip(clip, 4, 4);
+    ASSERT_THAT(frames, SizeIs(4));
+    for (int second = 0; second < 4; ++second)
+        EXPECT_EQ(frames[second], Media::frame(clip, second, {160, 90})) << second;
+    EXPECT_NE(frames[0], Media::frame(clip, 0.5, {160, 90}));
+}
+
 } // namespace
 } // namespace parvalo

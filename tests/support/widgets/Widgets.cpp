@@ -4,6 +4,7 @@
 #include "ui/kit/Theme.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -78,6 +79,15 @@ bool drop(QWidget* widget, const QMimeData& content)
         QApplication::sendEvent(widget, &release);
     settle();
     return release.isAccepted();
+}
+
+std::pair<QComboBox*, int> pickerOffering(const QWidget* root, const QString& name, const QString& title)
+{
+    auto* picker = find<QComboBox>(root, name);
+    const int index = picker->findText(title);
+    if (index < 0)
+        fail(u"“%1” doesn't offer “%2”."_s.arg(name, title));
+    return {picker, index};
 }
 
 } // namespace
@@ -170,6 +180,35 @@ void type(const QWidget* root, const QString& name, const QString& text)
     settle();
 }
 
+void pressAccessibly(const QWidget* root, const QString& name, const QString& action)
+{
+    const auto actionsOf = [](QWidget* widget) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleActionInterface* actions = control ? control->actionInterface() : nullptr;
+        return actions && !actions->actionNames().isEmpty() ? actions : nullptr;
+    };
+    QWidget* widget = findWidget(root, name, [&](QWidget* each) { return each->isEnabled() && actionsOf(each); });
+    QAccessibleActionInterface* actions = actionsOf(widget);
+    actions->doAction(action.isEmpty() ? actions->actionNames().first() : action);
+    // A press is shown for a moment before it acts.
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    eventually([&] { return !button || !button->isDown(); });
+    settle();
+}
+
+void typeAccessibly(const QWidget* root, const QString& name, const QString& text)
+{
+    QWidget* input = findWidget(root, name, [](QWidget* widget) {
+        return widget->isEnabled() && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget));
+    });
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(input);
+    QAccessibleEditableTextInterface* editable = control ? control->editableTextInterface() : nullptr;
+    if (!editable || !control->textInterface())
+        fail(u"“%1” can't be edited by a screen reader."_s.arg(name));
+    editable->replaceText(0, control->textInterface()->characterCount(), text);
+    settle();
+}
+
 void press(QWidget* widget, const QString& keys)
 {
     QWidget* window = widget->window();
@@ -183,12 +222,22 @@ void press(QWidget* widget, const QString& keys)
 
 void pick(const QWidget* root, const QString& name, const QString& title)
 {
-    auto* picker = find<QComboBox>(root, name);
-    const int index = picker->findText(title);
-    if (index < 0)
-        fail(u"“%1” doesn't offer “%2”."_s.arg(name, title));
+    const auto [picker, index] = pickerOffering(root, name, title);
     picker->setCurrentIndex(index);
     Q_EMIT picker->activated(index);
+    settle();
+}
+
+void pickByKeys(const QWidget* root, const QString& name, const QString& title)
+{
+    const auto [picker, index] = pickerOffering(root, name, title);
+    click(picker);
+    QWidget* list = QApplication::focusWidget();
+    if (!QApplication::activePopupWidget() || !list)
+        fail(u"“%1” didn't open."_s.arg(name));
+    for (int step = picker->currentIndex(); step != index; step += index > step ? 1 : -1)
+        QTest::keyClick(list, index > step ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
     settle();
 }
 

@@ -41,10 +41,16 @@ void click(QWidget* widget);
 void click(const QWidget* root, const QString& name);
 /// Replaces the text of a field or an editor.
 void type(const QWidget* root, const QString& name, const QString& text);
+/// As a screen reader does it: the control's first action, such as "Press" or "Toggle", unless another is named.
+void pressAccessibly(const QWidget* root, const QString& name, const QString& action = {});
+/// As a screen reader does it: replaces the text of a field through its editable text.
+void typeAccessibly(const QWidget* root, const QString& name, const QString& text);
 /// Sends keys such as "⌘F", "Return" or "Tab" to whatever has the focus in the widget's window.
 void press(QWidget* widget, const QString& keys);
 /// Chooses from the Picker of that name.
 void pick(const QWidget* root, const QString& name, const QString& title);
+/// Opens it with a click, goes to the title with the arrow keys and presses Return.
+void pickByKeys(const QWidget* root, const QString& name, const QString& title);
 void openContextMenu(QWidget* widget);
 /// Of the menu that is open.
 QStringList menuItems();

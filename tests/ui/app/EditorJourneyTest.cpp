@@ -7,6 +7,8 @@
 #include "ui/kit/Sheet.h"
 #include "ui/shared/SavedWorkflows.h"
 
+#include <QAccessible>
+
 namespace parvalo {
 namespace {
 
@@ -95,7 +97,11 @@ TEST_F(EditorJourney, TheEditorStaysOpenWhenSavingFails)
     openWorkflow(u"Web images"_s);
     click(sheet(), u"Save as new"_s);
     ASSERT_NE(sheet(), nullptr);
-    EXPECT_EQ(texts(sheet()).filter(u"Could not update saved workflows. Existing data preserved."_s).size(), 1);
+    const QStringList messages = texts(sheet()).filter(u"Could not update saved workflows. Existing data preserved."_s);
+    ASSERT_EQ(messages.size(), 1);
+    // Long enough for its tip to be wrapped, which a screen reader must not hear.
+    QWidget* line = find(sheet(), messages.first());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description), messages.first());
 }
 
 } // namespace

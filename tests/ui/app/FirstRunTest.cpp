@@ -54,7 +54,8 @@ TEST_F(FirstRun, EveryTileOfTheCapturePageLeadsSomewhere)
     Settings::onboarded.set(true);
     start();
     type(&*window, "Find a tool", "record screen");
-    click(&*window, "Record Screen");
+    EXPECT_FALSE(shows(&*window, "Record Screen"));
+    click(&*window, "Capture");
     EXPECT_TRUE(shows(&*window, "This version doesn’t record the screen or your voice."));
 
     const auto choose = [&](const QString& tile) {

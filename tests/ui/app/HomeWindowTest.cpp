@@ -80,6 +80,27 @@ TEST_F(HomeJourney, DroppedFilesAreGroupedNarrowedAndRefusedUnderTheEditor)
     EXPECT_TRUE(shows(&window, u"Drop files anywhere"_s));
 }
 
+TEST_F(HomeJourney, AWindowOpenedAgainStartsAsNewUnlessItWasClosedOverASheet)
+{
+    click(&window, u"PDF"_s);
+    window.home().intake(QStringList{scratch.write(u"a.png"_s)});
+    ASSERT_TRUE(comesToShow(u"a.png"_s));
+    window.home().setError(u"Something went wrong."_s);
+    window.close();
+    window.bringForward();
+    ASSERT_TRUE(comesToShow(u"Drop files anywhere"_s));
+    EXPECT_EQ(window.home().filter, Category::all);
+    EXPECT_TRUE(window.home().batch.urls.isEmpty());
+    EXPECT_FALSE(shows(&window, u"Something went wrong."_s));
+    EXPECT_FALSE(shows(&window, u"a.png"_s));
+
+    window.home().present(readyMade(u"Export WebP"));
+    ASSERT_TRUE(comesToShow(u"Editing Export WebP"_s));
+    window.close();
+    window.bringForward();
+    EXPECT_TRUE(comesToShow(u"Editing Export WebP"_s));
+}
+
 TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
 {
     press(&window, u"⌘F"_s);
@@ -97,7 +118,7 @@ TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
 
     press(&window, u"⌘F"_s);
     press(&window, u"⌘B"_s);
-    click(&window, u"Capture 7"_s);
+    click(&window, u"Capture 4"_s);
     EXPECT_FALSE(shows(&window, u"Tools"_s));
     click(&window, u"Pick Colour"_s);
     EXPECT_EQ(window.home().filter, Category::capture);
@@ -182,6 +203,9 @@ TEST_F(HomeJourney, AIIsMarkedWhenItCannotRunAndHiddenWhenSwitchedOff)
     click(&window, u"AI"_s);
     EXPECT_EQ(findAll(&window, u"Set up"_s).size(), 2);
     EXPECT_TRUE(shows(&window, u"Needs Apple Intelligence or your own AI key"_s));
+    const auto* card = find<Tile>(&window, u"Summarise text"_s);
+    EXPECT_EQ(card->toolTip(), u"Needs Apple Intelligence or your own AI key"_s);
+    EXPECT_EQ(card->accessibleDescription(), u"Needs Apple Intelligence or your own AI key"_s);
     click(&window, u"All"_s);
     Settings::aiVisible.set(false);
     settle();

@@ -74,7 +74,7 @@ TEST_F(Board, EverythingOnTheHomeBoardOpensWhatItShows)
             EXPECT_EQ(opened(), title);
         }
     }
-    click(board, u"See all 292 tools and workflows"_s);
+    click(board, u"See all 289 tools and workflows"_s);
     EXPECT_TRUE(home.browsing);
 }
 
@@ -93,6 +93,20 @@ TEST_F(Board, EveryFeaturedTileOpensWhatItShowsAndIsNoted)
     tryAll(Boards::developerBento(home), Feature::developer());
     tryAll(Boards::aiBento(home), Feature::ai());
     EXPECT_EQ(Boards::featuredBento(home, Job::hash), nullptr);
+}
+
+TEST_F(Board, AFeaturedWorkflowThatDoesNotSuitTheFilesIsNotedAndRefused)
+{
+    const Scratch scratch;
+    home.intake(QStringList{scratch.write(u"a.png"_s)});
+    ASSERT_TRUE(eventually([&] { return !home.isLoading(); }));
+    const QList<Feature> features = Feature::list(Job::pdf);
+    const auto workflow = std::ranges::find_if(features, [](const Feature& each) { return each.recipe().has_value(); });
+    ASSERT_NE(workflow, features.end());
+    click(find<Tile>(show(Boards::featuredBento(home, Job::pdf)), workflow->title()));
+    EXPECT_FALSE(home.active);
+    EXPECT_EQ(home.error, u"Choose a compatible file group or clear your selection."_s);
+    EXPECT_EQ(Settings::recents.value(), QStringList{workflow->title()});
 }
 
 TEST_F(Board, TheHomeBoardFollowsStarsRecentsAndHistory)

@@ -6,6 +6,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/TextEditor.h"
 
+#include <QAccessible>
+
 namespace parvalo {
 namespace {
 
@@ -35,12 +37,69 @@ TEST(Controls, ReportWhatThePersonDoesAndNothingThatIsSet)
     slider->setFocus();
     press(&window, u"Right"_s);
     click(&window, u"Increase"_s);
-    click(&window, u"Increase"_s);
+    EXPECT_FALSE(find(&window, u"Increase"_s)->isEnabled());
     type(&window, u"Width"_s, u"640"_s);
     type(&window, u"Width"_s, u"wide"_s);
     press(&window, u"Tab"_s);
     EXPECT_EQ(heard.join(u' '), u"false 1 0 65 27 640"_s);
     EXPECT_EQ(number->text(), u"640"_s);
+}
+
+TEST(Controls, AStepperStopsAtItsEndsAndKeepsTheKeyboard)
+{
+    Stepper* stepper = Ui::stepper(1, 3, 2, {});
+    TestWindow window(Row{stepper, Ui::button(u"Next"_s)});
+    QWidget* decrease = find(&window, u"Decrease"_s);
+    QWidget* increase = find(&window, u"Increase"_s);
+    increase->setFocus();
+    press(&window, u"Space"_s);
+    EXPECT_EQ(stepper->value(), 3);
+    EXPECT_FALSE(increase->isEnabled());
+    EXPECT_EQ(window.focusWidget(), decrease);
+    press(&window, u"Space"_s);
+    press(&window, u"Space"_s);
+    EXPECT_EQ(stepper->value(), 1);
+    EXPECT_FALSE(decrease->isEnabled());
+    EXPECT_EQ(window.focusWidget(), increase);
+    stepper->setValue(2);
+    EXPECT_TRUE(decrease->isEnabled() && increase->isEnabled());
+}
+
+TEST(Controls, AScreenReaderChangesWhatAClickOrTypingWould)
+{
+    QStringList heard;
+    const auto hear = [&](auto value) { heard.append(QVariant(value).toString()); };
+    Toggle* toggle = Ui::toggle(u"Cap"_s, false, hear);
+    Button* lower = Ui::button(u"lowercase"_s)->checkable(true);
+    lower->onClick([&] { hear(lower->isChecked()); });
+    TextField* field = Ui::field(u"Name"_s, hear);
+    TestWindow window(Column{toggle, lower, field});
+    toggle->setOn(true);
+    field->setText(u"set"_s);
+    EXPECT_EQ(heard, QStringList());
+
+    pressAccessibly(&window, u"Cap"_s);
+    pressAccessibly(&window, u"Cap"_s, QAccessibleActionInterface::pressAction());
+    pressAccessibly(&window, u"lowercase"_s);
+    click(&window, u"lowercase"_s);
+    typeAccessibly(&window, u"Name"_s, u"read"_s);
+    QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value, u"said"_s);
+    type(&window, u"Name"_s, u"typed"_s);
+    EXPECT_EQ(heard.join(u' '), u"false true false true read said typed"_s);
+    EXPECT_TRUE(toggle->isOn());
+}
+
+TEST(Controls, ReturnInAnOpenPickerOnlyChooses)
+{
+    int chosen = -1;
+    int copies = 0;
+    Picker* picker = Ui::picker({u"word-word"_s, u"word word"_s}, 0, [&](int index) { chosen = index; });
+    TestWindow window(Column{picker->named(u"Separator"_s), Ui::button(u"Copy"_s, [&] { ++copies; })->defaultAction()});
+    pickByKeys(&window, u"Separator"_s, u"word word"_s);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(copies, 0);
+    press(&window, u"Return"_s);
+    EXPECT_EQ(copies, 1);
 }
 
 TEST(Controls, APickerEndsALongChoiceWithAnEllipsis)
@@ -91,6 +150,32 @@ TEST(Controls, InputsKeepEveryCharacter)
     EXPECT_EQ(field->setText(QString(40'000, u'x'))->text().size(), 40'000);
 }
 
+TEST(Controls, AFieldTakesPastedTextWithoutTheLineBreaksAtItsEnd)
+{
+    QStringList heard;
+    TextField* field = Ui::field(u"Pattern"_s, [&](const QString& text) { heard.append(text); });
+    TestWindow window(field);
+    field->setFocus();
+    Clipboard::copy(u"\\d+\r\n"_s);
+    press(&window, u"⌘V"_s);
+    EXPECT_EQ(field->text(), u"\\d+"_s);
+    field->setCursorPosition(1);
+    Clipboard::copy(u"a\nb\n\u2029\n"_s);
+    press(&window, u"⇧Insert"_s);
+    EXPECT_EQ(field->text(), u"\\a\nbd+"_s);
+    press(&window, u"⌘Z"_s);
+    EXPECT_EQ(field->text(), u"\\d+"_s);
+    EXPECT_EQ(heard, (QStringList{u"\\d+"_s, u"\\a\nbd+"_s, u"\\d+"_s}));
+
+    field->end(false);
+    openContextMenu(field);
+    chooseMenuItem(u"&Paste"_s);
+    EXPECT_EQ(field->text(), u"\\d+a\nb"_s);
+    field->clear();
+    EXPECT_TRUE(dropText(field, u"x y\n"_s));
+    EXPECT_EQ(field->text(), u"x y"_s);
+}
+
 TEST(Controls, ACopyButtonConfirmsForAMoment)
 {
     auto* button = new CopyButton;
@@ -113,6 +198,18 @@ TEST(Controls, MenusAndTipsShowMarkupAsItIs)
     chooseMenuItem(u"R&D"_s);
     EXPECT_TRUE(chosen);
     EXPECT_TRUE(button->toolTip().contains(u"&lt;b&gt;"));
+    const auto description = [button] {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(), u"<b>bold</b>"_s);
+    const QString longTip = QString(100, u'a');
+    button->tip(longTip);
+    EXPECT_EQ(description(), longTip);
+    button->tip(u"short"_s);
+    EXPECT_EQ(description(), u"short"_s);
+    button->setAccessibleDescription(u"Its own"_s);
+    button->tip(longTip);
+    EXPECT_EQ(description(), u"Its own"_s);
 }
 
 TEST(Controls, FilesDroppedOnAFieldReachTheTargetAroundIt)

@@ -73,7 +73,7 @@ TEST(QuickSearch, ListsInOrderAndKeepsTheSelectionInsideTheList)
     search.moveSelection(-1);
     EXPECT_EQ(search.selection, 0);
     search.moveSelection(1000);
-    EXPECT_EQ(search.selection, 16 + 7 + 18 + 60 - 1);
+    EXPECT_EQ(search.selection, 16 + 4 + 18 + 60 - 1);
 
     search.setQuery(u" "_s.repeated(512));
     search.moveSelection(1);
@@ -142,7 +142,9 @@ TEST_F(LauncherPanel, HandsPlacesAndWorkflowsOverUnlessASheetIsUp)
     EXPECT_TRUE(eventually([&] { return home.screen.has_value(); }));
     open();
     type(window, field, u"record screen"_s);
-    click(window, u"Record Screen"_s);
+    EXPECT_FALSE(shows(window, u"Record Screen"_s));
+    type(window, field, u"pick colour"_s);
+    click(window, u"Pick Colour"_s);
     EXPECT_TRUE(eventually([&] { return home.filter == Category::capture; }));
 }
 
@@ -187,6 +189,16 @@ TEST_F(LauncherPanel, OpensAUtilityInPlaceAndStartsAfreshEachTime)
     EXPECT_FALSE(panel.window());
     open();
     EXPECT_EQ(query(), QString());
+}
+
+TEST_F(LauncherPanel, SearchesForWhatAScreenReaderEnters)
+{
+    typeAccessibly(window, field, u"[1,2]"_s);
+    EXPECT_TRUE(shows(window, u"Pasted input · 5 bytes"_s));
+    click(window, u"Clear"_s);
+    typeAccessibly(window, field, u"json viewer"_s);
+    press(window, u"Return"_s);
+    EXPECT_EQ(window->width(), 720);
 }
 
 TEST_F(LauncherPanel, StaysOpenForItsOwnFilePanelButNotForAnotherWindow)

@@ -95,11 +95,16 @@ TEST(AssistantRows, WriteOnlyTheChangeThatWasShown)
 {
     const QString file = Assistant(Assistant::codex).file(QDir::homePath()).value();
     Files::createFolders(Path::parent(file));
-    Files::replace(file, "model = \"a\"\n");
     const TestWindow window(new AssistantSettings);
     EXPECT_FALSE(shows(&window, "Connect Antigravity")); // It isn't installed.
-
+    const QString note = "These lines of ~/.codex/config.toml will change.";
     click(&window, "Connect Codex");
+    EXPECT_TRUE(shows(&window, note)); // Nothing to back up yet.
+    click(&window, "Cancel");
+
+    Files::replace(file, "model = \"a\"\n");
+    click(&window, "Connect Codex");
+    EXPECT_TRUE(shows(&window, note + " The file is backed up before its first change."));
     EXPECT_TRUE(find<TextEditor>(&window, "Differences")->toPlainText().contains("+ [mcp_servers.parvalo]"));
     click(&window, "Cancel");
     EXPECT_EQ(Files::read(file), "model = \"a\"\n");

@@ -79,6 +79,10 @@ TEST_F(HomeState, OpensAWorkflowOnTheChosenGroupOrRefusesIt)
     home.present(mine);
     EXPECT_FALSE(home.active);
     EXPECT_EQ(home.error, u"Choose a compatible file group or clear your selection."_s);
+    EXPECT_THAT(Settings::recents.value(), IsEmpty());
+    home.openWorkflow(mine);
+    EXPECT_FALSE(home.active);
+    EXPECT_THAT(Settings::recents.value(), ElementsAre(u"Mine"_s));
 
     home.showCategory(Category::developer);
     home.present(mine);
@@ -275,7 +279,9 @@ TEST_F(HomeState, PlansADescriptionOrSaysWhyNot)
 TEST_F(HomeState, SearchFindsEachTitleOnceAndOnlyWhatSuitsTheFiles)
 {
     EXPECT_EQ(SearchHits::find(u" \n"_s, {}, {}).total(), 0);
-    EXPECT_EQ(SearchHits::find(u"CAPTURE"_s, {}, {}).capture.size(), 7);
+    EXPECT_EQ(SearchHits::find(u"CAPTURE"_s, {}, {}).capture.size(), 4);
+    EXPECT_THAT(SearchHits::find(u"record"_s, {}, {}).capture, IsEmpty());
+    EXPECT_EQ(SearchHits::everything({}).capture, CaptureAction::offered());
     EXPECT_THAT(SearchHits::find(u"pick colour"_s, {}, {}).capture, ElementsAre(CaptureAction::pickColour));
 
     const Recipe namesake(u"WEB IMAGES"_s, Job::image, {Op::png});

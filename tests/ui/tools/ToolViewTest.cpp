@@ -136,18 +136,31 @@ TEST_F(ToolJourney, PdfOptionsShowWhatTheirSwitchesAndFilesCallFor)
     view->state().add(QStringList{scratch.write(u"b.pdf"_s, reportPdf(1))});
     EXPECT_TRUE(shows(view, u"The same change applies to each PDF."_s));
 
+    // The pages offered, with the chosen one first.
     const auto pagesOffered = [&] {
-        QStringList titles;
         const auto* picker = find<Picker>(view, u"Page"_s);
+        QStringList titles{picker->currentText()};
         for (int index = 0; index < picker->count(); ++index)
             titles.append(picker->itemText(index));
         return titles;
     };
-    for (const auto& [files, offered] :
-         {std::pair(QStringList(), QStringList{u"Last page"_s, u"Page 1"_s}),
-          {{report}, {u"Last page"_s, u"Page 1"_s, u"Page 2"_s, u"Page 3"_s}},
-          {{scratch.write(u"broken.pdf"_s, "%PDF-1.7 nothing")}, {u"Last page"_s, u"Page 1"_s}}}) {
+    struct Case {
+        QStringList files;
+        qint64 page;
+        QStringList offered;
+    };
+    const QString broken = scratch.write(u"broken.pdf"_s, "%PDF-1.7 nothing");
+    const Case cases[] = {
+        {{}, 0, {u"Last page"_s, u"Last page"_s, u"Page 1"_s}},
+        {{report}, 0, {u"Last page"_s, u"Last page"_s, u"Page 1"_s, u"Page 2"_s, u"Page 3"_s}},
+        {{broken}, 0, {u"Last page"_s, u"Last page"_s, u"Page 1"_s}},
+        {{}, 3, {u"Page 3"_s, u"Last page"_s, u"Page 1"_s, u"Page 2"_s, u"Page 3"_s}},
+        {{report}, 2, {u"Page 2"_s, u"Last page"_s, u"Page 1"_s, u"Page 2"_s, u"Page 3"_s}},
+        {{scratch.write(u"one page.pdf"_s, reportPdf(1))}, 3, {u"Last page"_s, u"Last page"_s, u"Page 1"_s}},
+    };
+    for (const auto& [files, page, offered] : cases) {
         open(S::signPDF, files);
+        view->state().change([page](ToolOptions& options) { options.signPage = page; });
         EXPECT_TRUE(eventually([&] { return pagesOffered() == offered; })) << pagesOffered().join(u", ");
     }
 }

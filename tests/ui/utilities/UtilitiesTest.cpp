@@ -153,6 +153,10 @@ TEST(Utilities, ASeparatorKeepsThePassphrasesWords)
     EXPECT_EQ(words.size(), 10);
     pick(pane, u"Separator"_s, u"word.word"_s);
     EXPECT_EQ(pane.copied(u"Copy"_s), words.join(u'.'));
+    Clipboard::copy(u"elsewhere"_s);
+    pickByKeys(pane, u"Separator"_s, u"word word"_s);
+    EXPECT_EQ(Clipboard::text(), u"elsewhere"_s);
+    EXPECT_EQ(pane.copied(u"Copy"_s), words.join(u' '));
 }
 
 TEST(Utilities, UuidsComeInBatches)
@@ -188,6 +192,8 @@ TEST(Utilities, RegexListsMatchesAndOutlivesARunaway)
     ASSERT_TRUE(pane.comesToShow(u"2 matches"_s));
     EXPECT_TRUE(shows(pane, u"Group 1: 1"_s) && shows(pane, u"Group 2: —"_s));
     EXPECT_EQ(pane.copied(u"Copy matches"_s), u"A1\na22"_s);
+    pane.paste(u"Pattern"_s, u"x{60}\n"_s);
+    EXPECT_TRUE(pane.comesToShow(u"1 match"_s));
 }
 
 TEST(Utilities, DnsShowsAddressesOrAProblemButNeverBoth)
@@ -270,12 +276,37 @@ TEST(Utilities, AnswerAsThePersonTypes)
         {Utility::cleanLinks, u"Text with links"_s, u"https://a.example/?utm_id=1"_s,
          u"1 tracking parameter removed"_s},
         {Utility::cleanLinks, u"Text with links"_s, u"none"_s, u"No tracking found"_s},
+        {Utility::bases, u"Hex"_s, u"fg"_s, u"Not a whole number in that base."_s},
+        {Utility::hash, u"Text to hash"_s, u"abc"_s, u"900150983cd24fb0d6963f7d28e17f72"_s},
+        {Utility::units, u"Value"_s, u"2e3"_s, u"2"_s},
     };
-    for (const auto& [tool, input, text, answer] : cases) {
-        const Pane pane(tool);
-        type(pane, input, text);
-        EXPECT_THAT(texts(pane), Contains(answer));
+    // A screen reader's change of the text counts as typing.
+    for (const auto enter : {&type, &typeAccessibly}) {
+        for (const auto& [tool, input, text, answer] : cases) {
+            const Pane pane(tool);
+            enter(pane, input, text);
+            EXPECT_THAT(texts(pane), Contains(answer)) << text;
+        }
     }
+}
+
+TEST(Utilities, AScreenReaderSwitchesAndLooksUpAsAClickWould)
+{
+    const Pane base64(Utility::base64);
+    type(base64, u"Text"_s, u"a"_s);
+    pressAccessibly(base64, u"URL-safe"_s);
+    EXPECT_TRUE(shows(base64, u"YQ"_s));
+    const Pane uuid(Utility::uuid);
+    pressAccessibly(uuid, u"lowercase"_s);
+    const QString batch = uuid.copied(u"Copy all"_s);
+    EXPECT_EQ(batch, batch.toUpper());
+    const Pane password(Utility::password);
+    pressAccessibly(password, u"Symbols"_s);
+    EXPECT_TRUE(shows(password, u"Very strong · 142 bits"_s));
+    const Pane dns(Utility::dns);
+    typeAccessibly(dns, u"Hostname"_s, u"127.0.0.1"_s);
+    pressAccessibly(dns, u"Look up"_s);
+    EXPECT_TRUE(dns.comesToShow(u"IPv4"_s));
 }
 
 TEST(Utilities, CopyTheResultsOfTheirSamples)
@@ -291,6 +322,21 @@ TEST(Utilities, CopyTheResultsOfTheirSamples)
     Clipboard::copy(u"elsewhere"_s);
     press(lorem, u"Return"_s);
     EXPECT_TRUE(Clipboard::text().startsWith(u"<p>Lorem ipsum dolor sit amet consectetur adipiscing elit. Minim"_s));
+}
+
+TEST(Utilities, LoremOffersOneToTwentyParagraphs)
+{
+    const Pane lorem(Utility::lorem);
+    for (const QString& count : {u"2 paragraphs"_s, u"1 paragraph"_s}) {
+        click(lorem, u"Decrease"_s);
+        EXPECT_TRUE(shows(lorem, count));
+    }
+    EXPECT_FALSE(lorem.allows(u"Decrease"_s));
+    for (int each = 2; each <= 20; ++each)
+        click(lorem, u"Increase"_s);
+    EXPECT_TRUE(shows(lorem, u"20 paragraphs"_s));
+    EXPECT_FALSE(lorem.allows(u"Increase"_s));
+    EXPECT_TRUE(lorem.allows(u"Decrease"_s));
 }
 
 TEST(Utilities, CopyingWithoutHiddenCharactersKeepsTheLineBreaksOfControls)
