@@ -10,6 +10,9 @@ from topics.pdf import MANUAL
 
 # Small jobs take a few milliseconds, so each is the best of more runs than usual.
 REPEATS = 15
+# The window has the interface, and so pictures, PDFs and documents, from the start.
+MODULES = ["pictures", "vision", "pdf", "pdfreader", "pdfpictures", "documents", "speech", "painting", "digests",
+           "formats", "net"]
 
 
 def measure(bench):
@@ -32,7 +35,14 @@ def measure(bench):
     lines = bench.folder / "five.txt"
     lines.write_text("  pear\napple\n\npear  \n fig\n")
     peer = bench.time(r"sed -E 's/^[ \t]+//; s/[ \t]+$//; /^$/d' five.txt | sort -u > out/five.txt", REPEATS)
-    bench.compare("Tidy a list on five lines", bench.workflow("Tidy a list", [lines], REPEATS), "sed | sort -u", peer, 4)
+    tidy = bench.workflow("Tidy a list", [lines], REPEATS)
+    bench.compare("Tidy a list on five lines", tidy, "sed | sort -u", peer, 4)
+
+    # A module is loaded when its work first comes; here each in a fresh process, with the modules that it needs.
+    program = bench.program("modules")
+    for module in MODULES:
+        line = subprocess.run([program, module], check=True, capture_output=True, text=True, env=bench.environment)
+        bench.report(f"Loading the {module} module", float(line.stdout.split()[1]), "ms", 50)
 
     photo = photos(bench, 1)
     peer = bench.time(["vipsthumbnail", *photo, "--size", "1600", "-o", f"{bench.out}/%s.jpg[Q=85,strip]"], REPEATS)
