@@ -10,9 +10,8 @@ from topics.pdf import MANUAL
 
 # Small jobs take a few milliseconds, so each is the best of more runs than usual.
 REPEATS = 15
-# The window has the interface, and so pictures, PDFs and documents, from the start.
-MODULES = ["pictures", "vision", "pdf", "pdfreader", "pdfpictures", "documents", "speech", "painting", "digests",
-           "formats", "net"]
+# What the window loads only when a kind of work first comes: the interface brings pictures, PDFs and documents.
+LATER_MODULES = ["vision", "pdfreader", "speech", "digests", "formats"]
 
 
 def measure(bench):
@@ -38,11 +37,12 @@ def measure(bench):
     tidy = bench.workflow("Tidy a list", [lines], REPEATS)
     bench.compare("Tidy a list on five lines", tidy, "sed | sort -u", peer, 4)
 
-    # A module is loaded when its work first comes; here each in a fresh process, with the modules that it needs.
+    # Each in a fresh process, after the interface's own modules.
     program = bench.program("modules")
-    for module in MODULES:
-        line = subprocess.run([program, module], check=True, capture_output=True, text=True, env=bench.environment)
-        bench.report(f"Loading the {module} module", float(line.stdout.split()[1]), "ms", 50)
+    for module in LATER_MODULES:
+        lines = subprocess.run([program, "interface", module], check=True, capture_output=True, text=True).stdout
+        milliseconds = float(lines.splitlines()[-1].split()[1])
+        bench.report(f"The window's first use of the {module} module", milliseconds, "ms", 50)
 
     photo = photos(bench, 1)
     peer = bench.time(["vipsthumbnail", *photo, "--size", "1600", "-o", f"{bench.out}/%s.jpg[Q=85,strip]"], REPEATS)
