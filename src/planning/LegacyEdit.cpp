@@ -2,6 +2,7 @@
 
 #include "planning/Phrasebook.h"
 #include "planning/Recipes.h"
+#include "planning/Words.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Unicode.h"
 
@@ -106,14 +107,14 @@ void addOperation(Recipe& recipe, const QString& clause)
 
 Recipe legacyEdit(const Recipe& recipe, const QString& sentence)
 {
-    const QString listed = Unicode::lower(sentence).replace(u" and "_s, u","_s).replace(u" then "_s, u","_s);
-    const QStringList pieces = listed.split(u',', Qt::SkipEmptyParts);
-    if (pieces.isEmpty())
+    const QStringList clauses =
+        Words::clauses(Unicode::lower(sentence),
+                       {.links = {u" and ", u" then "}, .isEdge = Unicode::isWhiteSpace, .keepsBlank = true});
+    if (clauses.isEmpty())
         throw Problem(u"Describe a change."_s);
 
     Recipe edited = recipe;
-    for (const QString& piece : pieces) {
-        const QString clause = Unicode::trimWhiteSpace(piece);
+    for (const QString& clause : clauses) {
         if (!applySetting(edited, clause))
             addOperation(edited, clause);
     }

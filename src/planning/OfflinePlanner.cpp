@@ -89,10 +89,8 @@ std::optional<Recipe> forFirstKindThatFits(const QList<Op>& ops)
 
 std::optional<Recipe> chainedNames(const QString& text)
 {
-    QString listed = text;
-    for (const QString& link : {u" and then "_s, u" then "_s, u" and "_s})
-        listed.replace(link, u","_s);
-    const QStringList parts = listed.split(u',', Qt::SkipEmptyParts);
+    const QStringList parts = Words::clauses(
+        text, {.links = {u" and then ", u" then ", u" and "}, .isEdge = Unicode::isSpaceOrTab, .keepsBlank = true});
 
     if (parts.size() >= 2 && (text.contains(u"px") || text.contains(u"webp") || text.contains(u"heic"))) {
         if (auto edited = attempt([&] { return legacyEdit(Recipe(u"Image export"_s, Job::image, {Op::png}), text); }))
@@ -100,7 +98,7 @@ std::optional<Recipe> chainedNames(const QString& text)
     }
     QList<Op> ops;
     for (const QString& part : parts) {
-        const auto op = operationNamed(Unicode::trimSpaces(part));
+        const auto op = operationNamed(part);
         if (!op)
             return {};
         ops.append(*op);
