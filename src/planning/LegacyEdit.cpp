@@ -81,18 +81,7 @@ bool applySetting(Recipe& recipe, const QString& clause)
 std::optional<Op> operationIn(const QString& clause, Job job)
 {
     static const Regex verb(u"^(?:add|export as|switch to|make it|convert to) "_s);
-    const QString name = verb.replaced(clause, {});
-    if (name == u"grayscale")
-        return Op::mono;
-    if (name == u"jpg")
-        return Op::jpeg;
-    if (name == u"square")
-        return Op::pad;
-    if (name == u"deduplicate" || name == u"remove duplicates")
-        return job == Job::csv ? Op::distinct : Op::unique;
-    if (name == u"ocr")
-        return Op::read;
-    return Phrasebook::named(name);
+    return Phrasebook::editNamed(verb.replaced(clause, {}), job);
 }
 
 void addOperation(Recipe& recipe, const QString& clause)
