@@ -5,6 +5,7 @@
 #include "processors/pdf/Pages.h"
 #include "processors/pdf/PublishPDF.h"
 #include "support/PdfFixtures.h"
+#include "support/Pictures.h"
 #include "support/Support.h"
 
 #include <QScopeGuard>
@@ -218,6 +219,19 @@ TEST_F(PdfJob, ASearchableScanHasItsWordsOverTheirPictures)
     const QRectF hidden = boxOn(firstPage(Files::read(result)));
     EXPECT_LT((printed.topLeft() - hidden.topLeft()).manhattanLength(), 5);
     EXPECT_LT((printed.bottomRight() - hidden.bottomRight()).manhattanLength(), 5);
+}
+
+TEST_F(PdfJob, ReadsEveryLineOfAScannedList)
+{
+    // At these sizes the recogniser doubts the words after a bullet, in one line or the other.
+    for (const double scale : {1.3, 1.4}) {
+        const QImage page = pageWithBullets(u"Noto Sans"_s, scale);
+        const QByteArray scan = Pdf::fileOfPictures({Pdf::Picture::fromImage(page)});
+        const QString text = Files::readText(onlyResult({Step(Op::scan)}, {scan}));
+        const QString hidden = pdfPageTexts(onlyResult({Step(Op::searchable)}, {scan})).value(0);
+        for (const QString& found : {text, hidden})
+            EXPECT_TRUE(found.contains(u"first item"_s) && found.contains(u"second item"_s)) << found.toStdString();
+    }
 }
 
 TEST_F(PdfJob, TextGoesOnThroughTheLaterSteps)
