@@ -109,6 +109,7 @@ TEST_F(PdfJob, TurnsAddUp)
 TEST_F(PdfJob, SaysWhyItCannotGoOn)
 {
     const QByteArray missingPage = testPdf({{}}, {}, {{2, "<< /Type /Pages /Kids [100 0 R 50 0 R] /Count 2 >>"}});
+    const QByteArray tooManyToLabel = testPdf(QList<TestPage>(20'001));
     const std::tuple<Step, QByteArrayList, QString> cases[] = {
         {Step(Op::merge), {missingPage}, u"Unreadable page."_s},
         {Step(Op::page, 3), {threePages, twoPages}, u"Page outside document."_s},
@@ -123,6 +124,8 @@ TEST_F(PdfJob, SaysWhyItCannotGoOn)
         {Step(Op::extract), {twoPages, emptyPage}, u"No selectable text in Document-002. Scanned pages need OCR."_s},
         {Step(Op::word), {emptyPage}, u"No selectable text. Run Searchable PDF on scanned pages first."_s},
         {Step(Op::protect), {twoPages}, u"Choose a PDF password."_s},
+        {Step(Op::pageNumbers), {tooManyToLabel}, u"Number up to 20,000 pages at once."_s},
+        {Step(Op::stampPDF, u"Draft"_s), {tooManyToLabel}, u"Watermark up to 20,000 pages at once."_s},
         {Step(Op::pagesPNG), {testPdf({{{}, "/MediaBox [0 0 0 300]"}})}, u"Invalid page size."_s},
         {Step(Op::comparePDF), {twoPages, twoPages, twoPages}, u"Choose exactly two PDFs to compare."_s},
         {Step(Op::comparePDF),
