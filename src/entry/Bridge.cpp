@@ -69,14 +69,24 @@ std::optional<QByteArray> nextLine(std::streambuf& input)
 
 } // namespace
 
-void serve(std::istream& input, const std::function<void(const QString&)>& reply, const std::stop_token& clientGone)
+void serve(std::istream& input, const std::function<void(const QString&)>& reply, const std::stop_token& clientGone,
+           const std::stop_token& inputEnded)
 {
-    // Nobody would read the answer, and a runaway expression would go on using a whole core.
-    const CancellationScope scope(clientGone);
     while (!clientGone.stop_requested()) {
         const auto line = nextLine(*input.rdbuf());
         if (!line)
             return;
+        // Nobody would read the answer, and a runaway expression would go on using a whole core. A client that ends
+        // its input while its last request is under way is leaving, so that call stops too; one that ended it before
+        // the request came to be answered, as a pipe does, still gets its answer.
+        std::stop_source call;
+        const auto stop = [&call] { call.request_stop(); };
+        const std::stop_callback onGone(clientGone, stop);
+        std::optional<std::stop_callback<decltype(stop)>> onEnd;
+        if (input.rdbuf()->in_avail() <= 0 && !inputEnded.stop_requested())
+            onEnd.emplace(inputEnded, stop);
+        const CancellationScope scope(call.get_token());
+
         const auto message = Json::tryParse(*line);
         if (!message || !message->isObject())
             reply(failure({}, parseError, "Parse error").text());

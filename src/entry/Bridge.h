@@ -10,8 +10,9 @@
 namespace parvalo::Bridge {
 
 /// Answers every line until the input ends, or until the client has gone, which also cancels the call in progress.
+/// So does the end of the input while the call for the last line is in progress.
 void serve(std::istream& input, const std::function<void(const QString& line)>& reply,
-           const std::stop_token& clientGone = {});
+           const std::stop_token& clientGone = {}, const std::stop_token& inputEnded = {});
 /// The reply to one message; nothing for a notification.
 std::optional<Json> respond(const Json& message);
 

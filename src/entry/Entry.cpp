@@ -66,7 +66,7 @@ int assistantServer(char** argv)
     // An answer to a client that has gone is to fail, not end the server before it has cleaned up.
     std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
-    Bridge::serve(std::cin, std::bind_front(&Console::say, &console), console.readerGone());
+    Bridge::serve(std::cin, std::bind_front(&Console::say, &console), console.readerGone(), console.inputEnded());
     return 0;
 }
 

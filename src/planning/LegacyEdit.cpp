@@ -2,6 +2,7 @@
 
 #include "planning/Phrasebook.h"
 #include "planning/Recipes.h"
+#include "planning/Words.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Unicode.h"
 
@@ -80,18 +81,7 @@ bool applySetting(Recipe& recipe, const QString& clause)
 std::optional<Op> operationIn(const QString& clause, Job job)
 {
     static const Regex verb(u"^(?:add|export as|switch to|make it|convert to) "_s);
-    const QString name = verb.replaced(clause, {});
-    if (name == u"grayscale")
-        return Op::mono;
-    if (name == u"jpg")
-        return Op::jpeg;
-    if (name == u"square")
-        return Op::pad;
-    if (name == u"deduplicate" || name == u"remove duplicates")
-        return job == Job::csv ? Op::distinct : Op::unique;
-    if (name == u"ocr")
-        return Op::read;
-    return Phrasebook::named(name);
+    return Phrasebook::editNamed(verb.replaced(clause, {}), job);
 }
 
 void addOperation(Recipe& recipe, const QString& clause)
@@ -106,14 +96,14 @@ void addOperation(Recipe& recipe, const QString& clause)
 
 Recipe legacyEdit(const Recipe& recipe, const QString& sentence)
 {
-    const QString listed = Unicode::lower(sentence).replace(u" and "_s, u","_s).replace(u" then "_s, u","_s);
-    const QStringList pieces = listed.split(u',', Qt::SkipEmptyParts);
-    if (pieces.isEmpty())
+    const QStringList clauses =
+        Words::clauses(Unicode::lower(sentence),
+                       {.links = {u" and ", u" then "}, .isEdge = Unicode::isWhiteSpace, .keepsBlank = true});
+    if (clauses.isEmpty())
         throw Problem(u"Describe a change."_s);
 
     Recipe edited = recipe;
-    for (const QString& piece : pieces) {
-        const QString clause = Unicode::trimWhiteSpace(piece);
+    for (const QString& clause : clauses) {
         if (!applySetting(edited, clause))
             addOperation(edited, clause);
     }

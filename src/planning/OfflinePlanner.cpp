@@ -48,32 +48,6 @@ std::optional<Recipe> sizeCap(const QString& text)
     return validated(Recipe::withSteps(u"JPEG size cap"_s, Job::image, {Step(Op::budget, *kilobytes)}));
 }
 
-std::optional<Op> operationNamed(const QString& part)
-{
-    static const QHash<QString, Op> phrases = {
-        {u"remove backgrounds"_s, Op::cutout},
-        {u"remove the background"_s, Op::cutout},
-        {u"extract pdf text"_s, Op::extract},
-        {u"ocr"_s, Op::read},
-        {u"grayscale"_s, Op::mono},
-        {u"save as png"_s, Op::png},
-        {u"export png"_s, Op::png},
-        {u"convert to png"_s, Op::png},
-        {u"convert to jpeg"_s, Op::jpeg},
-        {u"export jpeg"_s, Op::jpeg},
-        {u"combine pdfs"_s, Op::merge},
-        {u"reverse pdf pages"_s, Op::reverse},
-        {u"rotate pdf pages"_s, Op::turn},
-        {u"deduplicate lines"_s, Op::unique},
-        {u"remove duplicates"_s, Op::unique},
-        {u"trim whitespace"_s, Op::trim},
-        {u"csv to json"_s, Op::json},
-    };
-    if (const auto phrase = phrases.find(part); phrase != phrases.end())
-        return *phrase;
-    return Phrasebook::named(part);
-}
-
 std::optional<Recipe> forFirstKindThatFits(const QList<Op>& ops)
 {
     const bool onlyRenames = std::ranges::all_of(ops, [](Op op) { return op.tool().kind == Op::Group::rename; });
@@ -89,10 +63,8 @@ std::optional<Recipe> forFirstKindThatFits(const QList<Op>& ops)
 
 std::optional<Recipe> chainedNames(const QString& text)
 {
-    QString listed = text;
-    for (const QString& link : {u" and then "_s, u" then "_s, u" and "_s})
-        listed.replace(link, u","_s);
-    const QStringList parts = listed.split(u',', Qt::SkipEmptyParts);
+    const QStringList parts = Words::clauses(
+        text, {.links = {u" and then ", u" then ", u" and "}, .isEdge = Unicode::isSpaceOrTab, .keepsBlank = true});
 
     if (parts.size() >= 2 && (text.contains(u"px") || text.contains(u"webp") || text.contains(u"heic"))) {
         if (auto edited = attempt([&] { return legacyEdit(Recipe(u"Image export"_s, Job::image, {Op::png}), text); }))
@@ -100,7 +72,7 @@ std::optional<Recipe> chainedNames(const QString& text)
     }
     QList<Op> ops;
     for (const QString& part : parts) {
-        const auto op = operationNamed(Unicode::trimSpaces(part));
+        const auto op = Phrasebook::legacyNamed(part);
         if (!op)
             return {};
         ops.append(*op);

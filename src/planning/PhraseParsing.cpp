@@ -1,5 +1,6 @@
 #include "planning/Phrasebook.h"
 
+#include "planning/Words.h"
 #include "platform/base/Unicode.h"
 
 #include <algorithm>
@@ -149,19 +150,9 @@ Protected protectDescription(const QString& description)
 
 QStringList clauses(const QString& text)
 {
-    const QString whole = rewritten(text);
-    QStringList result;
-    qsizetype start = 0;
-    const auto takeUpTo = [&](qsizetype end) {
-        const QStringView piece = Unicode::trimmedView(QStringView(whole).sliced(start, end - start), isClauseEdge);
-        if (!piece.isEmpty())
-            result.append(piece.toString().replace(u':', u' '));
-    };
-    for (const Regex::Match& separator : splitter().all(whole)) {
-        takeUpTo(separator.start());
-        start = separator.end();
-    }
-    takeUpTo(whole.size());
+    QStringList result = Words::clauses(rewritten(text), {.separator = &splitter(), .isEdge = isClauseEdge});
+    for (QString& clause : result)
+        clause.replace(u':', u' ');
     return result;
 }
 

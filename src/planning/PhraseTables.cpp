@@ -2,6 +2,9 @@
 
 #include "platform/base/Unicode.h"
 
+#include <algorithm>
+#include <span>
+
 namespace parvalo::Phrasebook {
 namespace {
 
@@ -36,6 +39,54 @@ constexpr HintWords hintWords[] = {
     {Job::text, u"lines text list contacts notes"},
     {Job::files, u"folder"},
 };
+
+/// Words that the older rules take for an operation, besides its title. They look up the whole of a clause.
+struct OlderPhrase {
+    QStringView words;
+    Op op;
+    std::optional<Job> only = {}; ///< The words name this operation only in a workflow of this kind.
+};
+
+/// Those in a chain of names such as "grayscale then mirror".
+constexpr OlderPhrase legacyPhrases[] = {
+    {u"remove backgrounds", Op::cutout},
+    {u"remove the background", Op::cutout},
+    {u"extract pdf text", Op::extract},
+    {u"ocr", Op::read},
+    {u"grayscale", Op::mono},
+    {u"save as png", Op::png},
+    {u"export png", Op::png},
+    {u"convert to png", Op::png},
+    {u"convert to jpeg", Op::jpeg},
+    {u"export jpeg", Op::jpeg},
+    {u"combine pdfs", Op::merge},
+    {u"reverse pdf pages", Op::reverse},
+    {u"rotate pdf pages", Op::turn},
+    {u"deduplicate lines", Op::unique},
+    {u"remove duplicates", Op::unique},
+    {u"trim whitespace", Op::trim},
+    {u"csv to json", Op::json},
+};
+
+/// Those in a change such as "add grayscale", after its verb. The first row that suits the workflow counts.
+constexpr OlderPhrase editPhrases[] = {
+    {u"grayscale", Op::mono},
+    {u"jpg", Op::jpeg},
+    {u"square", Op::pad},
+    {u"deduplicate", Op::distinct, Job::csv},
+    {u"deduplicate", Op::unique},
+    {u"remove duplicates", Op::distinct, Job::csv},
+    {u"remove duplicates", Op::unique},
+    {u"ocr", Op::read},
+};
+
+std::optional<Op> olderNamed(std::span<const OlderPhrase> phrases, QStringView words, std::optional<Job> job)
+{
+    const auto found = std::ranges::find_if(phrases, [&](const OlderPhrase& phrase) {
+        return phrase.words == words && (!phrase.only || phrase.only == job);
+    });
+    return found == phrases.end() ? named(words) : found->op;
+}
 
 constexpr QStringView fillerWords =
     u"please can could you i i'd from want would like need to the a an my these those this that all each every it "
@@ -97,6 +148,16 @@ std::optional<Op> named(QStringView title)
 {
     const auto found = names().find(Unicode::lower(title));
     return found == names().end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<Op> legacyNamed(QStringView words)
+{
+    return olderNamed(legacyPhrases, words, {});
+}
+
+std::optional<Op> editNamed(QStringView words, Job job)
+{
+    return olderNamed(editPhrases, words, job);
 }
 
 const QHash<QString, Job>& hints()

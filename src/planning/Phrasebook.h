@@ -69,6 +69,11 @@ const QList<Rule>& combos();
 const QHash<QString, Op>& names();
 /// The operation with this title, in any letter case.
 std::optional<Op> named(QStringView title);
+/// The operation that the older rules take these whole, lower-case words for in a chain of names: one of their own
+/// names, else a title.
+std::optional<Op> legacyNamed(QStringView words);
+/// The same in a change to a workflow of this kind, where a few names differ.
+std::optional<Op> editNamed(QStringView words, Job job);
 const QHash<QString, Job>& hints();
 /// Words that may be skipped, the hints among them.
 const QSet<QString>& fillers();

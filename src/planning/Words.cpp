@@ -1,5 +1,6 @@
 #include "planning/Words.h"
 
+#include "platform/base/Regex.h"
 #include "platform/base/Unicode.h"
 
 namespace parvalo::Words {
@@ -15,6 +16,36 @@ QStringList runs(QStringView text, bool (*belongs)(char32_t))
         else if (isInRun)
             found.append(character.toString());
     }
+    return found;
+}
+
+QStringList clauses(const QString& sentence, const Breaks& breaks)
+{
+    constexpr QChar comma = u',';
+    QString linked = sentence;
+    for (const QStringView link : breaks.links)
+        linked.replace(link.data(), link.size(), &comma, 1);
+
+    QStringList found;
+    qsizetype start = 0;
+    const auto takeUpTo = [&](qsizetype end) {
+        const QStringView piece = QStringView(linked).sliced(start, end - start);
+        const QStringView clause = Unicode::trimmedView(piece, breaks.isEdge);
+        if (!clause.isEmpty() || (breaks.keepsBlank && !piece.isEmpty()))
+            found.append(clause.toString());
+    };
+    if (breaks.separator) {
+        for (const Regex::Match& separator : breaks.separator->all(linked)) {
+            takeUpTo(separator.start());
+            start = separator.end();
+        }
+    } else {
+        for (qsizetype at = linked.indexOf(comma); at >= 0; at = linked.indexOf(comma, start)) {
+            takeUpTo(at);
+            start = at + 1;
+        }
+    }
+    takeUpTo(linked.size());
     return found;
 }
 

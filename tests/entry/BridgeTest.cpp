@@ -67,8 +67,14 @@ TEST(Bridge, TheProgramHoldsAConversationAndOutlivesGarbage)
     EXPECT_EQ(server.status, 0);
 }
 
-/// Starts the server on two pipes, hands it the lines and closes both ends, as a client does when it quits.
-pid_t startAndHangUp(const QByteArray& lines)
+struct Server {
+    pid_t process = 0;
+    int output = -1; ///< Until the server ends.
+};
+
+/// Starts the server on two pipes, hands it the lines and closes its input, as a client does when it is done. One
+/// that quits closes the other end too; otherwise what the server answers is read once it has ended.
+Server startAndHangUp(const QByteArray& lines, bool quits)
 {
     int input[2];
     int output[2];
@@ -81,18 +87,31 @@ pid_t startAndHangUp(const QByteArray& lines)
     const QByteArray program = parvaloProgram().toUtf8();
     char mcp[] = "--mcp";
     char* const arguments[] = {const_cast<char*>(program.data()), mcp, nullptr};
-    pid_t server = 0;
-    const int failure = ::posix_spawn(&server, program.data(), &actions, nullptr, arguments, environ);
+    Server server;
+    const int failure = ::posix_spawn(&server.process, program.data(), &actions, nullptr, arguments, environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);
     ::close(output[1]);
     if (failure == 0)
         ::write(input[1], lines.data(), lines.size());
     ::close(input[1]);
-    ::close(output[0]);
+    if (quits || failure != 0)
+        ::close(output[0]);
+    else
+        server.output = output[0];
     if (failure != 0)
         throw Problem(u"The server couldn’t be started."_s);
     return server;
+}
+
+QByteArray answers(int output)
+{
+    QByteArray all;
+    char buffer[4096];
+    for (ssize_t size; (size = TEMP_FAILURE_RETRY(::read(output, buffer, sizeof buffer))) > 0;)
+        all.append(buffer, size);
+    ::close(output);
+    return all;
 }
 
 /// The wait status, or nothing when the process is still running after that long; then it is killed.
@@ -112,16 +131,27 @@ TEST(Bridge, ACallNeverOutlivesItsClient)
 {
     EXPECT_TRUE(stopsWhenCancelled([] { Bridge::call("transform_text", Json::parse(runawayRegex)); }, 50ms));
 
-    const QByteArrayList lines{
-        R"({"id":1,"method":"tools/call","params":{"name":"transform_text","arguments":)" + runawayRegex.toUtf8()
-            + "}}",
-        R"({"id":2,"method":"ping"})",
+    const QByteArray runaway = R"({"id":1,"method":"tools/call","params":{"name":"transform_text","arguments":)"
+                               + runawayRegex.toUtf8() + "}}\n";
+    const QByteArray ping = R"({"id":2,"method":"ping"})";
+    const QByteArray cancelled = R"({"jsonrpc":"2.0","id":1,"result":{"content":[{"type":"text",)"
+                                 R"("text":"The operation was cancelled."}],"isError":true}})";
+    const std::tuple<QByteArray, bool, QByteArray> cases[] = {
+        {runaway + ping + '\n', true, {}},
+        // Ending the input is how a client says that it is done, and it may still read.
+        {runaway, false, cancelled + '\n'},
     };
-    // Well before the server's own limit would have stopped the call.
-    const auto status = endOf(startAndHangUp(lines.join('\n') + '\n'), 20s);
-    ASSERT_TRUE(status) << "still running";
-    EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    for (const auto& [lines, quits, expected] : cases) {
+        const Server server = startAndHangUp(lines, quits);
+        // Well before the server's own limit would have stopped the call.
+        const auto status = endOf(server.process, 20s);
+        ASSERT_TRUE(status) << "still running";
+        EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+        if (!quits) {
+            EXPECT_EQ(answers(server.output), expected);
+        }
+    }
 }
 
 TEST(Bridge, InitializeNamesTheAssistantAndAgreesOnAVersion)

@@ -91,13 +91,25 @@ TEST(LegacyEdit, AppliesItsRulesClauseByClause)
                     {u"remove step 0"_s, hint},
                     {u"remove step 9"_s, hint},
                     {u"sepia and then mirror"_s, hint},
+                    {u"ADD GRAYSCALE,, mirror\n, \trotate right"_s,
+                     u"Images: White square 1200, Greyscale, Mirror, Rotate right, PNG"_s},
+                    {u"add grayscale, , mirror"_s, hint},
+                    {u"grayscale; mirror"_s, hint},
+                    {u"mirror then "_s, u"Images: White square 1200, Mirror, PNG"_s},
+                    {u"mirror then"_s, hint},
                     {u"add watermark"_s, hint},
                     {u"70%"_s, hint},
                     {u","_s, u"Describe a change."_s},
                     {u"remove step 2"_s, u"Choose an output format."_s},
                 });
     expectEdits(Planner::legacyEdit, workflow(Job::csv, {Step(Op::fields)}),
-                {{u"deduplicate"_s, u"CSV: Trim cells, Remove duplicate rows"_s}, {u"800 px"_s, hint}});
+                {{u"deduplicate"_s, u"CSV: Trim cells, Remove duplicate rows"_s},
+                 {u"remove duplicates"_s, u"CSV: Trim cells, Remove duplicate rows"_s},
+                 {u"800 px"_s, hint}});
+    expectEdits(Planner::legacyEdit, workflow(Job::text, {Step(Op::trim)}),
+                {{u"remove duplicates"_s, u"Text: Trim lines, Remove duplicate lines"_s},
+                 {u"ocr"_s, hint},
+                 {u"convert to uppercase"_s, u"Text: Trim lines, Uppercase"_s}});
 }
 
 TEST(LegacyEdit, GivesAQualityOnlyToAnOutput)

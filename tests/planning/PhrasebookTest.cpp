@@ -55,12 +55,21 @@ TEST(Phrasebook, FindsTheSameRulesAsTryingEachInTurn)
 
 TEST(Phrasebook, SplitsClausesAfterRewritingThem)
 {
-    EXPECT_THAT(Phrasebook::clauses(u"Black & White photos, rows and columns"_s),
-                ElementsAre(u"greyscale photos", u"rows/columns"));
-    EXPECT_THAT(Phrasebook::clauses(u"Twenty words; three images then twenty"_s),
-                ElementsAre(u"20 words", u"three images", u"twenty"));
-    EXPECT_THAT(Phrasebook::clauses(u"a -> b => c → d + e & f\ng. h.264 after that b&w followed by : x:y!"_s),
-                ElementsAre(u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h.264", u"b&w", u"x y"));
+    const std::pair<QString, QStringList> cases[] = {
+        {u"Black & White photos, rows and columns"_s, {u"greyscale photos"_s, u"rows/columns"_s}},
+        {u"Twenty words; three images then twenty"_s, {u"20 words"_s, u"three images"_s, u"twenty"_s}},
+        {u"a -> b => c → d + e & f\ng. h.264 after that b&w followed by : x:y!"_s,
+         {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"h.264"_s, u"b&w"_s, u"x y"_s}},
+        {u", ,resize,, crop ,"_s, {u"resize"_s, u"crop"_s}},
+        {u"then resize AND Then crop and"_s, {u"resize"_s, u"crop"_s}},
+        {u"brand new band"_s, {u"brand new band"_s}},
+        {u"1,200 px"_s, {u"1"_s, u"200 px"_s}},
+        {u"sharpen ... done!? x : y"_s, {u"sharpen"_s, u"done!? x   y"_s}},
+        {u"prefix §0§ and §1§\r\n, b"_s, {u"prefix §0§"_s, u"§1§"_s, u"b"_s}},
+        {u"a\u00a0&\u00a0b\t"_s, {u"a"_s, u"b"_s}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Phrasebook::clauses(text), expected) << text;
 }
 
 TEST(Phrasebook, TakesHintsFromSkippedAndOptionalWords)

@@ -54,6 +54,25 @@ QImage pictureOfText(const QStringList& lines, QSize size)
     return picture;
 }
 
+QImage pageWithBullets(const QString& family, double scale)
+{
+    QImage page = plainPicture({1020, 1320}, Qt::white);
+    QPainter painter(&page);
+    painter.scale(scale, scale);
+    QFont font(family);
+    font.setPixelSize(36);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(60, 100, u"Quarterly Report"_s);
+    font.setPixelSize(20);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(60, 160, u"This page lists the results of the quarter."_s);
+    painter.drawText(80, 210, u"• first item"_s);
+    painter.drawText(80, 250, u"• second item"_s);
+    return page;
+}
+
 QString savedPng(const Scratch& scratch, const QImage& picture, const QString& name)
 {
     EXPECT_TRUE(picture.save(scratch.file(name), "png"));

@@ -18,6 +18,9 @@ QImage plainPicture(QSize size, const QColor& colour);
 QImage quarteredPicture(QSize size);
 /// Black lines of text on white. Needs fonts.
 QImage pictureOfText(const QStringList& lines, QSize size = {700, 300});
+/// A printed page of 1020 × 1320 pixels: the heading "Quarterly Report", the sentence "This page lists the results of
+/// the quarter." and the bulleted lines "first item" and "second item", in that family and scaled. Needs fonts.
+QImage pageWithBullets(const QString& family, double scale);
 /// The picture as a lossless file in the folder. Returns its path.
 QString savedPng(const Scratch& scratch, const QImage& picture, const QString& name = u"picture.png"_s);
 

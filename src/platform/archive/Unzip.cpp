@@ -1,5 +1,6 @@
 #include "platform/archive/Unzip.h"
 
+#include "platform/archive/DiskSpace.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
 #include "platform/base/OpenFile.h"
@@ -26,6 +27,11 @@ constexpr size_t blockBytes = 256 * 1024;
 Problem escapes()
 {
     return Problem(u"This archive points outside its folder, so it wasn’t extracted."_s);
+}
+
+Problem tooLittleRoom()
+{
+    return Problem(u"This archive would leave too little room on the disk, so it wasn’t extracted."_s);
 }
 
 Problem unreadable()
@@ -91,8 +97,12 @@ void extract(archive* reader, archive* disk, archive_entry* entry, const QString
         if (status != ARCHIVE_OK)
             throw unreadable();
         checkCancellation();
-        if (type == AE_IFREG)
+        if (type == AE_IFREG) {
             checkWritten(archive_write_data_block(disk, block, size, offset));
+            // The sizes that an archive declares may be less than what it holds.
+            if (const std::optional<qint64> room = spareRoom(root); room && *room < 0)
+                throw tooLittleRoom();
+        }
     }
     checkWritten(archive_write_finish_entry(disk));
 }
@@ -112,6 +122,36 @@ void checkLinks(const QString& root)
     }
 }
 
+Handle readerOf(const OpenFile& source)
+{
+    Handle reader(archive_read_new(), archive_read_free);
+    // Only by the table of contents at its end can a cut-off archive be told from a whole one.
+    archive_read_support_format_zip_seekable(reader.get());
+    archive_read_set_format_option(reader.get(), "zip", "mac-ext", nullptr);
+    if (archive_read_open_fd(reader.get(), source.descriptor(), blockBytes) != ARCHIVE_OK)
+        throw unreadable();
+    return reader;
+}
+
+/// Before anything is written, by the sizes in the table of contents.
+void checkDeclaredSizes(const QString& file, const QString& root)
+{
+    std::optional<qint64> room = spareRoom(root);
+    if (!room)
+        return;
+    const OpenFile source = OpenFile::forReading(file);
+    const Handle reader = readerOf(source);
+    archive_entry* entry = nullptr;
+    for (int status; *room >= 0 && (status = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF;) {
+        if (status < ARCHIVE_WARN)
+            throw unreadable();
+        checkCancellation();
+        *room -= archive_entry_size_is_set(entry) ? std::max<qint64>(archive_entry_size(entry), 0) : 0;
+    }
+    if (*room < 0)
+        throw tooLittleRoom();
+}
+
 } // namespace
 
 void unzip(const QString& file, const QString& folder)
@@ -120,17 +160,13 @@ void unzip(const QString& file, const QString& folder)
     static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     const auto restoreLocale = qScopeGuard([outer = ::uselocale(utf8)] { ::uselocale(outer); });
 
-    const OpenFile source = OpenFile::forReading(file);
-    const Handle reader(archive_read_new(), archive_read_free);
-    // Only by the table of contents at its end can a cut-off archive be told from a whole one.
-    archive_read_support_format_zip_seekable(reader.get());
-    archive_read_set_format_option(reader.get(), "zip", "mac-ext", nullptr);
-    if (archive_read_open_fd(reader.get(), source.descriptor(), blockBytes) != ARCHIVE_OK)
-        throw unreadable();
-
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty())
         throw fileProblem(folder, u"opened", ENOENT);
+    checkDeclaredSizes(file, root);
+
+    const OpenFile source = OpenFile::forReading(file);
+    const Handle reader = readerOf(source);
     const Handle disk(archive_write_disk_new(), archive_write_free);
     archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS
                                                    | ARCHIVE_EXTRACT_SECURE_NODOTDOT);

@@ -1,11 +1,13 @@
 #include "platform/base/Console.h"
 
 #include <cerrno>
+#include <chrono>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace parvalo {
@@ -39,14 +41,14 @@ void writeLine(int descriptor, const QString& text)
 
 } // namespace
 
-/// Waits for the reader of a descriptor to go away, without writing to it.
+/// Waits for the reader of standard output to go away, and for the writer of standard input, without touching either.
 class Console::Watch {
 public:
-    explicit Watch(int descriptor)
+    explicit Watch(int output)
         : m_wake(::eventfd(0, EFD_CLOEXEC))
     {
         if (m_wake >= 0)
-            m_thread = std::thread([this, descriptor] { waitForHangUp(descriptor); });
+            m_thread = std::thread([this, output] { watch(output); });
     }
     ~Watch()
     {
@@ -59,26 +61,55 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Watch)
 
-    std::stop_token token() const { return m_gone.get_token(); }
+    std::stop_source readerGone;
+    std::stop_source inputEnded;
 
 private:
-    /// A pipe reports an error once its reading end is closed, a socket or terminal a hang-up; a file never does.
-    void waitForHangUp(int descriptor)
+    /// A pipe reports an error once its reading end is closed, and a hang-up once its writing end is; a socket or
+    /// terminal a hang-up either way. A file never does.
+    void watch(int outputDescriptor)
     {
-        pollfd watched[] = {{.fd = descriptor, .events = 0, .revents = 0},
+        enum { output, input, wake };
+        pollfd watched[] = {{.fd = outputDescriptor, .events = 0, .revents = 0},
+                            {.fd = STDIN_FILENO, .events = POLLRDHUP, .revents = 0},
                             {.fd = m_wake, .events = POLLIN, .revents = 0}};
-        while (TEMP_FAILURE_RETRY(::poll(watched, std::size(watched), -1)) > 0) {
-            if (watched[1].revents != 0 || (watched[0].revents & POLLNVAL) != 0)
+        // Once the writer of the input has gone, what it wrote last is waited for, and then a moment more.
+        bool inputHungUp = false;
+        for (;;) {
+            const bool drained = inputHungUp && unread(STDIN_FILENO) == 0;
+            const int timeout = !inputHungUp ? -1 : drained ? int(patienceAfterInput.count()) : int(drainPause.count());
+            const int ready = TEMP_FAILURE_RETRY(::poll(watched, std::size(watched), timeout));
+            if (ready < 0 || watched[wake].revents != 0)
                 return;
-            if ((watched[0].revents & (POLLERR | POLLHUP)) != 0) {
-                m_gone.request_stop();
+            if (ready == 0 && drained) {
+                inputEnded.request_stop();
+                inputHungUp = false;
+            }
+            if ((watched[output].revents & (POLLERR | POLLHUP)) != 0) {
+                readerGone.request_stop();
                 return;
+            }
+            for (const int index : {output, input}) {
+                if ((watched[index].revents & POLLNVAL) != 0)
+                    watched[index].fd = -1;
+            }
+            if ((watched[input].revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0) {
+                watched[input].fd = -1; // It would be reported again at once, without end.
+                inputHungUp = true;
             }
         }
     }
 
+    static int unread(int descriptor)
+    {
+        int count = 0;
+        return ::ioctl(descriptor, FIONREAD, &count) == 0 ? count : 0;
+    }
+
+    static constexpr std::chrono::milliseconds drainPause{20};
+    static constexpr std::chrono::milliseconds patienceAfterInput{500};
+
     const int m_wake;
-    std::stop_source m_gone;
     std::thread m_thread;
 };
 
@@ -105,11 +136,21 @@ void Console::fail(const QString& text) const
     writeLine(m_errors, text);
 }
 
-std::stop_token Console::readerGone()
+Console::Watch& Console::watch()
 {
     if (!m_watch)
         m_watch = std::make_unique<Watch>(m_output);
-    return m_watch->token();
+    return *m_watch;
+}
+
+std::stop_token Console::readerGone()
+{
+    return watch().readerGone.get_token();
+}
+
+std::stop_token Console::inputEnded()
+{
+    return watch().inputEnded.get_token();
 }
 
 } // namespace parvalo

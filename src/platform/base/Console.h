@@ -19,11 +19,14 @@ public:
     void fail(const QString& text) const;
 
     /// Stops once nobody can read what is said any more: the reader closed its end of the pipe or socket. The first
-    /// call starts watching, on a thread of its own.
+    /// call of either starts watching, on a thread of its own.
     std::stop_token readerGone();
+    /// Stops half a second after the writer of standard input has closed its end and all it wrote has been taken.
+    std::stop_token inputEnded();
 
 private:
     class Watch;
+    Watch& watch();
 
     int m_output;
     int m_errors;

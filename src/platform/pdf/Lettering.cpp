@@ -187,12 +187,18 @@ Objects letter(QPDF& file, const QList<BoxedLabel>& labels)
     sheets->processMemoryFile("labels", bytes.constData(), size_t(bytes.size()));
     replaceRadicals(*sheets, labels);
 
+    // Qt gives each sheet resources of its own, alike when the labels use the same fonts. Shared, they make a file
+    // with a number on every page a fifth smaller, and take less memory while it is put together.
+    std::map<std::string, Object> sharedResources;
     Objects drawings;
     for (Object sheet : sheets->getAllPages()) {
         const QSizeF size = labels[qsizetype(drawings.size())].size;
         const QByteArray fromTop = Syntax::numbers({1, 0, 0, 1, 0, size.height() - sheetSize}) + " cm\n";
-        const Object resources = file.copyForeignObject(sheet.getKey("/Resources"));
-        drawings.push_back(newDrawing(file, QRectF({}, size), fromTop + contentOf(sheet), resources));
+        Object own = sheet.getKey("/Resources");
+        auto [resources, isNew] = sharedResources.try_emplace(own.unparseResolved());
+        if (isNew)
+            resources->second = file.copyForeignObject(own);
+        drawings.push_back(newDrawing(file, QRectF({}, size), fromTop + contentOf(sheet), resources->second));
     }
     return drawings;
 }

@@ -10,6 +10,7 @@ namespace parvalo::RichText {
 namespace {
 
 constexpr qsizetype chargeLimit = 512 * 1024 * 1024;
+constexpr qsizetype mostPieces = 300'000;
 constexpr qsizetype longestPageNumber = 7;
 constexpr int longestConvertedEdge = 4096;
 
@@ -34,6 +35,12 @@ void Builder::charge(qsizetype bytes)
     m_charged += bytes;
     if (m_charged > chargeLimit)
         refuse();
+}
+
+void Builder::countPiece()
+{
+    if (++m_pieces > mostPieces)
+        refuseAsTooLarge();
 }
 
 std::shared_ptr<const Picture> Builder::picture(const QByteArray& bytes)

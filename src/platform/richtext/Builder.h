@@ -20,6 +20,9 @@ public:
     /// Counts memory or work. A small file can ask for the same thing over and over, so there is a limit to the sum,
     /// at which the file is refused. Also checks for cancellation.
     void charge(qsizetype bytes);
+    /// Counts a paragraph, a cell or a run of text in one look. Each takes hundreds of bytes, and some kilobytes in the
+    /// writers, so a file with many times more than any book is TooLarge.
+    void countPiece();
 
     /// Null for bytes that aren't a bitmap. The same bytes give the same picture.
     std::shared_ptr<const Picture> picture(const QByteArray& bytes);
@@ -31,6 +34,7 @@ public:
 
 private:
     qsizetype m_charged = 0;
+    qsizetype m_pieces = 0;
     QHash<QByteArray, std::shared_ptr<const Picture>> m_pictures;
     int m_noteCount = 0;
     Blocks m_notes;

@@ -105,6 +105,7 @@ void Flow::addText(QStringView text, const RunFormat& format)
     const Look look = lookOf(format);
     if (m_spans.isEmpty() || m_spans.last().picture || m_spans.last().look != look) {
         m_builder.charge(qsizetype(sizeof(Span)) + look.link.size());
+        m_builder.countPiece();
         m_spans.append({.look = look});
     }
     m_spans.last().text += shown;
@@ -123,6 +124,7 @@ void Flow::addPicture(const QByteArray& bytes, QSizeF size, const RunFormat& for
         size.scale(textWidth, textHeight, Qt::KeepAspectRatio);
     m_spans.append({.look = lookOf(format), .picture = picture, .pictureSize = size.expandedTo({1, 1})});
     m_builder.charge(qsizetype(sizeof(Span)) + m_spans.last().look.link.size());
+    m_builder.countPiece();
 }
 
 void Flow::addNote(const Blocks& note, RunFormat format)
@@ -172,6 +174,7 @@ void Flow::endParagraph(ParagraphStyle style)
 void Flow::appendParagraph(QList<Span> spans, ParagraphStyle style)
 {
     m_builder.charge(sizeof(Block));
+    m_builder.countPiece();
     if (style.heading > 0 && style.item && style.item->marker != Marker::bullet) {
         // A numbered heading is a heading, not a list.
         if (!spans.isEmpty())
@@ -220,6 +223,7 @@ void Flow::setInTable(bool isInTable)
 void Flow::endCell()
 {
     m_builder.charge(sizeof(Cell) + sizeof(Paragraph));
+    m_builder.countPiece();
     if (m_cell.isEmpty())
         m_cell.append(Paragraph{});
     m_row.append({std::exchange(m_cell, {})});

@@ -27,8 +27,10 @@ QByteArray unpack(archive* reader, qsizetype limit)
     char block[64 * 1024];
     while (const la_ssize_t size = archive_read_data(reader, block, sizeof block)) {
         checkCancellation();
-        if (size < 0 || bytes.size() + size > limit)
+        if (size < 0)
             refuse();
+        if (bytes.size() + size > limit)
+            refuseAsTooLarge();
         bytes.append(block, size);
     }
     return bytes;
@@ -53,8 +55,10 @@ Package::Package(const QByteArray& bytes)
     qsizetype room = unpackedLimit;
     archive_entry* entry = nullptr;
     for (int status; (status = archive_read_next_header(reader, &entry)) != ARCHIVE_EOF;) {
-        if (status < ARCHIVE_WARN || archive_entry_size(entry) > room)
+        if (status < ARCHIVE_WARN)
             refuse();
+        if (archive_entry_size(entry) > room)
+            refuseAsTooLarge();
         const QByteArray part = unpack(reader, room);
         room -= part.size();
         m_parts.insert(keyOf(QString::fromUtf8(archive_entry_pathname(entry))), part);

@@ -23,7 +23,8 @@ public:
 private:
     QHash<QString, QByteArray> m_parts;
     mutable std::map<QString, XmlNode> m_parsed;
-    mutable qsizetype m_nodeAllowance = 8'000'000;
+    /// A node takes a hundred bytes or more. This is room for a few thousand pages of busy formatting.
+    mutable qsizetype m_nodeAllowance = 4'000'000;
 };
 
 } // namespace parvalo::RichText

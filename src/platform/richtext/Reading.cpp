@@ -1,15 +1,26 @@
 #include "platform/richtext/Reading.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/richtext/Reader.h"
 #include "platform/richtext/Units.h"
 
 #include <unicode/ucnv.h>
 
 namespace parvalo::RichText {
 
+TooLarge::TooLarge()
+    : Problem(u"This document is too large to read."_s)
+{
+}
+
 void refuse()
 {
     throw Problem(u"The document is damaged, locked or of an unknown kind."_s);
+}
+
+void refuseAsTooLarge()
+{
+    throw TooLarge();
 }
 
 double fromTwips(double twips)

@@ -13,8 +13,10 @@ Document readDocx(const Package& package);
 Document readOdt(const Package& package);
 Document readRtf(QByteArrayView bytes);
 
-/// Throws the one Problem of the readers.
+/// Throws the Problem of the readers for a file that they can't or won't read.
 [[noreturn]] void refuse();
+/// Throws TooLarge.
+[[noreturn]] void refuseAsTooLarge();
 
 /// Styles that are based on each other further back than this go round in a circle.
 inline constexpr int longestStyleChain = 32;

@@ -11,31 +11,45 @@ namespace parvalo::RichText {
 namespace {
 
 constexpr qsizetype deepestNesting = 256;
+/// A part's text takes twice its size in memory, and more with each copy on its way to a result.
+constexpr qsizetype largestPart = 64 * 1024 * 1024;
 constexpr int mostAttributes = 256;
 
 const XmlNode none;
 
-/// Qt compares each attribute of a tag with all the others before it hands any over.
-void refuseCrowdedTags(const QByteArray& bytes)
+/// The least that the tree would take off the allowance, counted before it is built: a part of millions of tiny
+/// elements unpacks from a few hundred kilobytes, and its tree would take a hundred bytes for each. Refuses tags with
+/// too many attributes, as Qt compares each attribute of a tag with all the others before it hands any over.
+qsizetype leastCostOf(const QByteArray& bytes)
 {
+    qsizetype cost = 0;
     bool isInTag = false;
+    bool isElement = false;
     char quote = 0;
     int attributes = 0;
-    for (const char byte : bytes) {
+    for (qsizetype index = 0; index < bytes.size(); ++index) {
+        const char byte = bytes[index];
         if (byte == '<') {
             isInTag = true;
+            isElement = index + 1 < bytes.size() && !QByteArrayView("/?!").contains(bytes[index + 1]);
+            cost += isElement;
             quote = 0;
             attributes = 0;
         } else if (quote) {
             quote = byte == quote ? 0 : quote;
         } else if (isInTag && (byte == '"' || byte == '\'')) {
             quote = byte;
+            cost += isElement;
             if (++attributes > mostAttributes)
                 refuse();
         } else if (byte == '>') {
+            // Text after a start tag lies inside the root, where each piece is a node.
+            const bool opens = isInTag && isElement && bytes[index - 1] != '/';
+            cost += opens && index + 1 < bytes.size() && bytes[index + 1] != '<';
             isInTag = false;
         }
     }
+    return cost;
 }
 
 /// Keeps one copy of each name.
@@ -58,7 +72,8 @@ private:
 
 XmlNode XmlNode::parse(const QByteArray& bytes, qsizetype& allowance)
 {
-    refuseCrowdedTags(bytes);
+    if (bytes.size() > largestPart || leastCostOf(bytes) > allowance)
+        refuseAsTooLarge();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -78,13 +93,15 @@ XmlNode XmlNode::parse(const QByteArray& bytes, qsizetype& allowance)
             allowance -= 1 + element.attributes.size();
             open.append(&element);
         } else if (reader.isEndElement()) {
-            open.removeLast();
+            open.takeLast()->children.shrink_to_fit();
         } else if (reader.isCharacters() && open.size() > 1) {
             open.last()->children.push_back({.text = reader.text().toString()});
             --allowance;
         }
-        if (reader.isDTD() || open.size() > deepestNesting || allowance < 0)
+        if (reader.isDTD() || open.size() > deepestNesting)
             refuse();
+        if (allowance < 0)
+            refuseAsTooLarge();
     }
     if (reader.hasError() || document.children.empty())
         refuse();

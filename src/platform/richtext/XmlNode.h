@@ -12,7 +12,7 @@ namespace parvalo::RichText {
 /// format alike.
 struct XmlNode {
     /// The root element. Refuses a document type, and with it all entities, as well as deep nesting.
-    /// Each node and attribute is taken off the allowance.
+    /// Each node and attribute is taken off the allowance; a part that needs more, or is very large, is TooLarge.
     static XmlNode parse(const QByteArray& bytes, qsizetype& allowance);
 
     explicit operator bool() const { return !name.isEmpty(); }

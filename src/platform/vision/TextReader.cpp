@@ -81,6 +81,15 @@ QRectF boxOf(const tesseract::ResultIterator& place, tesseract::PageIteratorLeve
     return {QPointF(left, top) / scale, QPointF(right, bottom) / scale};
 }
 
+float leastSureCharacter(const tesseract::ResultIterator& word)
+{
+    tesseract::ResultIterator character(word);
+    float least = character.Confidence(tesseract::RIL_SYMBOL);
+    while (character.Next(tesseract::RIL_SYMBOL) && !character.IsAtBeginningOf(tesseract::RIL_WORD))
+        least = std::min(least, character.Confidence(tesseract::RIL_SYMBOL));
+    return least;
+}
+
 QList<TextReader::Line> linesOf(tesseract::ResultIterator& place, double scale)
 {
     QList<TextReader::Line> lines;
@@ -94,11 +103,7 @@ QList<TextReader::Line> linesOf(tesseract::ResultIterator& place, double scale)
         if (word.isEmpty())
             continue;
 
-        TextReader::Line& line = lines.last();
-        if (!line.text.isEmpty())
-            line.text += u' ';
-        line.words.append({word, boxOf(place, tesseract::RIL_WORD, scale), line.text.size()});
-        line.text += word;
+        lines.last().add(word, boxOf(place, tesseract::RIL_WORD, scale), leastSureCharacter(place));
     } while (place.Next(tesseract::RIL_WORD));
 
     lines.removeIf([](const TextLine& line) { return line.text.isEmpty(); });
@@ -106,6 +111,15 @@ QList<TextReader::Line> linesOf(tesseract::ResultIterator& place, double scale)
 }
 
 } // namespace
+
+void TextReader::Line::add(const QString& word, const QRectF& box, float letterConfidence)
+{
+    if (!text.isEmpty())
+        text += u' ';
+    words.append({word, box, text.size()});
+    text += word;
+    letterConfidences.append(letterConfidence);
+}
 
 TextReader::TextReader(Correction correction)
     : m_correction(correction)

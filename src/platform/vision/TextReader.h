@@ -19,6 +19,11 @@ public:
 
     struct Line : TextLine {
         float confidence; ///< From 0 to 100.
+        /// For each word, that of its least sure character. Unlike the word's own confidence, it leaves out the doubt
+        /// about the spaces on either side, which a bullet read as a smudge casts on the word after it.
+        QList<float> letterConfidences;
+
+        void add(const QString& word, const QRectF& box, float letterConfidence);
     };
 
     explicit TextReader(Correction correction);

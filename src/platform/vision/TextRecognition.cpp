@@ -29,6 +29,11 @@ struct Evidence {
 constexpr Evidence convincingLines[] = {{2, 93}, {3, 85}, {6, 70}, {16, 55}};
 constexpr Evidence acceptableLines[] = {{0, 75}, {3, 45}, {12, 25}};
 
+/// Gravel and leaves are never read as surely as this, letter by letter, while printed words are, even where the
+/// recogniser doubts the space beside them. A word this sure of three letters shows that a picture has text.
+constexpr float sureCharacter = 99;
+constexpr qsizetype convincingWord = 3;
+
 /// The picture as the recogniser gets it: its shades, then other ways of making its text dark on white.
 struct Page {
     double scale;
@@ -94,12 +99,52 @@ bool meetsAny(std::span<const Evidence> standards, const TextReader::Line& line)
     });
 }
 
+/// Its letters or numbers, if every character of it was read surely; otherwise none.
+qsizetype sureLetters(const TextReader::Line& line, qsizetype word)
+{
+    return line.letterConfidences[word] >= sureCharacter ? letterCount(line.words[word].text) : 0;
+}
+
+bool isConvincing(const TextReader::Line& line)
+{
+    if (meetsAny(convincingLines, line))
+        return true;
+    for (qsizetype word = 0; word < line.words.size(); ++word) {
+        if (sureLetters(line, word) >= convincingWord)
+            return true;
+    }
+    return false;
+}
+
+/// A doubtful line keeps the words that were read surely: one misread bullet mustn't take a line of them along.
+TextReader::Line sureWordsOf(const TextReader::Line& line)
+{
+    TextReader::Line sure{{}, line.confidence};
+    QRectF box;
+    for (qsizetype word = 0; word < line.words.size(); ++word) {
+        if (sureLetters(line, word) == 0)
+            continue;
+        const TextWord& kept = line.words[word];
+        sure.add(kept.text, kept.box, line.letterConfidences[word]);
+        box |= kept.box;
+    }
+    const bool everyBox = std::ranges::none_of(sure.words, [](const TextWord& word) { return word.box.isEmpty(); });
+    sure.box = everyBox ? box : line.box;
+    return sure;
+}
+
 Reading withoutDoubtful(Reading reading)
 {
-    if (std::ranges::none_of(reading, [](const auto& line) { return meetsAny(convincingLines, line); }))
+    if (std::ranges::none_of(reading, isConvincing))
         return {};
-    reading.removeIf([](const auto& line) { return !meetsAny(acceptableLines, line); });
-    return reading;
+    Reading kept;
+    for (TextReader::Line& line : reading) {
+        if (meetsAny(acceptableLines, line))
+            kept.append(std::move(line));
+        else if (TextReader::Line sure = sureWordsOf(line); !sure.words.isEmpty())
+            kept.append(std::move(sure));
+    }
+    return kept;
 }
 
 /// Grows with how much was read, and faster with how surely.

@@ -58,6 +58,8 @@ RichText::Document read(const QString& file)
         throw Problem(u"Documents up to 64 MB are supported."_s);
     try {
         return RichText::read(Files::readStart(file, largestFile));
+    } catch (const RichText::TooLarge&) {
+        throw;
     } catch (const Problem&) {
         throw Problem(u"Cannot read this document. Word (.docx, .doc), RTF and OpenDocument text work."_s);
     }

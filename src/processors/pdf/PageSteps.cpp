@@ -68,6 +68,19 @@ void keepRanges(Pages& pages, const Step& step)
     pages = select(pages, *ranges, step.id);
 }
 
+/// Each label becomes a dozen objects of its own in the new file, some 13 KB on top of the page's share, and the file
+/// is put together in memory.
+void checkLabelCount(const Step& step, const Pages& pages)
+{
+    constexpr qsizetype mostLabels = 20'000;
+    if (pages.size() <= mostLabels)
+        return;
+    if (step.op == Op::pageNumbers)
+        throw Problem(u"Number up to 20,000 pages at once."_s, step.id);
+    if (step.op == Op::stampPDF)
+        throw Problem(u"Watermark up to 20,000 pages at once."_s, step.id);
+}
+
 void changePage(const Step& step, Pdf::Page& page, qsizetype position)
 {
     switch (step.op) {
@@ -93,6 +106,7 @@ void changeList(const Step& step, Pages& pages)
     case Op::keepPages: return keepRanges(pages, step);
     case Op::flattenPDF: pages = PDFForms::flattened(pages); return;
     default:
+        checkLabelCount(step, pages);
         for (qsizetype index = 0; index < pages.size(); ++index)
             changePage(step, pages[index], index + 1);
     }

@@ -11,6 +11,7 @@ namespace parvalo::RichText {
 namespace {
 
 const QString refusal = u"The document is damaged, locked or of an unknown kind."_s;
+const QString tooLarge = u"This document is too large to read."_s;
 
 const QString sampleText = u"Running head\nHarbour report\n"
                            u"Plain bold and italic and marked {a\\b} <&>\ttab   wide\u2028“café” €5\n"
@@ -194,9 +195,6 @@ TEST(RichTextReader, RefusesHostileAndDamagedFiles)
     const QByteArray header = CompoundFile(doc).stream(u"WordDocument"_s).first(16);
     const qsizetype directory = Bytes(doc).u32(0x30);
     const qsizetype linkOfDirectory = 512 * (Bytes(doc).u32(0x4C) + 1) + 4 * directory;
-    QByteArray bomb = odtOf(u"<p/>"_s);
-    for (const qsizetype sizeAt : {qsizetype(22), bomb.indexOf("PK\1\2") + 24})
-        bomb.replace(sizeAt, 4, "\xFF\xFF\xFF\x7F");
     QString attributes;
     for (int index = 0; index < 1000; ++index)
         attributes += u" a%1=''"_s.arg(index);
@@ -212,9 +210,6 @@ TEST(RichTextReader, RefusesHostileAndDamagedFiles)
         {"encrypted doc", patchedDoc(header, 0x0B, "\x13")},
         {"endless piece", patchedDoc(pieces, 9, "\xFF\xFF\xFF\x7F")},
         {"circular sectors", patchedDoc("", linkOfDirectory, doc.sliced(0x30, 4))},
-        {"bomb", bomb},
-        {"repeats", odtOf(uR"(<table><table-row number-rows-repeated="999"><table-cell number-columns-repeated="999">
-                              <p><s c="99999999"/></p></table-cell></table-row></table>)"_s)},
         {"entity", odtOf(u"<p>&e;</p>"_s, uR"(<!DOCTYPE d [<!ENTITY e SYSTEM "file:///etc/passwd">]>)"_s)},
         {"deep XML", odtOf(u"<span>"_s.repeated(50'000) + u"</span>"_s.repeated(50'000))},
         {"crowded tag", odtOf(u"<p%1/>"_s.arg(attributes))},
@@ -232,6 +227,24 @@ TEST(RichTextReader, RefusesHostileAndDamagedFiles)
     };
     for (const auto& [name, bytes] : cases)
         EXPECT_EQ(problemOf([&] { read(bytes); }), refusal) << name;
+}
+
+TEST(RichTextReader, RefusesFilesThatUnpackToTooMuch)
+{
+    QByteArray bomb = odtOf(u"<p/>"_s);
+    for (const qsizetype sizeAt : {qsizetype(22), bomb.indexOf("PK\1\2") + 24})
+        bomb.replace(sizeAt, 4, "\xFF\xFF\xFF\x7F");
+
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"bomb", bomb},
+        {"repeats", odtOf(uR"(<table><table-row number-rows-repeated="999"><table-cell number-columns-repeated="999">
+                              <p><s c="99999999"/></p></table-cell></table-row></table>)"_s)},
+        {"tiny elements", docxOf(u"<p/>"_s.repeated(4'000'000))},
+        {"long part", docxOf(u"<p><r><t>%1</t></r></p>"_s.arg(QString(64 * 1024 * 1024, u'a')))},
+        {"many paragraphs", "{\\rtf1 " + QByteArray("a\\par ").repeated(300'000) + '}'},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_EQ(problemOf([&] { read(bytes); }), tooLarge) << name;
 }
 
 TEST(RichTextReader, SurvivesRandomDamage)

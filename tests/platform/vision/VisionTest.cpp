@@ -60,6 +60,17 @@ TEST(TextRecognition, CopesWithDarkScreensShadowsAndTransparency)
         EXPECT_EQ(linesIn(picture), lines);
 }
 
+TEST(TextRecognition, KeepsTheSureWordsOfALineWithAMisreadBullet)
+{
+    // A bullet read as a smudge makes the recogniser doubt the words beside it: here "first", then "second".
+    for (const auto& [family, scale] : {std::pair(u"Inter"_s, 0.6), {u"Noto Sans"_s, 0.8}}) {
+        const QStringList lines = linesIn(pageWithBullets(family, scale));
+        ASSERT_EQ(lines.size(), 4) << lines.join(u" | ").toStdString();
+        EXPECT_EQ(lines[1], u"This page lists the results of the quarter."_s);
+        EXPECT_TRUE(lines[2].endsWith(u"first item"_s) && lines[3].endsWith(u"second item"_s)) << family.toStdString();
+    }
+}
+
 TEST(TextRecognition, ReadsNothingIntoPhotographs)
 {
     for (const QImage& picture : {QImage(photo(u"grass")), QImage(photo(u"coffee")), plainPicture({1, 1}, Qt::white)})

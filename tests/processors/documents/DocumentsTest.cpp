@@ -54,6 +54,8 @@ TEST(Documents, SaysWhatIsWrong)
     EXPECT_EQ(converted(largest + ' ', Op::extract), u"Documents up to 64 MB are supported."_s);
     EXPECT_EQ(converted("PK", Op::word),
               u"Cannot read this document. Word (.docx, .doc), RTF and OpenDocument text work."_s);
+    EXPECT_EQ(converted(rtf(QByteArray("a\\par ").repeated(300'000)), Op::word),
+              u"This document is too large to read."_s);
     EXPECT_EQ(converted(rtf(R"( \line\tab\par)"), Op::extract), u"This document has no text."_s);
     EXPECT_EQ(converted(rtf("a"), Op::png), u"Choose a document format."_s);
 

@@ -1,9 +1,11 @@
 #include "support/Support.h"
 
 #include "engine/Engine.h"
+#include "platform/archive/DiskSpace.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QScopeGuard>
 
 namespace parvalo {
 namespace {
@@ -113,6 +115,46 @@ TEST_F(Organise, RefusesDamagedArchives)
         EXPECT_TRUE(problemOf([&] { run(Op::unzip, {input.write("a.zip", bytes)}); }).contains("could not process"));
     }
     EXPECT_EQ(problemOf([&] { run(Op::unzip, {scratch.write("a.7z")}); }), "a.7z — Choose ZIP archives to unzip.");
+}
+
+TEST_F(Organise, UnzipsOnlyWhatLeavesRoomOnTheDisk)
+{
+    constexpr qint64 gigabyte = qint64(1) << 30;
+    constexpr qint64 size = 600'000;
+    const QString archive = scratch.write("in/a.zip", zipOf({{"a", QByteArray(size, 'x')}}));
+    const auto restore = qScopeGuard([] { Archive::setDiskSpace({}); });
+    struct Case {
+        qint64 total;
+        qint64 free;      ///< Before the archive's folder takes its share:
+        int takenPerByte; ///< what each byte written there takes of it.
+        bool fits;
+    };
+    const Case cases[] = {
+        {100 * gigabyte, 5 * gigabyte + size, 1, true},
+        {100 * gigabyte, 5 * gigabyte + size - 1, 1, false},
+        {10 * gigabyte, gigabyte + size, 1, true},
+        {10 * gigabyte, gigabyte + size - 1, 1, false},
+        {10 * gigabyte, gigabyte - 1, 1, false},
+        {10 * gigabyte, gigabyte + size + 100'000, 3, false}, // As when another program fills the disk too.
+    };
+    for (const auto& [total, free, takenPerByte, fits] : cases) {
+        Archive::setDiskSpace([=](const QString& folder) {
+            qint64 written = 0;
+            for (const QString& item : Files::listRecursively(folder))
+                written += Files::info(item).size;
+            return Archive::DiskSpace{free - takenPerByte * written, total};
+        });
+        const QString problem = problemOf([&] {
+            EXPECT_EQ(contentsOf(run(Op::unzip, {archive})), (QStringList{"a", "a/a"}));
+        });
+        EXPECT_EQ(problem, fits ? "(no problem)"
+                                : "a.zip — This archive would leave too little room on the disk, so it "
+                                  "wasn’t extracted.")
+            << free;
+        EXPECT_EQ(contentsOf(out).isEmpty(), !fits); // Nothing is left of a refused one.
+        Files::remove(out);
+        Files::createFolders(out);
+    }
 }
 
 TEST_F(Organise, ArchivesAndListsTheWholeBatch)

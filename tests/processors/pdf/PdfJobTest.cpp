@@ -5,6 +5,7 @@
 #include "processors/pdf/Pages.h"
 #include "processors/pdf/PublishPDF.h"
 #include "support/PdfFixtures.h"
+#include "support/Pictures.h"
 #include "support/Support.h"
 
 #include <QScopeGuard>
@@ -108,6 +109,7 @@ TEST_F(PdfJob, TurnsAddUp)
 TEST_F(PdfJob, SaysWhyItCannotGoOn)
 {
     const QByteArray missingPage = testPdf({{}}, {}, {{2, "<< /Type /Pages /Kids [100 0 R 50 0 R] /Count 2 >>"}});
+    const QByteArray tooManyToLabel = testPdf(QList<TestPage>(20'001));
     const std::tuple<Step, QByteArrayList, QString> cases[] = {
         {Step(Op::merge), {missingPage}, u"Unreadable page."_s},
         {Step(Op::page, 3), {threePages, twoPages}, u"Page outside document."_s},
@@ -122,6 +124,8 @@ TEST_F(PdfJob, SaysWhyItCannotGoOn)
         {Step(Op::extract), {twoPages, emptyPage}, u"No selectable text in Document-002. Scanned pages need OCR."_s},
         {Step(Op::word), {emptyPage}, u"No selectable text. Run Searchable PDF on scanned pages first."_s},
         {Step(Op::protect), {twoPages}, u"Choose a PDF password."_s},
+        {Step(Op::pageNumbers), {tooManyToLabel}, u"Number up to 20,000 pages at once."_s},
+        {Step(Op::stampPDF, u"Draft"_s), {tooManyToLabel}, u"Watermark up to 20,000 pages at once."_s},
         {Step(Op::pagesPNG), {testPdf({{{}, "/MediaBox [0 0 0 300]"}})}, u"Invalid page size."_s},
         {Step(Op::comparePDF), {twoPages, twoPages, twoPages}, u"Choose exactly two PDFs to compare."_s},
         {Step(Op::comparePDF),
@@ -218,6 +222,19 @@ TEST_F(PdfJob, ASearchableScanHasItsWordsOverTheirPictures)
     const QRectF hidden = boxOn(firstPage(Files::read(result)));
     EXPECT_LT((printed.topLeft() - hidden.topLeft()).manhattanLength(), 5);
     EXPECT_LT((printed.bottomRight() - hidden.bottomRight()).manhattanLength(), 5);
+}
+
+TEST_F(PdfJob, ReadsEveryLineOfAScannedList)
+{
+    // At these sizes the recogniser doubts the words after a bullet, in one line or the other.
+    for (const double scale : {1.3, 1.4}) {
+        const QImage page = pageWithBullets(u"Noto Sans"_s, scale);
+        const QByteArray scan = Pdf::fileOfPictures({Pdf::Picture::fromImage(page)});
+        const QString text = Files::readText(onlyResult({Step(Op::scan)}, {scan}));
+        const QString hidden = pdfPageTexts(onlyResult({Step(Op::searchable)}, {scan})).value(0);
+        for (const QString& found : {text, hidden})
+            EXPECT_TRUE(found.contains(u"first item"_s) && found.contains(u"second item"_s)) << found.toStdString();
+    }
 }
 
 TEST_F(PdfJob, TextGoesOnThroughTheLaterSteps)
