@@ -51,11 +51,17 @@ function(parvalo_program name)
 endfunction()
 
 # A module.
-#   SOURCES    its entry point, which gives its table, and its calls into modules that it loads itself
+#   SOURCES    its entry point, which gives its table, and its calls into modules that it loads itself; none for a
+#              module that only other modules need
 #   LIBRARIES  our libraries that it holds
 #   MODULES    the modules that it needs loaded with it
 function(parvalo_module name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;MODULES" ${ARGN})
+    if(NOT ARG_SOURCES)
+        # Only other modules need it, so it has no table.
+        set(ARG_SOURCES ${PROJECT_BINARY_DIR}/lib/no-table.cpp)
+        file(WRITE ${ARG_SOURCES} "")
+    endif()
     add_library(module_${name} SHARED ${ARG_SOURCES})
     set_target_properties(module_${name} PROPERTIES OUTPUT_NAME ${name} PREFIX "" LIBRARY_OUTPUT_DIRECTORY
                           ${PROJECT_BINARY_DIR}/lib/parvalo BUILD_RPATH $ORIGIN INSTALL_RPATH $ORIGIN)
