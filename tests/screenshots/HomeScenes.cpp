@@ -63,7 +63,7 @@ SCENE(Home, NothingFound)
     takePicture(&window, u"home-search-nothing"_s);
     click(&window, u"Clear search"_s);
     click(&window, u"All tools and workflows"_s);
-    click(&window, u"Workflows 251"_s);
+    click(&window, u"Workflows %1"_s.arg(Recipe::defaults().size()));
     takePicture(&window, u"home-browse-workflows"_s);
 }
 
