@@ -20,20 +20,14 @@ namespace {
 
 using Status = Assistant::Status;
 
-struct Name {
-    Assistant::Case assistant;
-    QStringView rawValue;
-    QStringView title;
-};
-
-constexpr Name names[] = {
+constexpr Cases::Name<Assistant> names[] = {
     {Assistant::claudeDesktop, u"claudeDesktop", u"Claude Desktop"},
     {Assistant::codex, u"codex", u"Codex"},
     {Assistant::antigravity, u"antigravity", u"Antigravity"},
     {Assistant::claudeCode, u"claudeCode", u"Claude Code"},
     {Assistant::cursor, u"cursor", u"Cursor"},
 };
-static_assert(Cases::holdsEachCaseInOrder<Assistant>(names, &Name::assistant));
+static_assert(Cases::holdsEachCaseInOrder<Assistant>(names, &Cases::Name<Assistant>::value));
 
 /// What an earlier form of the program called its entry.
 const QString legacyName = u"fennick"_s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringView>
 
 #include <cstddef>
 #include <optional>
@@ -28,6 +29,14 @@ std::optional<Type> named(QStringView rawValue)
     }
     return {};
 }
+
+/// The row of a table that gives a case its stored name and its title.
+template <class Type>
+struct Name {
+    typename Type::Case value;
+    QStringView rawValue;
+    QStringView title;
+};
 
 /// Whether a table that is looked up by case has one row for each case, row i holding case i. For a static_assert.
 template <class Type, class Row, size_t size, class Key>

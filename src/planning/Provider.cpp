@@ -6,18 +6,12 @@
 namespace parvalo {
 namespace {
 
-struct Name {
-    Provider::Case provider;
-    QStringView rawValue;
-    QStringView title;
-};
-
-constexpr Name names[] = {
+constexpr Cases::Name<Provider> names[] = {
     {Provider::claude, u"claude", u"Claude"},
     {Provider::openai, u"openai", u"OpenAI"},
     {Provider::gemini, u"gemini", u"Google Gemini"},
 };
-static_assert(Cases::holdsEachCaseInOrder<Provider>(names, &Name::provider));
+static_assert(Cases::holdsEachCaseInOrder<Provider>(names, &Cases::Name<Provider>::value));
 
 } // namespace
 
