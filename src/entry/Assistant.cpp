@@ -20,10 +20,14 @@ namespace {
 
 using Status = Assistant::Status;
 
-constexpr std::pair<QStringView, QStringView> names[] = {
-    {u"claudeDesktop", u"Claude Desktop"}, {u"codex", u"Codex"},   {u"antigravity", u"Antigravity"},
-    {u"claudeCode", u"Claude Code"},       {u"cursor", u"Cursor"},
+constexpr Cases::Name<Assistant> names[] = {
+    {Assistant::claudeDesktop, u"claudeDesktop", u"Claude Desktop"},
+    {Assistant::codex, u"codex", u"Codex"},
+    {Assistant::antigravity, u"antigravity", u"Antigravity"},
+    {Assistant::claudeCode, u"claudeCode", u"Claude Code"},
+    {Assistant::cursor, u"cursor", u"Cursor"},
 };
+static_assert(Cases::holdsEachCaseInOrder<Assistant>(names, &Cases::Name<Assistant>::value));
 
 /// What an earlier form of the program called its entry.
 const QString legacyName = u"fennick"_s;
@@ -101,18 +105,18 @@ QString editedToml(const QString& text, const QString& command, bool add)
 
 const QList<Assistant>& Assistant::allCases()
 {
-    static const QList<Assistant> cases = Cases::upTo<Assistant>(cursor);
+    static const QList<Assistant> cases = Cases::all<Assistant>();
     return cases;
 }
 
 QString Assistant::rawValue() const
 {
-    return names[m_case].first.toString();
+    return names[m_case].rawValue.toString();
 }
 
 QString Assistant::title() const
 {
-    return names[m_case].second.toString();
+    return names[m_case].title.toString();
 }
 
 std::optional<QString> Assistant::file(const QString& home) const
@@ -121,8 +125,10 @@ std::optional<QString> Assistant::file(const QString& home) const
     case claudeDesktop: return Path::join(configurationFolder(home), u"Claude/claude_desktop_config.json"_s);
     case codex: return Path::join(home, u".codex/config.toml"_s);
     case antigravity: return Path::join(home, u".gemini/config/mcp_config.json"_s);
-    default: return {};
+    case claudeCode:
+    case cursor: return {};
     }
+    return {};
 }
 
 bool Assistant::installed(const QString& home) const

@@ -11,6 +11,7 @@ namespace parvalo {
 class Assistant {
 public:
     enum Case : quint8 { claudeDesktop, codex, antigravity, claudeCode, cursor };
+    static constexpr size_t count = cursor + 1;
 
     struct Status {
         enum Kind { unreadable, notConnected, connected, outdated };

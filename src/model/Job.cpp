@@ -6,30 +6,32 @@ namespace parvalo {
 namespace {
 
 struct Kind {
+    Job::Case job;
     QStringView title;
     Tint tint;
     QStringView types;
 };
 
 constexpr Kind kinds[] = {
-    {u"Images", Tint::blue, u"image/png image/jpeg image/heif image/tiff image/webp image/bmp"},
-    {u"PDF", Tint::pink, u"application/pdf"},
-    {u"Text", Tint::purple, u"text/* application/json text/plain application/octet-stream"},
-    {u"CSV", Tint::green, u"text/csv text/plain"},
-    {u"Files", Tint::orange, u"application/octet-stream"},
-    {u"Checksums", Tint::mint, u"application/octet-stream"},
-    {u"Audio", Tint::cyan, u"audio/*"},
-    {u"Video", Tint::indigo, u"video/*"},
-    {u"Documents", Tint::teal,
+    {Job::image, u"Images", Tint::blue, u"image/png image/jpeg image/heif image/tiff image/webp image/bmp"},
+    {Job::pdf, u"PDF", Tint::pink, u"application/pdf"},
+    {Job::text, u"Text", Tint::purple, u"text/* application/json text/plain application/octet-stream"},
+    {Job::csv, u"CSV", Tint::green, u"text/csv text/plain"},
+    {Job::files, u"Files", Tint::orange, u"application/octet-stream"},
+    {Job::hash, u"Checksums", Tint::mint, u"application/octet-stream"},
+    {Job::audio, u"Audio", Tint::cyan, u"audio/*"},
+    {Job::video, u"Video", Tint::indigo, u"video/*"},
+    {Job::document, u"Documents", Tint::teal,
      u"application/vnd.openxmlformats-officedocument.wordprocessingml.document application/msword application/rtf "
      u"application/vnd.oasis.opendocument.text"},
 };
+static_assert(Cases::holdsEachCaseInOrder<Job>(kinds, &Kind::job));
 
 } // namespace
 
 const QList<Job>& Job::allCases()
 {
-    static const QList<Job> cases = Cases::upTo<Job>(document);
+    static const QList<Job> cases = Cases::all<Job>();
     return cases;
 }
 

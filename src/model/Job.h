@@ -15,6 +15,7 @@ enum class Tint { blue, pink, purple, green, orange, mint, cyan, indigo, teal, r
 class Job {
 public:
     enum Case : quint8 { image, pdf, text, csv, files, hash, audio, video, document };
+    static constexpr size_t count = document + 1;
 
     constexpr Job(Case value)
         : m_case(value)

@@ -8,7 +8,7 @@ namespace parvalo {
 
 const QList<Op>& Op::allCases()
 {
-    static const QList<Op> cases = Cases::upTo<Op>(docScan);
+    static const QList<Op> cases = Cases::all<Op>();
     return cases;
 }
 

@@ -83,20 +83,59 @@ inline size_t qHash(Op op, size_t seed = 0)
 
 QString rawValue(Op::Group group);
 
-/// The catalogue entry of one operation.
+/// The catalogue entry of one operation: what its steps take, and how they are checked, explained and shown.
 struct Tool {
     struct Number {
         QStringView unit;
         qint64 initial;
     };
 
+    /// What stands beside a step's number field, to set the number another way.
+    enum class Control : quint8 { presets, slider, column, pages, time };
+
+    /// What a step's text must be. Each operation that takes a text names its rule, and no other names one.
+    enum class TextRule : quint8 {
+        none,
+        oldNew,     ///< old=new
+        ratio,      ///< width:height
+        oneLine,    ///< up to 100 characters on one line
+        stamp,      ///< up to 60 characters, not all spaces
+        pages,      ///< page ranges
+        expression, ///< a short regular expression
+        fragment,   ///< a short piece of a file name
+    };
+
+    /// How a step's sentence is made, when it isn't by filling in `detail`.
+    enum class Wording : quint8 {
+        filled,
+        quality,     ///< The title at the number's quality, with a word for the level.
+        replacement, ///< What old=new replaces with what; the description when the text isn't such.
+    };
+
+    /// The number that leaves the content as it was, and the sentence of a step with it.
+    struct Neutral {
+        qint64 number;
+        QStringView detail;
+    };
+
     Op op;
     QStringView title;
     std::initializer_list<Job> jobs;
     Op::Group kind;
-    std::optional<Number> number;    ///< Present when a step's number means something.
+    std::optional<Number> number;          ///< Present when a step's number means something.
+    std::optional<Op::Range> range;        ///< The allowed numbers, when the unit's aren't right.
+    std::initializer_list<qint64> presets; ///< The suggested numbers, when the unit's aren't right.
+    Control control = Control::presets;
     std::optional<QStringView> text; ///< The default, when a step takes a text.
+    TextRule rule = TextRule::none;
     QStringView about;
+    /// A step's sentence, where it says more than `about`. {} stands for the number, or for the text when the
+    /// operation takes one, and {s} for the plural ending. Of {slower|faster}, the first word is for a number below
+    /// the neutral one, the second for a number above it.
+    QStringView detail;
+    Wording wording = Wording::filled;
+    std::optional<Neutral> neutral;
+    QStringView icon;                           ///< The symbol of a workflow whose first step with a symbol this is.
     std::initializer_list<QStringView> phrases; ///< Patterns that each match a whole phrase naming the operation.
 
     bool suits(Job job) const;

@@ -1,69 +1,7 @@
 #include "model/Step.h"
 
-#include "platform/base/Unicode.h"
-
 namespace parvalo {
 namespace {
-
-/// {} stands for the step's number, or for its text when the operation takes one. {s} is the plural ending.
-constexpr std::pair<Op, QStringView> sentences[] = {
-    {Op::resize, u"Longest edge at most {} px. Never enlarges."},
-    {Op::pad, u"Centred on a {} px white square."},
-    {Op::prefix, u"“{}photo.jpg”"},
-    {Op::suffix, u"“photo{}.jpg”"},
-    {Op::sequence, u"Numbers file names from {}."},
-    {Op::budget, u"JPEG no larger than {} KB per file."},
-    {Op::watermark, u"Draws “{}” across each image."},
-    {Op::page, u"Keeps page {} of each PDF."},
-    {Op::match, u"Keeps lines matching {}"},
-    {Op::sku, u"SKU column counting from {}."},
-    {Op::gif, u"{} second looping GIF."},
-    {Op::frame, u"Still image at {} sec."},
-    {Op::duration, u"Keeps {} second{s}."},
-    {Op::start, u"Skips the first {} sec."},
-    {Op::head, u"Keeps the first {} line{s}."},
-    {Op::tail, u"Keeps the last {} line{s}."},
-    {Op::exclude, u"Drops lines matching {}"},
-    {Op::column, u"Keeps only column {}."},
-    {Op::dropColumn, u"Removes column {}."},
-    {Op::sortColumn, u"Sorts rows by column {}, numbers before text."},
-    {Op::dedupeColumn, u"Keeps the first row for each value in column {}."},
-    {Op::headRows, u"Keeps the header and the first {} row{s}."},
-    {Op::filterRows, u"Keeps rows where a cell matches {}"},
-    {Op::blur, u"Blurs with a {} px radius."},
-    {Op::border, u"Adds a {} px white margin on every side."},
-    {Op::percent, u"Shrinks to {}% of the original width and height."},
-    {Op::fadeIn, u"Fades in over {} sec."},
-    {Op::fadeOut, u"Fades out over the last {} sec."},
-    {Op::width, u"Picture at most {} px wide. Never enlarges."},
-    {Op::setWidth, u"Exactly {} px wide, height in proportion."},
-    {Op::setHeight, u"Exactly {} px tall, width in proportion."},
-    {Op::brightness, u"Brightness at {}%."},
-    {Op::contrast, u"Contrast at {}%."},
-    {Op::saturation, u"Saturation at {}%."},
-    {Op::pixelate, u"Blocks of {} px."},
-    {Op::rounded, u"Corners rounded with a {} px radius."},
-    {Op::avif, u"AVIF at {}% quality."},
-    {Op::keepPages, u"Keeps pages {} of each PDF."},
-    {Op::removePage, u"Removes page {} from each PDF."},
-    {Op::stampPDF, u"Writes “{}” across every page."},
-    {Op::wrap, u"Lines at most {} characters wide."},
-    {Op::translate, u"Translates into {}."},
-    {Op::extractFields, u"Reads {} into a CSV row per image."},
-    {Op::removeName, u"Removes “{}” from names."},
-    {Op::splitRows, u"Files of {} rows, each with the header."},
-    {Op::splitColumn, u"One CSV per value in column {}."},
-    {Op::countBy, u"Counts each value in column {}."},
-    {Op::prefixLines, u"Adds “{}” to the start of every line."},
-    {Op::suffixLines, u"Adds “{}” to the end of every line."},
-    {Op::redact, u"Blacks out every “{}”; pages become images."},
-    {Op::cropRatio, u"Crops the centre to {}."},
-    {Op::cropVideo, u"Crops the centre to {}."},
-    {Op::videoCap, u"MP4 under {} MB."},
-    {Op::blurFaces, u"Pixelates faces in blocks of {} px."},
-    {Op::screenshotFrame, u"{} px of background around the image."},
-    {Op::redactImage, u"Blacks out every “{}” it can read."},
-};
 
 QString qualitySentence(const Step& step)
 {
@@ -83,42 +21,52 @@ std::optional<QString> replacementSentence(const Step& step)
                                                step.op == Op::replaceName ? u" in names" : u"");
 }
 
-/// The sentences whose wording depends on the number or the text.
-std::optional<QString> specialSentence(const Step& step)
+/// What a placeholder of the sentence stands for in this step.
+QString placed(QStringView placeholder, const Step& step)
 {
-    const qint64 number = step.number;
-    if (step.op.isAny({Op::jpeg, Op::webp, Op::heic}))
-        return qualitySentence(step);
-    if (step.op.isAny({Op::replaceName, Op::replaceText}))
-        return replacementSentence(step);
-    if (step.op == Op::start && number == 0)
-        return u"Starts at the beginning."_s;
-    if (step.op.isAny({Op::brightness, Op::contrast, Op::saturation}) && number == 100)
-        return u"Leaves %1 unchanged."_s.arg(Unicode::lower(step.op.rawValue()));
-    if (step.op == Op::speed && number == 100)
-        return u"Keeps the original speed."_s;
-    if (step.op == Op::speed)
-        return u"Plays at %1% speed, %2."_s.arg(QString::number(number), number < 100 ? u"slower" : u"faster");
-    if (step.op == Op::volume && number == 100)
-        return u"Keeps the original volume."_s;
-    if (step.op == Op::volume)
-        return u"Sets volume to %1%, %2."_s.arg(QString::number(number), number < 100 ? u"quieter" : u"louder");
-    return {};
+    const Tool& tool = step.op.tool();
+    if (placeholder.isEmpty())
+        return tool.text ? step.value : QString::number(step.number);
+    if (placeholder == u"s")
+        return step.number == 1 ? QString() : u"s"_s;
+    const qsizetype bar = placeholder.indexOf(u'|');
+    if (bar < 0)
+        return u'{' + placeholder.toString() + u'}';
+    const bool isBelow = tool.neutral && step.number < tool.neutral->number;
+    return (isBelow ? placeholder.first(bar) : placeholder.sliced(bar + 1)).toString();
+}
+
+/// The sentence with its placeholders filled in. What is put in is not read again, so a text may hold braces.
+QString filled(QStringView sentence, const Step& step)
+{
+    QString result;
+    for (qsizetype start = 0; start < sentence.size();) {
+        const qsizetype open = sentence.indexOf(u'{', start);
+        const qsizetype close = open < 0 ? -1 : sentence.indexOf(u'}', open);
+        if (close < 0) {
+            result.append(sentence.sliced(start));
+            break;
+        }
+        result.append(sentence.sliced(start, open - start))
+            .append(placed(sentence.sliced(open + 1, close - open - 1), step));
+        start = close + 1;
+    }
+    return result;
 }
 
 } // namespace
 
 QString Step::detail() const
 {
-    if (const auto sentence = specialSentence(*this))
-        return *sentence;
-    for (const auto& [subject, sentence] : sentences) {
-        if (subject != op)
-            continue;
-        const QString inflected = sentence.toString().replace(u"{s}"_s, number == 1 ? u""_s : u"s"_s);
-        return QString(inflected).replace(u"{}"_s, op.tool().text ? value : QString::number(number));
+    const Tool& tool = op.tool();
+    switch (tool.wording) {
+    case Tool::Wording::quality: return qualitySentence(*this);
+    case Tool::Wording::replacement: return replacementSentence(*this).value_or(tool.about.toString());
+    case Tool::Wording::filled: break;
     }
-    return op.tool().about.toString();
+    if (tool.neutral && number == tool.neutral->number)
+        return tool.neutral->detail.toString();
+    return tool.detail.isEmpty() ? tool.about.toString() : filled(tool.detail, *this);
 }
 
 } // namespace parvalo

@@ -8,6 +8,7 @@ namespace parvalo {
 namespace {
 
 struct Screen {
+    ToolScreen::Case screen;
     QStringView name;
     QStringView title;
     std::initializer_list<Job> jobs;
@@ -18,78 +19,79 @@ struct Screen {
 
 // clang-format off
 constexpr Screen screens[] = {
-    {.name = u"compressVideo", .title = u"Compress Video", .jobs = {Job::video},
-     .icon = u"film.stack",
+    {.screen = ToolScreen::compressVideo, .name = u"compressVideo", .title = u"Compress Video",
+     .jobs = {Job::video}, .icon = u"film.stack",
      .promise = u"Make videos smaller while keeping them looking good.",
      .words = u"smaller shrink reduce size mp4 email"},
-    {.name = u"convertImages", .title = u"Convert Images", .jobs = {Job::image},
-     .icon = u"photo.on.rectangle.angled",
+    {.screen = ToolScreen::convertImages, .name = u"convertImages", .title = u"Convert Images",
+     .jobs = {Job::image}, .icon = u"photo.on.rectangle.angled",
      .promise = u"Change images to JPEG, PNG, WebP, AVIF, HEIC and more.",
      .words = u"format jpg jpeg png webp avif heic tiff gif change"},
-    {.name = u"batchRename", .title = u"Batch Rename", .jobs = {Job::files},
-     .icon = u"character.cursor.ibeam",
+    {.screen = ToolScreen::batchRename, .name = u"batchRename", .title = u"Batch Rename",
+     .jobs = {Job::files}, .icon = u"character.cursor.ibeam",
      .promise = u"Rename many files at once, with a live preview of every name.",
      .words = u"rename names number prefix suffix date replace"},
-    {.name = u"mergePDFs", .title = u"Merge PDFs", .jobs = {Job::pdf},
-     .icon = u"square.stack.3d.up.fill",
+    {.screen = ToolScreen::mergePDFs, .name = u"mergePDFs", .title = u"Merge PDFs",
+     .jobs = {Job::pdf}, .icon = u"square.stack.3d.up.fill",
      .promise = u"Join PDFs into one, in the order you choose.",
      .words = u"combine join pdf pages"},
-    {.name = u"resizeImages", .title = u"Resize Images", .jobs = {Job::image},
-     .icon = u"arrow.up.left.and.down.right.magnifyingglass",
+    {.screen = ToolScreen::resizeImages, .name = u"resizeImages", .title = u"Resize Images",
+     .jobs = {Job::image}, .icon = u"arrow.up.left.and.down.right.magnifyingglass",
      .promise = u"Scale photos by longest side, percentage or exact width or height.",
      .words = u"scale smaller pixels width height dimensions shrink"},
-    {.name = u"removeBackground", .title = u"Remove Background", .jobs = {Job::image},
-     .icon = u"person.crop.rectangle",
+    {.screen = ToolScreen::removeBackground, .name = u"removeBackground", .title = u"Remove Background",
+     .jobs = {Job::image}, .icon = u"person.crop.rectangle",
      .promise = u"Lift the subject out of photos onto a transparent background.",
      .words = u"cutout transparent isolate subject product"},
-    {.name = u"organisePDF", .title = u"Organise PDF", .jobs = {Job::pdf},
-     .icon = u"rectangle.grid.2x2.fill",
+    {.screen = ToolScreen::organisePDF, .name = u"organisePDF", .title = u"Organise PDF",
+     .jobs = {Job::pdf}, .icon = u"rectangle.grid.2x2.fill",
      .promise = u"Keep, remove, reorder or rotate pages, with a live page preview.",
      .words = u"pages reorder delete remove rotate keep extract odd even reverse"},
-    {.name = u"redactPDF", .title = u"Redact PDF", .jobs = {Job::pdf},
-     .icon = u"eye.slash.fill",
+    {.screen = ToolScreen::redactPDF, .name = u"redactPDF", .title = u"Redact PDF",
+     .jobs = {Job::pdf}, .icon = u"eye.slash.fill",
      .promise = u"Black out names and numbers so the text is really gone.",
      .words = u"black out hide censor confidential"},
-    {.name = u"trimVideo", .title = u"Trim Video", .jobs = {Job::video},
-     .icon = u"timeline.selection",
+    {.screen = ToolScreen::trimVideo, .name = u"trimVideo", .title = u"Trim Video",
+     .jobs = {Job::video}, .icon = u"timeline.selection",
      .promise = u"Cut the start and end of a clip by dragging the handles.",
      .words = u"cut clip shorten start end"},
-    {.name = u"trimAudio", .title = u"Trim Audio", .jobs = {Job::audio},
-     .icon = u"waveform.path",
+    {.screen = ToolScreen::trimAudio, .name = u"trimAudio", .title = u"Trim Audio",
+     .jobs = {Job::audio}, .icon = u"waveform.path",
      .promise = u"Cut a song or recording down to the part you want.",
      .words = u"cut clip shorten song recording start end"},
-    {.name = u"extractText", .title = u"Extract Text", .jobs = {Job::pdf, Job::image, Job::document},
-     .icon = u"text.viewfinder",
+    {.screen = ToolScreen::extractText, .name = u"extractText", .title = u"Extract Text",
+     .jobs = {Job::pdf, Job::image, Job::document}, .icon = u"text.viewfinder",
      .promise = u"Get the text out of PDFs, scans, photos and documents.",
      .words = u"ocr scan read copy text words"},
-    {.name = u"summarise", .title = u"Summarise", .jobs = {Job::text, Job::pdf, Job::document},
-     .icon = u"sparkles",
+    {.screen = ToolScreen::summarise, .name = u"summarise", .title = u"Summarise",
+     .jobs = {Job::text, Job::pdf, Job::document}, .icon = u"sparkles",
      .promise = u"Short summaries of PDFs, documents and text, using AI you've set up.",
      .words = u"summary tldr key points ai"},
-    {.name = u"transcribe", .title = u"Transcribe", .jobs = {Job::audio, Job::video},
-     .icon = u"waveform.and.mic",
+    {.screen = ToolScreen::transcribe, .name = u"transcribe", .title = u"Transcribe",
+     .jobs = {Job::audio, Job::video}, .icon = u"waveform.and.mic",
      .promise = u"Turn speech into text or subtitles, on this Mac.",
      .words = u"speech text subtitles captions srt meeting interview dictation"},
-    {.name = u"signPDF", .title = u"Sign PDF", .jobs = {Job::pdf},
-     .icon = u"signature",
+    {.screen = ToolScreen::signPDF, .name = u"signPDF", .title = u"Sign PDF",
+     .jobs = {Job::pdf}, .icon = u"signature",
      .promise = u"Draw or type your signature once and place it on any page.",
      .words = u"signature sign contract initial"},
-    {.name = u"fillForm", .title = u"Fill Form", .jobs = {Job::pdf},
-     .icon = u"rectangle.and.pencil.and.ellipsis",
+    {.screen = ToolScreen::fillForm, .name = u"fillForm", .title = u"Fill Form",
+     .jobs = {Job::pdf}, .icon = u"rectangle.and.pencil.and.ellipsis",
      .promise = u"Fill in PDF forms with labelled fields, then flatten so they can't be changed.",
      .words = u"form fields fill flatten acroform w9 application"},
-    {.name = u"scanDocument", .title = u"Scan Documents", .jobs = {Job::image},
-     .icon = u"doc.viewfinder",
+    {.screen = ToolScreen::scanDocument, .name = u"scanDocument", .title = u"Scan Documents",
+     .jobs = {Job::image}, .icon = u"doc.viewfinder",
      .promise = u"Turn photos of paper into a straight, clean, searchable PDF.",
      .words = u"scan scanner photo paper receipt straighten iphone camera"},
 };
 // clang-format on
+static_assert(Cases::holdsEachCaseInOrder<ToolScreen>(screens, &Screen::screen));
 
 } // namespace
 
 const QList<ToolScreen>& ToolScreen::allCases()
 {
-    static const QList<ToolScreen> cases = Cases::upTo<ToolScreen>(scanDocument);
+    static const QList<ToolScreen> cases = Cases::all<ToolScreen>();
     return cases;
 }
 

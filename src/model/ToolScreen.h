@@ -13,6 +13,7 @@ public:
         trimVideo, trimAudio, extractText, summarise, transcribe, signPDF, fillForm, scanDocument,
     };
     // clang-format on
+    static constexpr size_t count = scanDocument + 1;
 
     constexpr ToolScreen(Case value)
         : m_case(value)

@@ -16,6 +16,7 @@ public:
         unicode, lorem, cleanLinks,
     };
     // clang-format on
+    static constexpr size_t count = cleanLinks + 1;
 
     constexpr Utility(Case value)
         : m_case(value)

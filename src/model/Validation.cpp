@@ -35,24 +35,31 @@ void checkText(const Step& step)
     const bool hasControl = Unicode::containsCodePoint(text, Unicode::isControl);
     const bool hasLineBreak = Unicode::containsCodePoint(text, Unicode::isLineBreak);
 
-    if (step.op.isAny({Op::replaceText, Op::replaceName})) {
+    using enum Tool::TextRule;
+    switch (step.op.tool().rule) {
+    case oldNew:
         require(text.indexOf(u'=') > 0 && length <= 200, u"Write it as old=new, such as draft=final.", step.id);
         require(step.op != Op::replaceName || !hasSeparator(text), u"Names can't contain slashes or colons.", step.id);
-    } else if (step.op.isAny({Op::cropRatio, Op::cropVideo})) {
-        require(isRatio(text), u"Write the ratio as width:height, such as 16:9.", step.id);
-    } else if (step.op.isAny({Op::redact, Op::redactImage, Op::prefixLines, Op::suffixLines})) {
+        break;
+    case ratio: require(isRatio(text), u"Write the ratio as width:height, such as 16:9.", step.id); break;
+    case oneLine:
         require(length > 0 && length <= 100 && !hasLineBreak, u"Enter up to 100 characters on one line.", step.id);
-    } else if (step.op == Op::stampPDF) {
+        break;
+    case stamp:
         require(!Unicode::trimSpaces(text).isEmpty() && length <= 60 && !hasControl && !hasLineBreak,
                 u"Enter up to 60 characters of stamp text.", step.id);
-    } else if (step.op == Op::keepPages) {
-        require(Recipe::pageRanges(text).has_value(), u"Enter pages such as 1-3 or 2, 5-7.", step.id);
-    } else if (step.op.isAny({Op::match, Op::exclude, Op::filterRows})) {
+        break;
+    case pages: require(Recipe::pageRanges(text).has_value(), u"Enter pages such as 1-3 or 2, 5-7.", step.id); break;
+    case expression: {
         require(length > 0 && length <= 120, u"Enter a short expression.", step.id);
         const Regex compiles(text);
-    } else {
+        break;
+    }
+    case fragment:
         require(length > 0 && text.toUtf8().size() <= 80 && !hasSeparator(text) && !hasControl && !hasLineBreak,
                 u"Enter a short filename fragment without slashes or colons.", step.id);
+        break;
+    case none: break;
     }
 }
 

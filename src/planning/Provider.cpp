@@ -6,16 +6,18 @@
 namespace parvalo {
 namespace {
 
-constexpr struct {
-    QStringView rawValue;
-    QStringView title;
-} names[Provider::count] = {{u"claude", u"Claude"}, {u"openai", u"OpenAI"}, {u"gemini", u"Google Gemini"}};
+constexpr Cases::Name<Provider> names[] = {
+    {Provider::claude, u"claude", u"Claude"},
+    {Provider::openai, u"openai", u"OpenAI"},
+    {Provider::gemini, u"gemini", u"Google Gemini"},
+};
+static_assert(Cases::holdsEachCaseInOrder<Provider>(names, &Cases::Name<Provider>::value));
 
 } // namespace
 
 const QList<Provider>& Provider::allCases()
 {
-    static const QList<Provider> cases = Cases::upTo<Provider>(gemini);
+    static const QList<Provider> cases = Cases::all<Provider>();
     return cases;
 }
 

@@ -1,20 +1,29 @@
 #include "planning/Providers.h"
 
+#include "model/Cases.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Unicode.h"
 #include "platform/net/Web.h"
 
+#include <array>
+
 namespace parvalo::Providers {
 namespace {
 
-constexpr struct {
+struct Endpoints {
+    Provider::Case provider;
+    QStringView address;
     QStringView answers;
     QStringView models;
-} paths[Provider::count] = {
-    {u"/v1/messages", u"/v1/models?limit=100"},
-    {u"/v1/responses", u"/v1/models"},
-    {u"/v1beta/models/{model}:generateContent", u"/v1beta/models?pageSize=200"},
 };
+
+constexpr Endpoints paths[] = {
+    {Provider::claude, u"https://api.anthropic.com", u"/v1/messages", u"/v1/models?limit=100"},
+    {Provider::openai, u"https://api.openai.com", u"/v1/responses", u"/v1/models"},
+    {Provider::gemini, u"https://generativelanguage.googleapis.com", u"/v1beta/models/{model}:generateContent",
+     u"/v1beta/models?pageSize=200"},
+};
+static_assert(Cases::holdsEachCaseInOrder<Provider>(paths, &Endpoints::provider));
 
 Web::Headers authentication(Provider provider, const QString& key)
 {
@@ -60,11 +69,12 @@ QString ask(const QString& notSetUp, const std::function<Json(Provider, const QS
 
 Service& service(Provider provider)
 {
-    static Service services[Provider::count] = {
-        {u"https://api.anthropic.com"_s},
-        {u"https://api.openai.com"_s},
-        {u"https://generativelanguage.googleapis.com"_s},
-    };
+    static std::array<Service, Provider::count> services = [] {
+        std::array<Service, Provider::count> made;
+        for (const Endpoints& each : paths)
+            made[each.provider].address = each.address.toString();
+        return made;
+    }();
     return services[provider];
 }
 

@@ -216,7 +216,7 @@ TEST(Bridge, DescribesWhatThereIs)
                   .items()[2][u"inputSchema"][u"properties"][u"steps"][u"items"][u"properties"][u"op"][u"enum"]
                   .items()
                   .size(),
-              239u);
+              Op::count);
     EXPECT_EQ(called("list_favourites", "{}"), "No favourites yet.");
     Settings::pins.save(R"(["tool:Regex tester", "screen:signPDF", "Web images"])");
     EXPECT_EQ(called("list_favourites", "{}"), "Web images\nscreen:signPDF\nRegex tester (tool)");

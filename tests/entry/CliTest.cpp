@@ -49,7 +49,7 @@ TEST(Cli, ListsSavedWorkflowsFirstAndInPlaceOfReadyMadeOnes)
 {
     Settings::recipes.save(Recipe::encode({Recipe("web IMAGES", Job::image, {Op::png})}));
     const Outcome listed = cli({"list"});
-    EXPECT_EQ(listed.said.size(), 251);
+    EXPECT_EQ(listed.said.size(), Recipe::defaults().size());
     EXPECT_EQ(listed.said.first(), "web IMAGES  —  PNG");
 
     Settings::recipes.save("damaged");

@@ -8,10 +8,59 @@
 #include "platform/base/Settings.h"
 #include "platform/base/UserDefaults.h"
 
+#include <QFile>
 #include <QSet>
 
 namespace parvalo {
 namespace {
+
+/// Every other test takes its counts from the catalogues. Here they are written out, so that a change to them is
+/// made on purpose, and the README says the same.
+TEST(Catalog, HoldsTheTotalsThatItIsKnownBy)
+{
+    QMap<Op::Group, int> groups;
+    QMap<Tool::Control, int> controls;
+    int numbered = 0;
+    int named = 0;
+    size_t phrases = 0;
+    for (const Op op : Op::allCases()) {
+        const Tool& tool = op.tool();
+        groups[tool.kind] += 1;
+        controls[tool.control] += 1;
+        numbered += tool.number ? 1 : 0;
+        named += tool.text ? 1 : 0;
+        phrases += tool.phrases.size();
+    }
+    QList<qsizetype> operations;
+    QList<qsizetype> workflows;
+    for (const Job job : Job::allCases()) {
+        operations.append(Op::byJob(job).size());
+        workflows.append(std::ranges::count(Recipe::defaults(), job, &Recipe::job));
+    }
+    EXPECT_EQ(Op::allCases().size(), 239);
+    EXPECT_EQ(Op::count, 239u);
+    EXPECT_EQ(groups.values(), (QList<int>{154, 74, 11}));
+    EXPECT_EQ(numbered, 44);
+    EXPECT_EQ(named, 19);
+    EXPECT_EQ(phrases, 255u);
+    EXPECT_EQ(controls.values(), (QList<int>{211, 17, 4, 3, 4}));
+    EXPECT_EQ(operations, (QList<qsizetype>{58, 28, 81, 38, 17, 3, 31, 37, 7}));
+    EXPECT_EQ(Recipe::defaults().size(), 251);
+    EXPECT_EQ(workflows, (QList<qsizetype>{53, 30, 69, 27, 17, 3, 19, 25, 8}));
+    EXPECT_EQ(ToolScreen::allCases().size(), 16);
+    EXPECT_EQ(Utility::allCases().size(), 18);
+
+    QFile readme(README_FILE);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    EXPECT_TRUE(text.contains(u"%1 operations"_s.arg(Op::count)));
+    EXPECT_TRUE(text.contains(u"%1 workflows ready to use"_s.arg(Recipe::defaults().size())));
+    const QStringList spelled{"none",     "one",     "two",     "three",     "four",     "five",     "six",
+                              "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+                              "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    EXPECT_TRUE(text.contains(spelled.value(ToolScreen::count) + u" screens"_s, Qt::CaseInsensitive));
+    EXPECT_TRUE(text.contains(spelled.value(Utility::count) + u" instant utilities"_s, Qt::CaseInsensitive));
+}
 
 TEST(Catalog, EveryOperationIsConsistent)
 {
@@ -28,11 +77,10 @@ TEST(Catalog, EveryOperationIsConsistent)
         EXPECT_GT(tool.phrases.size(), 0u);
         for (const QStringView phrase : tool.phrases)
             EXPECT_NO_THROW(Regex(u"^(?:%1)$"_s.arg(phrase)));
+        if (tool.detail.contains(u'|')) {
+            EXPECT_TRUE(tool.neutral) << "a word for the side of the neutral number needs one";
+        }
     }
-    QList<qsizetype> sizes;
-    for (const Job job : Job::allCases())
-        sizes.append(Op::byJob(job).size());
-    EXPECT_EQ(sizes, (QList<qsizetype>{58, 28, 81, 38, 17, 3, 31, 37, 7}));
 }
 
 TEST(Catalog, ListsEachOperationUnderEveryKindThatMayUseIt)
@@ -51,21 +99,11 @@ TEST(Catalog, ListsEachOperationUnderEveryKindThatMayUseIt)
     EXPECT_EQ(kindsOf(Op::word), (QList<Job>{Job::pdf, Job::document}));
     EXPECT_EQ(kindsOf(Op::contentName), QList<Job>{Job::files});
 
-    QMap<Op::Group, int> groups;
-    int numbered = 0;
-    int named = 0;
     for (const Op op : Op::allCases()) {
-        const Tool& tool = op.tool();
-        groups[tool.kind] += 1;
-        numbered += tool.number ? 1 : 0;
-        named += tool.text ? 1 : 0;
-        if (tool.kind == Op::Group::rename && op != Op::contentName) {
+        if (op.tool().kind == Op::Group::rename && op != Op::contentName) {
             EXPECT_EQ(kindsOf(op), renamed) << op.rawValue();
         }
     }
-    EXPECT_EQ(groups.values(), (QList<int>{154, 74, 11}));
-    EXPECT_EQ(numbered, 44);
-    EXPECT_EQ(named, 19);
     EXPECT_EQ(Step::example(Op::prefixLines).value, "- ");
 }
 
@@ -127,7 +165,7 @@ TEST(Catalog, EveryReadyMadeWorkflowIsValidAndHasItsOwnTitle)
         EXPECT_EQ(problemOf([&] { recipe.validate(); }), "(no problem)") << recipe.title;
         titles.insert(recipe.title.toLower());
     }
-    EXPECT_EQ(titles.size(), 251);
+    EXPECT_EQ(titles.size(), Recipe::defaults().size());
     EXPECT_EQ(Recipe::defaults()[28].title, "Export WebP");
     EXPECT_EQ(readyMade(u"Email photos").summary(), "Resize · 960 px → JPEG · 70 %");
     EXPECT_EQ(readyMade(u"Tidy a list").summary(), "Trim → Skip blanks → Deduplicate → Sort");
@@ -139,19 +177,16 @@ TEST(Catalog, EveryReadyMadeWorkflowIsValidAndHasItsOwnTitle)
 TEST(Catalog, ReadyMadeWorkflowsComeInTheirOrderWithTheirDefaults)
 {
     const QList<Recipe>& all = Recipe::defaults();
-    ASSERT_EQ(all.size(), 251);
-    EXPECT_EQ((QStringList{all[0].title, all[27].title, all[250].title}),
+    ASSERT_GT(all.size(), 27);
+    EXPECT_EQ((QStringList{all[0].title, all[27].title, all.last().title}),
               (QStringList{"Web images", "File checksums", "Document photos to PDF"}));
     EXPECT_EQ(Recipe::defaults().first().id, all.first().id);
 
-    QMap<Job, int> kinds;
     QStringList usingAI;
     for (const Recipe& recipe : all) {
-        kinds[recipe.job] += 1;
         if (recipe.usesAI())
             usingAI.append(recipe.title);
     }
-    EXPECT_EQ(kinds.values(), (QList<int>{53, 30, 69, 27, 17, 3, 19, 25, 8}));
     EXPECT_EQ(usingAI, (QStringList{"Summarise text", "Translate text", "Tidy writing", "Summarise a PDF",
                                     "Summarise a document", "Clean up scanned text", "Alt text for images",
                                     "Read receipts into CSV", "Name photos by content", "Summarise a recording"}));
@@ -227,11 +262,13 @@ TEST(Catalog, ScreensAndUtilitiesMatchEveryWordOfAQuery)
     EXPECT_EQ(screens(u"PDF"), (QStringList{"Merge PDFs", "Organise PDF", "Redact PDF", "Extract Text", "Summarise",
                                             "Sign PDF", "Fill Form", "Scan Documents"}));
     EXPECT_EQ(screens(u"developer"), QStringList());
-    EXPECT_EQ(screens(u"  ").size(), 16);
+    EXPECT_EQ(screens(u"  ").size(), ToolScreen::count);
     Settings::aiVisible.save(false);
     EXPECT_EQ(screens(u"tldr"), QStringList());
-    EXPECT_EQ(std::ranges::count_if(Utility::allCases(), [](Utility each) { return each.matches(u"developer"); }), 18);
-    EXPECT_EQ(std::ranges::count_if(Utility::allCases(), [](Utility each) { return each.matches(u"  "); }), 18);
+    EXPECT_EQ(std::ranges::count_if(Utility::allCases(), [](Utility each) { return each.matches(u"developer"); }),
+              Utility::count);
+    EXPECT_EQ(std::ranges::count_if(Utility::allCases(), [](Utility each) { return each.matches(u"  "); }),
+              Utility::count);
 }
 
 TEST(Catalog, ScreensAndUtilitiesAreFoundByTheirExactStoredNames)
@@ -248,14 +285,15 @@ TEST(Catalog, SummariseIsOfferedUnlessAIIsSwitchedOff)
         const QList<ToolScreen> shown = ToolScreen::shown();
         return std::pair(shown.size(), shown.contains(ToolScreen::summarise));
     };
-    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(16), true));
+    const auto all = qsizetype(ToolScreen::count);
+    EXPECT_EQ(offersSummarise(), std::pair(all, true));
     Settings::aiVisible.save(false);
-    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(15), false));
+    EXPECT_EQ(offersSummarise(), std::pair(all - 1, false));
     UserDefaults::standard().update(Settings::aiVisible.key(), [](const Json&) { return Json(u"no"_s); });
-    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(16), true));
+    EXPECT_EQ(offersSummarise(), std::pair(all, true));
     Settings::aiVisible.save(false);
     Settings::aiVisible.remove();
-    EXPECT_EQ(offersSummarise(), std::pair(qsizetype(16), true));
+    EXPECT_EQ(offersSummarise(), std::pair(all, true));
 }
 
 TEST(Brand, ANameThatCouldLeaveTheDestinationIsNotUsed)

@@ -27,9 +27,12 @@ void expectComposed(std::initializer_list<Case> cases)
 
 TEST(Phrasebook, HoldsTheWholeVocabulary)
 {
-    EXPECT_EQ(Phrasebook::rules().size(), 265);
+    size_t phrases = 0;
+    for (const Op op : Op::allCases())
+        phrases += op.tool().phrases.size();
+    EXPECT_EQ(Phrasebook::rules().size(), phrases + Phrasebook::combos().size());
     EXPECT_TRUE(Phrasebook::rules().last().quality);
-    EXPECT_EQ(Phrasebook::names().size(), 239);
+    EXPECT_EQ(Phrasebook::names().size(), Op::count);
     EXPECT_EQ(Phrasebook::hints().size(), 48);
     EXPECT_EQ(Phrasebook::fillers().size(), 113);
 }

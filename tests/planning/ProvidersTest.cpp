@@ -94,7 +94,7 @@ TEST(Providers, DescribeThePlanTheyWant)
     const Json& step = strict[u"properties"][u"steps"][u"items"];
     EXPECT_EQ(strict[u"required"].strings(), (QStringList{"fileType", "unsupported", "steps"}));
     EXPECT_EQ(step[u"required"].strings(), (QStringList{"operation", "number", "value"}));
-    EXPECT_EQ(step[u"properties"][u"operation"][u"enum"].items().size(), 239);
+    EXPECT_EQ(step[u"properties"][u"operation"][u"enum"].items().size(), Op::count);
     EXPECT_EQ(strict.text().count(R"("additionalProperties":false)"), 2);
     EXPECT_FALSE(Providers::schema(false).text().contains("additionalProperties"));
 

@@ -7,6 +7,7 @@
 #include "support/ScriptedProvider.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/app/Opening.h"
+#include "ui/shared/CaptureAction.h"
 
 #include <QThread>
 
@@ -36,7 +37,7 @@ SCENE(Home, Pages)
     }
     click(&window, u"All tools and workflows"_s);
     takePicture(&window, u"home-browse"_s);
-    click(&window, u"Capture 4"_s);
+    click(&window, u"Capture %1"_s.arg(CaptureAction::offered().size()));
     takePicture(&window, u"home-browse-capture"_s);
     type(&window, u"Find a tool"_s, u"json"_s);
     takePicture(&window, u"home-search"_s);
@@ -63,7 +64,7 @@ SCENE(Home, NothingFound)
     takePicture(&window, u"home-search-nothing"_s);
     click(&window, u"Clear search"_s);
     click(&window, u"All tools and workflows"_s);
-    click(&window, u"Workflows 251"_s);
+    click(&window, u"Workflows %1"_s.arg(Recipe::defaults().size()));
     takePicture(&window, u"home-browse-workflows"_s);
 }
 

@@ -1,20 +1,20 @@
-#include "model/Step.h"
+#include "processors/text/Conversions.h"
+
 #include "platform/base/Numbers.h"
+#include "platform/base/Problem.h"
 #include "platform/xml/Xml.h"
-#include "processors/text/DeveloperText.h"
 #include "processors/text/Encodings.h"
-#include "processors/text/Html.h"
-#include "processors/text/LetterCase.h"
-#include "processors/text/Links.h"
 #include "processors/text/NumberText.h"
 #include "processors/text/Scanning.h"
-#include "processors/text/TableFormats.h"
-#include "processors/text/TextExtras.h"
-#include "processors/text/TextTools.h"
 #include "processors/text/Timestamps.h"
 
 namespace parvalo::TextTools {
 namespace {
+
+constexpr Substitution plainForms[] = {
+    {u"“", u"\""}, {u"”", u"\""}, {u"„", u"\""},  {u"‘", u"'"},      {u"’", u"'"},
+    {u"–", u"-"},  {u"—", u"-"},  {u"…", u"..."}, {u"\u00A0", u" "},
+};
 
 QString required(std::optional<QString> result, const QString& failure)
 {
@@ -22,6 +22,8 @@ QString required(std::optional<QString> result, const QString& failure)
         throw Problem(failure);
     return *std::move(result);
 }
+
+} // namespace
 
 QString rebased(const QString& text, int from, int to)
 {
@@ -42,6 +44,11 @@ QString decodedBase64(const QString& text)
 {
     const auto bytes = Encodings::base64Bytes(withoutWhiteSpace(text));
     return required(bytes ? Unicode::decodeUtf8(*bytes) : std::nullopt, u"Expected Base64 containing UTF-8 text."_s);
+}
+
+QString decodedPercent(const QString& text)
+{
+    return required(Encodings::percentDecoded(text), u"Invalid percent encoding."_s);
 }
 
 QString prettyXml(const QString& text)
@@ -81,37 +88,17 @@ QString collapsedSpaces(QStringView text)
     return result;
 }
 
-} // namespace
-
-std::optional<QString> extra(const QString& text, const Step& step)
+QString plainPunctuation(QStringView text)
 {
-    if (auto result = TextExtras::apply(text, step))
-        return result;
-    switch (step.op) {
-    case Op::validateJSON: return DeveloperText::validateJSON(text);
-    case Op::decodeJWT: return DeveloperText::jwt(text);
-    case Op::textSHA256:
-    case Op::textSHA512: return DeveloperText::digest(text, step.op);
-    case Op::isoUnix: return DeveloperText::unix(text);
-    case Op::decimalHex: return rebased(text, 10, 16);
-    case Op::hexDecimal: return rebased(text, 16, 10);
-    case Op::decimalBinary: return rebased(text, 10, 2);
-    case Op::binaryDecimal: return rebased(text, 2, 10);
-    case Op::unixUTC: return utcOfSeconds(text);
-    case Op::base64: return Encodings::base64(text);
-    case Op::unbase: return decodedBase64(text);
-    case Op::escape: return Encodings::percentEncoded(text);
-    case Op::unescape: return required(Encodings::percentDecoded(text), u"Invalid percent encoding."_s);
-    case Op::xml: return prettyXml(text);
-    case Op::stats: return counts(text);
-    case Op::emails: return findEmails(text).join(u'\n');
-    case Op::links: return findLinks(text).join(u'\n');
-    case Op::titleCase: return titleCase(text);
-    case Op::spaces: return collapsedSpaces(text);
-    case Op::toCSV: return csvText(rowsOfJson(text));
-    case Op::html: return escapeHTML(text);
-    default: return {};
-    }
+    return substituted(text, plainForms);
+}
+
+QString replaced(const QString& text, const QString& rule)
+{
+    const qsizetype equals = rule.indexOf(u'=');
+    if (equals < 1)
+        throw Problem(u"Write it as old=new."_s);
+    return Unicode::replaced(text, rule.first(equals), rule.sliced(equals + 1));
 }
 
 } // namespace parvalo::TextTools

@@ -14,8 +14,7 @@ namespace parvalo::TextExtras {
 /// Runs Summarise, Translate or Tidy writing. It is filled at start-up, before any other thread exists.
 extern std::function<QString(const QString& text, const Step& step)> ai;
 
-/// YAML, accents, case styles, wrapping, hex, links, replacing, line affixes and orders, and the AI steps.
-/// Nothing for any other operation.
-std::optional<QString> apply(const QString& text, const Step& step);
+/// The text as `ai` writes it, or a Problem that says what the step needs when there is no AI.
+QString written(const QString& text, const Step& step);
 
 } // namespace parvalo::TextExtras

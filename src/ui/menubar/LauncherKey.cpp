@@ -7,23 +7,25 @@ namespace parvalo {
 namespace {
 
 struct Entry {
+    LauncherKey::Case key;
     QStringView name;
     QStringView title;
     Qt::KeyboardModifiers modifiers;
 };
 
 constexpr Entry entries[] = {
-    {u"shiftCommandSpace", u"⇧⌘Space", Qt::ShiftModifier | Qt::ControlModifier},
-    {u"optionSpace", u"⌥Space", Qt::AltModifier},
-    {u"controlOptionSpace", u"⌃⌥Space", Qt::MetaModifier | Qt::AltModifier},
-    {u"off", u"Off", Qt::NoModifier},
+    {LauncherKey::shiftCommandSpace, u"shiftCommandSpace", u"⇧⌘Space", Qt::ShiftModifier | Qt::ControlModifier},
+    {LauncherKey::optionSpace, u"optionSpace", u"⌥Space", Qt::AltModifier},
+    {LauncherKey::controlOptionSpace, u"controlOptionSpace", u"⌃⌥Space", Qt::MetaModifier | Qt::AltModifier},
+    {LauncherKey::off, u"off", u"Off", Qt::NoModifier},
 };
+static_assert(Cases::holdsEachCaseInOrder<LauncherKey>(entries, &Entry::key));
 
 } // namespace
 
 const QList<LauncherKey>& LauncherKey::allCases()
 {
-    static const QList<LauncherKey> cases = Cases::upTo<LauncherKey>(off);
+    static const QList<LauncherKey> cases = Cases::all<LauncherKey>();
     return cases;
 }
 

@@ -9,6 +9,7 @@ namespace parvalo {
 class LauncherKey {
 public:
     enum Case : quint8 { shiftCommandSpace, optionSpace, controlOptionSpace, off };
+    static constexpr size_t count = off + 1;
 
     constexpr LauncherKey(Case value)
         : m_case(value)

@@ -7,6 +7,7 @@ namespace parvalo {
 namespace {
 
 struct Entry {
+    CaptureAction::Case action;
     QStringView name;
     QStringView title;
     QStringView detail;
@@ -16,21 +17,23 @@ struct Entry {
 };
 
 constexpr Entry entries[] = {
-    {u"recordScreen", u"Record Screen", u"Record the whole screen or one window to MP4",
+    {CaptureAction::recordScreen, u"recordScreen", u"Record Screen", u"Record the whole screen or one window to MP4",
      u"screen recording capture video record window display screencast", u"record.circle", Tint::red},
-    {u"recordAudio", u"Record Audio", u"Record your voice to M4A",
+    {CaptureAction::recordAudio, u"recordAudio", u"Record Audio", u"Record your voice to M4A",
      u"voice memo microphone mic dictaphone podcast record sound", u"mic.fill", Tint::teal},
-    {u"captureText", u"Capture Text", u"Get the text from any area of the screen",
+    {CaptureAction::captureText, u"captureText", u"Capture Text", u"Get the text from any area of the screen",
      u"ocr screenshot text copy grab read screen", u"text.viewfinder", Tint::purple},
-    {u"pickColour", u"Pick Colour", u"Pick any pixel on screen and copy its colour",
+    {CaptureAction::pickColour, u"pickColour", u"Pick Colour", u"Pick any pixel on screen and copy its colour",
      u"color colour eyedropper hex rgb picker screen pixel", u"eyedropper", Tint::orange},
-    {u"annotate", u"Annotate Screenshot", u"Arrows, boxes, highlights, steps and blur on a screenshot",
+    {CaptureAction::annotate, u"annotate", u"Annotate Screenshot",
+     u"Arrows, boxes, highlights, steps and blur on a screenshot",
      u"screenshot markup draw arrow highlight blur edit image", u"pencil.tip.crop.circle", Tint::pink},
-    {u"scan", u"Scan with iPhone", u"Take a photo with your iPhone into a straight PDF",
+    {CaptureAction::scan, u"scan", u"Scan with iPhone", u"Take a photo with your iPhone into a straight PDF",
      u"continuity camera iphone ipad photo document scanner", u"iphone", Tint::blue},
-    {u"recordings", u"Recordings", u"Open the folder your recordings are saved in", u"folder movies files saved",
-     u"folder.fill", Tint::orange},
+    {CaptureAction::recordings, u"recordings", u"Recordings", u"Open the folder your recordings are saved in",
+     u"folder movies files saved", u"folder.fill", Tint::orange},
 };
+static_assert(Cases::holdsEachCaseInOrder<CaptureAction>(entries, &Entry::action));
 
 /// They need the screen and voice recorders, which this version lacks.
 constexpr CaptureAction::Case ofRecorders[] = {CaptureAction::recordScreen, CaptureAction::recordAudio,
@@ -40,7 +43,7 @@ constexpr CaptureAction::Case ofRecorders[] = {CaptureAction::recordScreen, Capt
 
 const QList<CaptureAction>& CaptureAction::allCases()
 {
-    static const QList<CaptureAction> cases = Cases::upTo<CaptureAction>(recordings);
+    static const QList<CaptureAction> cases = Cases::all<CaptureAction>();
     return cases;
 }
 

@@ -8,6 +8,7 @@ namespace parvalo {
 class CaptureAction {
 public:
     enum Case : quint8 { recordScreen, recordAudio, captureText, pickColour, annotate, scan, recordings };
+    static constexpr size_t count = recordings + 1;
 
     constexpr CaptureAction(Case value)
         : m_case(value)

@@ -13,7 +13,6 @@
 namespace parvalo {
 namespace {
 
-constexpr qint64 unchangedPercent = 100;
 constexpr qint64 headerBytes = 65'536;
 
 QStringView firstLine(QStringView text)
@@ -27,24 +26,22 @@ QStringView firstLine(QStringView text)
 
 bool StepControls::slides(Op op)
 {
-    return op.isAny({Op::jpeg, Op::webp, Op::heic, Op::avif, Op::blur, Op::border, Op::percent, Op::fadeIn, Op::fadeOut,
-                     Op::speed, Op::volume, Op::brightness, Op::contrast, Op::saturation, Op::pixelate, Op::rounded,
-                     Op::wrap});
+    return op.tool().control == Tool::Control::slider;
 }
 
 bool StepControls::picksColumn(Op op)
 {
-    return op.isAny({Op::column, Op::dropColumn, Op::sortColumn, Op::dedupeColumn});
+    return op.tool().control == Tool::Control::column;
 }
 
 bool StepControls::picksPages(Op op)
 {
-    return op.isAny({Op::page, Op::keepPages, Op::removePage});
+    return op.tool().control == Tool::Control::pages;
 }
 
 bool StepControls::picksTime(Op op)
 {
-    return op.isAny({Op::gif, Op::frame, Op::duration, Op::start});
+    return op.tool().control == Tool::Control::time;
 }
 
 QString StepControls::unit(Op op)
@@ -57,7 +54,10 @@ StepSlider::StepSlider(Op op, Ink tint, const NumberAction& onChange)
     , m_slider(Ui::slider(double(range(op).lower), double(range(op).upper), 0,
                           [onChange](double position) { onChange(std::llround(position)); }))
     , m_value(Ui::label({}, Font::callout)->lines(1)->minWidth(64))
-    , m_reset(Ui::button(u"Reset"_s, [onChange] { onChange(unchangedPercent); }))
+    , m_reset(Ui::button(u"Reset"_s, [onChange, neutral = op.tool().neutral] {
+        if (neutral)
+            onChange(neutral->number);
+    }))
 {
     m_slider->step(1)->tinted(tint)->maxWidth(220)->named(op.rawValue() + u" slider"_s);
     m_reset->plain()->styled(Font::caption)->ink(Ink::secondary);
@@ -69,8 +69,8 @@ void StepSlider::setNumber(qint64 number)
 {
     m_slider->setValue(double(number));
     m_value->setText(QString::number(number) + u' ' + StepControls::unit(m_op));
-    m_reset->shown(number != unchangedPercent
-                   && m_op.isAny({Op::speed, Op::volume, Op::brightness, Op::contrast, Op::saturation}));
+    const auto& neutral = m_op.tool().neutral;
+    m_reset->shown(neutral && number != neutral->number);
 }
 
 Op::Range StepSlider::range(Op op)

@@ -81,7 +81,7 @@ Item StepRow::textLine()
     Row row{m_text->named(m_step.op.rawValue())};
     if (m_step.op == Op::keepPages)
         row.add(m_choosePages = opener(u"Choose pages…"_s, [this] { choosePages(); }));
-    else if (m_step.op.isAny({Op::match, Op::exclude, Op::filterRows}))
+    else if (m_step.op.tool().rule == Tool::TextRule::expression)
         row.add(AskAI::forPattern(u"lines with an Australian mobile number"_s, m_actions.setValue));
     return row.padding(indent, 0, 0, 0);
 }

@@ -1,5 +1,6 @@
 #include "support/widgets/Widgets.h"
 
+#include "model/Utility.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/utilities/DeveloperScreen.h"
@@ -28,7 +29,7 @@ TEST(DeveloperJourney, UtilitiesOpenFromTheGridTheSearchAndBrowsing)
     EXPECT_TRUE(opens(Utility::jwt));
     type(&window, u"Find a tool"_s, {});
     click(&window, u"All tools and workflows"_s);
-    click(&window, u"Developer 18"_s);
+    click(&window, u"Developer %1"_s.arg(Utility::count));
     EXPECT_TRUE(opens(Utility::regex));
 }
 

@@ -11,6 +11,7 @@
 #include "ui/app/Opening.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
+#include "ui/shared/CaptureAction.h"
 #include "ui/shared/Launcher.h"
 
 #include <QScrollArea>
@@ -118,7 +119,7 @@ TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
 
     press(&window, u"⌘F"_s);
     press(&window, u"⌘B"_s);
-    click(&window, u"Capture 4"_s);
+    click(&window, u"Capture %1"_s.arg(CaptureAction::offered().size()));
     EXPECT_FALSE(shows(&window, u"Tools"_s));
     click(&window, u"Pick Colour"_s);
     EXPECT_EQ(window.home().filter, Category::capture);

@@ -1,6 +1,8 @@
 #include "support/widgets/Widgets.h"
 
 #include "engine/ExportRecord.h"
+#include "model/ToolScreen.h"
+#include "model/Utility.h"
 #include "platform/base/Settings.h"
 #include "ui/home/ArtPieces.h"
 #include "ui/home/Boards.h"
@@ -9,6 +11,7 @@
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Theme.h"
+#include "ui/shared/CaptureAction.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Kinds.h"
@@ -74,7 +77,9 @@ TEST_F(Board, EverythingOnTheHomeBoardOpensWhatItShows)
             EXPECT_EQ(opened(), title);
         }
     }
-    click(board, u"See all 289 tools and workflows"_s);
+    const auto everything =
+        ToolScreen::count + CaptureAction::offered().size() + Utility::count + Recipe::defaults().size();
+    click(board, u"See all %1 tools and workflows"_s.arg(everything));
     EXPECT_TRUE(home.browsing);
 }
 

@@ -1,5 +1,6 @@
 #include "support/Support.h"
 
+#include "model/ToolScreen.h"
 #include "platform/base/Json.h"
 #include "platform/base/Settings.h"
 #include "ui/shared/Favourites.h"
@@ -295,7 +296,7 @@ TEST_F(HomeState, SearchFindsEachTitleOnceAndOnlyWhatSuitsTheFiles)
     EXPECT_EQ(forAudio.capture.size() + forAudio.developer.size(), 0);
 
     Settings::aiVisible.set(false);
-    EXPECT_EQ(SearchHits::everything({}).title(BrowseKind::tools), u"Tools 15"_s);
+    EXPECT_EQ(SearchHits::everything({}).title(BrowseKind::tools), u"Tools %1"_s.arg(ToolScreen::count - 1));
 }
 
 } // namespace

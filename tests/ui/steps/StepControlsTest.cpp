@@ -34,7 +34,6 @@ TEST(StepControls, OnlyTheirOwnOperationsGetASliderOrAPicker)
     const auto slides = [](Op op) {
         return std::ranges::any_of(sliders, [op](const auto& each) { return each.op == op; });
     };
-    EXPECT_EQ(Op::allCases().size(), 239);
     for (const Op op : Op::allCases()) {
         SCOPED_TRACE(op.rawValue());
         EXPECT_EQ(StepControls::slides(op), slides(op));

@@ -87,7 +87,6 @@ TEST(StepRow, EveryOperationGetsItsRowAndItsControl)
         EXPECT_EQ(shows(&row, u"OUTPUT"_s), op.tool().kind == Op::Group::output);
         EXPECT_EQ(row.findChildren<QLineEdit*>().size(), op.tool().number.has_value() + op.tool().text.has_value());
     }
-    EXPECT_EQ(std::ranges::count_if(Op::allCases(), StepControls::slides), 17);
 }
 
 TEST(StepRow, ASliderWritesOnlyWhenItIsMoved)
