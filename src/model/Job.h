@@ -1,15 +1,13 @@
 #pragma once
 
 #include "platform/base/Literals.h"
+#include "platform/base/Tint.h"
 
 #include <QStringList>
 
 #include <optional>
 
 namespace parvalo {
-
-/// An accent colour by name. The theme knows its shade in each appearance.
-enum class Tint { blue, pink, purple, green, orange, mint, cyan, indigo, teal, red, yellow, brown, gray };
 
 /// The kind of file a workflow runs on. It is stored by its title, and can be switched on like an enumeration.
 class Job {
