@@ -139,8 +139,20 @@ QString doneDetail(const ToolState& state)
     case ToolScreen::extractText:
     case ToolScreen::summarise:
         return Numbers::counted(count, u"text file") + u" in a new folder. Copy them from the left."_s;
-    default: return Numbers::counted(count, u"file") + u" in a new folder. Originals unchanged."_s;
+    case ToolScreen::compressVideo:
+    case ToolScreen::convertImages:
+    case ToolScreen::resizeImages:
+    case ToolScreen::removeBackground:
+    case ToolScreen::organisePDF:
+    case ToolScreen::trimVideo:
+    case ToolScreen::trimAudio:
+    case ToolScreen::transcribe:
+    case ToolScreen::signPDF:
+    case ToolScreen::fillForm:
+    case ToolScreen::scanDocument:
+        return Numbers::counted(count, u"file") + u" in a new folder. Originals unchanged."_s;
     }
+    Q_UNREACHABLE();
 }
 
 QString detail(const ToolState& state, const QString& file)
