@@ -55,13 +55,7 @@ QString redactingPlan(int matches)
 QString noun(ToolScreen screen)
 {
     const QList<Job> kinds = screen.jobs();
-    switch (kinds.size() == 1 ? kinds.first() : Job(Job::files)) {
-    case Job::image: return u"images"_s;
-    case Job::pdf: return u"PDFs"_s;
-    case Job::audio: return u"recordings"_s;
-    case Job::video: return u"videos"_s;
-    default: return u"files"_s;
-    }
+    return (kinds.size() == 1 ? kinds.first() : Job(Job::files)).noun();
 }
 
 QString countLine(const ToolState& state)
