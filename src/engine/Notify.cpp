@@ -12,10 +12,15 @@ namespace {
 constexpr qint64 longRunMilliseconds = 8000;
 }
 
-void completed(const QString& title, qsizetype count, const QString& folder, const QDateTime& started)
+void revealResults(const QString& path)
 {
     if (Settings::outputReveal.value())
-        Workspace::reveal({folder});
+        Workspace::reveal({path});
+}
+
+void completed(const QString& title, qsizetype count, const QString& folder, const QDateTime& started)
+{
+    revealResults(folder);
     finished(title + u" finished"_s, Numbers::counted(count, u"file") + u" done. Click to show them."_s, folder,
              started);
 }

@@ -10,21 +10,39 @@ struct Kind {
     QStringView title;
     Tint tint;
     QStringView types;
+    QStringView icon;
+    QStringView description;
+    QStringView example;
+    QStringView noun = u"files";
 };
 
+// clang-format off
 constexpr Kind kinds[] = {
-    {Job::image, u"Images", Tint::blue, u"image/png image/jpeg image/heif image/tiff image/webp image/bmp"},
-    {Job::pdf, u"PDF", Tint::pink, u"application/pdf"},
-    {Job::text, u"Text", Tint::purple, u"text/* application/json text/plain application/octet-stream"},
-    {Job::csv, u"CSV", Tint::green, u"text/csv text/plain"},
-    {Job::files, u"Files", Tint::orange, u"application/octet-stream"},
-    {Job::hash, u"Checksums", Tint::mint, u"application/octet-stream"},
-    {Job::audio, u"Audio", Tint::cyan, u"audio/*"},
-    {Job::video, u"Video", Tint::indigo, u"video/*"},
-    {Job::document, u"Documents", Tint::teal,
-     u"application/vnd.openxmlformats-officedocument.wordprocessingml.document application/msword application/rtf "
-     u"application/vnd.oasis.opendocument.text"},
+    {.job = Job::image, .title = u"Images", .tint = Tint::blue,
+     .types = u"image/png image/jpeg image/heif image/tiff image/webp image/bmp", .icon = u"photo.on.rectangle.angled",
+     .description = u"Convert, resize and clean up photos", .example = u"800 px and switch to WebP", .noun = u"images"},
+    {.job = Job::pdf, .title = u"PDF", .tint = Tint::pink, .types = u"application/pdf", .icon = u"doc.richtext.fill",
+     .description = u"Merge, split, protect and search PDFs", .example = u"Add reverse pages", .noun = u"PDFs"},
+    {.job = Job::text, .title = u"Text", .tint = Tint::purple,
+     .types = u"text/* application/json text/plain application/octet-stream", .icon = u"text.alignleft",
+     .description = u"Tidy, convert and check text", .example = u"Add trim lines"},
+    {.job = Job::csv, .title = u"CSV", .tint = Tint::green, .types = u"text/csv text/plain", .icon = u"tablecells",
+     .description = u"Clean, convert and split tables", .example = u"Add trim cells"},
+    {.job = Job::files, .title = u"Files", .tint = Tint::orange, .types = u"application/octet-stream",
+     .icon = u"folder.fill", .description = u"Rename, sort and archive files", .example = u"Add number files"},
+    // Checksums have no board of their own, so nothing describes them.
+    {.job = Job::hash, .title = u"Checksums", .tint = Tint::mint, .types = u"application/octet-stream",
+     .icon = u"checkmark.shield.fill", .example = u"Switch to SHA-512"},
+    {.job = Job::audio, .title = u"Audio", .tint = Tint::cyan, .types = u"audio/*", .icon = u"waveform",
+     .description = u"Convert, trim and level audio", .example = u"Switch to WAV", .noun = u"recordings"},
+    {.job = Job::video, .title = u"Video", .tint = Tint::indigo, .types = u"video/*", .icon = u"film.fill",
+     .description = u"Shrink, trim and convert video", .example = u"Switch to silent MP4", .noun = u"videos"},
+    {.job = Job::document, .title = u"Documents", .tint = Tint::teal,
+     .types = u"application/vnd.openxmlformats-officedocument.wordprocessingml.document application/msword "
+              u"application/rtf application/vnd.oasis.opendocument.text",
+     .icon = u"doc.text.fill", .description = u"Convert Word, Pages and rich text", .example = u"Switch to RTF"},
 };
+// clang-format on
 static_assert(Cases::holdsEachCaseInOrder<Job>(kinds, &Kind::job));
 
 } // namespace
@@ -53,6 +71,26 @@ Tint Job::tint() const
 QStringList Job::types() const
 {
     return kinds[m_case].types.toString().split(u' ');
+}
+
+QString Job::icon() const
+{
+    return kinds[m_case].icon.toString();
+}
+
+QString Job::description() const
+{
+    return kinds[m_case].description.toString();
+}
+
+QString Job::example() const
+{
+    return kinds[m_case].example.toString();
+}
+
+QString Job::noun() const
+{
+    return kinds[m_case].noun.toString();
 }
 
 } // namespace parvalo

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "platform/base/Literals.h"
+#include "platform/base/Tint.h"
 
 #include <QStringList>
 
 #include <optional>
 
 namespace parvalo {
-
-/// An accent colour by name. The theme knows its shade in each appearance.
-enum class Tint { blue, pink, purple, green, orange, mint, cyan, indigo, teal, red, yellow, brown, gray };
 
 /// The kind of file a workflow runs on. It is stored by its title, and can be switched on like an enumeration.
 class Job {
@@ -31,6 +29,14 @@ public:
     Tint tint() const;
     /// The MIME types that a file picker offers. "audio/*" is a whole family, application/octet-stream any file.
     QStringList types() const;
+    /// The name of its symbol.
+    QString icon() const;
+    /// What the tools for it do, in a few words; empty for checksums, which have no board of their own.
+    QString description() const;
+    /// A change to try on a workflow of this kind.
+    QString example() const;
+    /// What its files are called in a sentence, in the plural.
+    QString noun() const;
 
 private:
     Case m_case;

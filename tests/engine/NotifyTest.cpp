@@ -85,5 +85,18 @@ TEST(Notify, OnlyALongRunOfTheApplicationNotifiesAndAClickNamesItsFolder)
     }));
 }
 
+TEST(Notify, RevealsResultsOnlyWhenTheSettingAsks)
+{
+    FakeDesktop desktop;
+    Settings::outputReveal.save(false);
+    Notify::revealResults("/kept quiet");
+    Settings::outputReveal.save(true);
+    Notify::revealResults("/shown.png");
+    Settings::outputReveal.save(false);
+
+    ASSERT_TRUE(eventually([&] { return !desktop.calls("ShowItems").isEmpty(); }));
+    EXPECT_EQ(desktop.calls("ShowItems").value(0).value(0).toStringList(), QStringList{"file:///shown.png"});
+}
+
 } // namespace
 } // namespace parvalo

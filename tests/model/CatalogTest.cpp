@@ -83,6 +83,16 @@ TEST(Catalog, EveryOperationIsConsistent)
     }
 }
 
+TEST(Catalog, EveryKindOfFileSaysWhatItIsAndOnlyChecksumsHaveNoBoard)
+{
+    for (const Job job : Job::allCases()) {
+        EXPECT_FALSE(job.icon().isEmpty() || job.example().isEmpty() || job.noun().isEmpty()) << job.rawValue();
+        EXPECT_EQ(job.description().isEmpty(), job == Job::hash) << job.rawValue();
+    }
+    EXPECT_EQ(Job(Job::audio).noun(), u"recordings"_s);
+    EXPECT_EQ(Job(Job::text).noun(), u"files"_s);
+}
+
 TEST(Catalog, ListsEachOperationUnderEveryKindThatMayUseIt)
 {
     const auto kindsOf = [](Op op) {

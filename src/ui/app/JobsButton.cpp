@@ -3,6 +3,7 @@
 #include "engine/JobCenter.h"
 #include "platform/desktop/Workspace.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 
 namespace parvalo {
 namespace {
@@ -13,7 +14,7 @@ class JobRow : public QWidget {
 public:
     JobRow(JobCenter& center, const JobCenter::Entry& entry)
         : m_cancel(Ui::iconButton(u"xmark.circle"_s, u"Cancel"_s, [&center, id = entry.id] { center.cancel(id); }))
-        , m_reveal(Ui::iconButton(u"folder"_s, u"Show in Finder"_s, [this] { Workspace::reveal({m_folder}); }))
+        , m_reveal(Ui::iconButton(u"folder"_s, Labels::showInFinder, [this] { Workspace::reveal({m_folder}); }))
     {
         Row{Ui::symbol(entry.icon)->fixedWidth(22),
             Column{Ui::label(entry.title, Font::callout.bold())->lines(1), m_bar, m_status}.spacing(3), Stretch{},

@@ -1,10 +1,9 @@
 #include "ui/capture/AnnotateState.h"
 
+#include "engine/Notify.h"
 #include "files/FreeNames.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
-#include "platform/base/Settings.h"
-#include "platform/desktop/Workspace.h"
 #include "platform/imaging/ImageEncoder.h"
 #include "platform/imaging/ImageSource.h"
 #include "processors/image/Geometry.h"
@@ -64,8 +63,7 @@ void AnnotateState::save(const QString& folder)
     const auto finish = [this, drawn = marks](const QString& path) {
         m_copy = path;
         m_savedMarks = drawn;
-        if (Settings::outputReveal.value())
-            Workspace::reveal({path});
+        Notify::revealResults(path);
         m_changed();
     };
     error.clear();

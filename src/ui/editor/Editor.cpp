@@ -10,6 +10,7 @@
 #include "ui/editor/StepsColumn.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Kinds.h"
 #include "ui/shared/Windows.h"
 
@@ -94,7 +95,7 @@ Box* Editor::makeMainRow(const QString& draft)
 Box* Editor::makeBanner()
 {
     return Row{Ui::label(u"Export complete"_s, Font::body.medium(), Tint::mint)->symbol(u"checkmark.circle.fill"_s),
-               Stretch{}, Ui::button(u"Show in Finder"_s, [this] { Workspace::open(m_state.output); })}
+               Stretch{}, Ui::button(Labels::showInFinder, [this] { Workspace::open(m_state.output); })}
         .box();
 }
 

@@ -113,20 +113,4 @@ std::optional<QString> sending(const Recipe& recipe)
     return {};
 }
 
-QString example(Job job)
-{
-    switch (job) {
-    case Job::image: return u"800 px and switch to WebP"_s;
-    case Job::pdf: return u"Add reverse pages"_s;
-    case Job::text: return u"Add trim lines"_s;
-    case Job::csv: return u"Add trim cells"_s;
-    case Job::files: return u"Add number files"_s;
-    case Job::hash: return u"Switch to SHA-512"_s;
-    case Job::audio: return u"Switch to WAV"_s;
-    case Job::video: return u"Switch to silent MP4"_s;
-    case Job::document: return u"Switch to RTF"_s;
-    }
-    Q_UNREACHABLE();
-}
-
 } // namespace parvalo::EditorTexts

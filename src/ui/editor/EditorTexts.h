@@ -11,7 +11,5 @@ QString hint(const Recipe& recipe, bool takesText);
 QString aiLine(const Recipe& recipe);
 /// "Sends content to Claude" when an AI step does that; nothing while the work stays on this computer.
 std::optional<QString> sending(const Recipe& recipe);
-/// A change in words, to suggest.
-QString example(Job job);
 
 } // namespace parvalo::EditorTexts

@@ -67,22 +67,6 @@ QWidget* board(Home& home, const QString& header, const QList<Feature>& features
     return Column{Ui::note(header), bento}.spacing(10).box();
 }
 
-QString description(Job job)
-{
-    switch (job) {
-    case Job::image: return u"Convert, resize and clean up photos"_s;
-    case Job::pdf: return u"Merge, split, protect and search PDFs"_s;
-    case Job::text: return u"Tidy, convert and check text"_s;
-    case Job::csv: return u"Clean, convert and split tables"_s;
-    case Job::files: return u"Rename, sort and archive files"_s;
-    case Job::audio: return u"Convert, trim and level audio"_s;
-    case Job::video: return u"Shrink, trim and convert video"_s;
-    case Job::document: return u"Convert Word, Pages and rich text"_s;
-    case Job::hash: break;
-    }
-    return {};
-}
-
 } // namespace
 
 QWidget* widgetHome(Home& home)
@@ -98,7 +82,7 @@ QWidget* featuredBento(Home& home, Job job)
     const auto mainKind = [](ToolScreen screen) { return screen.jobs().first(); };
     const qsizetype tools = std::ranges::count(Recipe::defaults(), job, &Recipe::job)
                             + std::ranges::count(ToolScreen::allCases(), job, mainKind);
-    return board(home, u"%1 tools  ·  %2"_s.arg(tools).arg(description(job)), features, job);
+    return board(home, u"%1 tools  ·  %2"_s.arg(tools).arg(job.description()), features, job);
 }
 
 QWidget* developerBento(Home& home)

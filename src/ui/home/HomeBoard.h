@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Job.h"
 #include "ui/kit/Layout.h"
 
 namespace parvalo {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Job.h"
 #include "ui/home/Figure.h"
 
 /// The pictures that stand for the kinds of file.

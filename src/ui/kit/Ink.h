@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Job.h"
+#include "platform/base/Tint.h"
 
 #include <QColor>
 

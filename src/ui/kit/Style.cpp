@@ -1,5 +1,6 @@
 #include "ui/kit/Style.h"
 
+#include "platform/base/Literals.h"
 #include "ui/kit/Painter.h"
 #include "ui/kit/Symbols.h"
 

@@ -1,5 +1,7 @@
 #include "ui/kit/Symbols.h"
 
+#include "platform/base/Literals.h"
+
 #include <QFile>
 #include <QIconEngine>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ExportRecord.h"
+#include "engine/Notify.h"
 #include "model/Preferences.h"
 #include "platform/base/Path.h"
 #include "platform/base/Settings.h"
-#include "platform/desktop/Workspace.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Launcher.h"
@@ -183,8 +183,7 @@ void Pocket::setRunning(const std::optional<QString>& progress)
 void Pocket::succeed(const QString& folder)
 {
     done = folder;
-    if (Settings::outputReveal.value())
-        Workspace::reveal({folder});
+    Notify::revealResults(folder);
     setRunning({});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/Workspace.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Keys.h"
+#include "ui/kit/Labels.h"
 #include "ui/menubar/Pocket.h"
 #include "ui/menubar/PocketRows.h"
 #include "ui/shared/Kinds.h"
@@ -114,7 +115,7 @@ QWidget* PocketView::status()
     m_running = Row{new Spinner, m_progress, Ui::button(u"Cancel"_s, [this] { m_pocket.cancel(); })->small()}.box();
     m_saved = Ui::label({}, Font::caption)->lines(1)->wide();
     m_done = Row{Ui::symbol(u"checkmark.circle.fill"_s, Font::body, Tint::green), m_saved,
-                 Ui::button(u"Show in Finder"_s, [this] { Workspace::reveal({*m_pocket.done}); })->small()}
+                 Ui::button(Labels::showInFinder, [this] { Workspace::reveal({*m_pocket.done}); })->small()}
                  .box();
     m_message = Ui::message({}, Font::caption)->symbol(u"exclamationmark.triangle.fill"_s)->lines(3);
     return m_status = Column{m_running, m_done, m_message}.box();

@@ -4,18 +4,7 @@ namespace parvalo::Kinds {
 
 QString icon(Job job)
 {
-    switch (job) {
-    case Job::image: return u"photo.on.rectangle.angled"_s;
-    case Job::pdf: return u"doc.richtext.fill"_s;
-    case Job::text: return u"text.alignleft"_s;
-    case Job::csv: return u"tablecells"_s;
-    case Job::files: return u"folder.fill"_s;
-    case Job::hash: return u"checkmark.shield.fill"_s;
-    case Job::audio: return u"waveform"_s;
-    case Job::video: return u"film.fill"_s;
-    case Job::document: break;
-    }
-    return u"doc.text.fill"_s;
+    return job.icon();
 }
 
 QString icon(const Recipe& recipe)

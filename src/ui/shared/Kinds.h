@@ -5,6 +5,7 @@
 /// How the interface sorts and marks kinds of file. A kind's colour is Job::tint.
 namespace parvalo::Kinds {
 
+/// The symbol of a kind of file, from its row among the kinds.
 QString icon(Job job);
 /// The workflow's own symbol, or else its kind's.
 QString icon(const Recipe& recipe);

@@ -4,6 +4,7 @@
 #include "platform/desktop/Workspace.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/tools/Areas.h"
 #include "ui/tools/ToolState.h"
 #include "ui/tools/ToolTexts.h"
@@ -39,7 +40,7 @@ QWidget* RunCard::result()
 {
     Label* line = Ui::label({}, Font(26).bold());
     Label* detail = Ui::note({}, Font::callout);
-    Button* reveal = Ui::button(u"Show in Finder"_s, [this] { Workspace::reveal({m_state.outcome->output}); });
+    Button* reveal = Ui::button(Labels::showInFinder, [this] { Workspace::reveal({m_state.outcome->output}); });
     Button* again = Ui::button(u"Run again"_s, [this] { run(); });
     Box* all = Column{line, detail, Row{reveal, Stretch{}, again}}.box();
     m_state.observe(all, [=, this] {

@@ -75,8 +75,14 @@ std::optional<QString> screenIssue(const ToolState& state)
     case ToolScreen::fillForm:
         return issueWhen(state.firstFacts().isRead && state.firstFacts().fields.isEmpty(),
                          u"This PDF has no fillable fields."_s);
-    default: return {};
+    case ToolScreen::compressVideo:
+    case ToolScreen::convertImages:
+    case ToolScreen::resizeImages:
+    case ToolScreen::removeBackground:
+    case ToolScreen::extractText:
+    case ToolScreen::scanDocument: return {};
     }
+    Q_UNREACHABLE();
 }
 
 } // namespace

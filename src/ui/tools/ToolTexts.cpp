@@ -55,13 +55,7 @@ QString redactingPlan(int matches)
 QString noun(ToolScreen screen)
 {
     const QList<Job> kinds = screen.jobs();
-    switch (kinds.size() == 1 ? kinds.first() : Job(Job::files)) {
-    case Job::image: return u"images"_s;
-    case Job::pdf: return u"PDFs"_s;
-    case Job::audio: return u"recordings"_s;
-    case Job::video: return u"videos"_s;
-    default: return u"files"_s;
-    }
+    return (kinds.size() == 1 ? kinds.first() : Job(Job::files)).noun();
 }
 
 QString countLine(const ToolState& state)
@@ -139,8 +133,20 @@ QString doneDetail(const ToolState& state)
     case ToolScreen::extractText:
     case ToolScreen::summarise:
         return Numbers::counted(count, u"text file") + u" in a new folder. Copy them from the left."_s;
-    default: return Numbers::counted(count, u"file") + u" in a new folder. Originals unchanged."_s;
+    case ToolScreen::compressVideo:
+    case ToolScreen::convertImages:
+    case ToolScreen::resizeImages:
+    case ToolScreen::removeBackground:
+    case ToolScreen::organisePDF:
+    case ToolScreen::trimVideo:
+    case ToolScreen::trimAudio:
+    case ToolScreen::transcribe:
+    case ToolScreen::signPDF:
+    case ToolScreen::fillForm:
+    case ToolScreen::scanDocument:
+        return Numbers::counted(count, u"file") + u" in a new folder. Originals unchanged."_s;
     }
+    Q_UNREACHABLE();
 }
 
 QString detail(const ToolState& state, const QString& file)

@@ -139,8 +139,13 @@ QWidget* WorkArea::area()
     case ToolScreen::trimAudio: return new TrimArea(m_state, m_state.files.first());
     case ToolScreen::signPDF: return new SignArea(m_state, m_thumbnails);
     case ToolScreen::fillForm: return new FormArea(m_state);
-    default: return FileLists::fileList(m_state, m_thumbnails);
+    case ToolScreen::compressVideo:
+    case ToolScreen::mergePDFs:
+    case ToolScreen::extractText:
+    case ToolScreen::summarise:
+    case ToolScreen::transcribe: return FileLists::fileList(m_state, m_thumbnails);
     }
+    Q_UNREACHABLE();
 }
 
 void WorkArea::refresh()
