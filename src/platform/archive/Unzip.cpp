@@ -85,8 +85,13 @@ void extract(archive* reader, archive* disk, archive_entry* entry, const QString
     archive_entry_set_perm(entry, archive_entry_perm(entry) | (type == AE_IFDIR ? 0700 : 0400));
 
     const auto checkWritten = [&](la_ssize_t status) {
-        if (status < ARCHIVE_OK)
-            throw fileProblem(path, u"saved", archive_errno(disk));
+        if (status >= ARCHIVE_OK)
+            return;
+        // Without the system's reason, it was the entry that didn't add up, such as a file that holds more than the
+        // size it declares.
+        if (const int error = archive_errno(disk); error > 0)
+            throw fileProblem(path, u"saved", error);
+        throw unreadable();
     };
     checkWritten(archive_write_header(disk, entry));
     const void* block = nullptr;

@@ -11,8 +11,21 @@ namespace {
 
 constexpr qsizetype chargeLimit = 512 * 1024 * 1024;
 constexpr qsizetype mostPieces = 300'000;
+/// A piece takes about as much room in the writers as this many letters of text.
+constexpr qsizetype lettersPerPiece = 256;
 constexpr qsizetype longestPageNumber = 7;
 constexpr int longestConvertedEdge = 4096;
+
+/// How many letters' worth a writer makes of it: a tab or a line break becomes an element of its own, a character
+/// that marks up an entity, and one beyond ASCII a number in RTF.
+qsizetype writtenLength(QChar unit)
+{
+    if (unit == u'\t' || unit == QChar::LineSeparator)
+        return 64;
+    if (unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"' || unit > u'~')
+        return 6;
+    return 1;
+}
 
 std::shared_ptr<const Picture> pictureOf(const QByteArray& bytes)
 {
@@ -39,7 +52,21 @@ void Builder::charge(qsizetype bytes)
 
 void Builder::countPiece()
 {
-    if (++m_pieces > mostPieces)
+    countBulk(lettersPerPiece);
+}
+
+void Builder::countText(QStringView text)
+{
+    qsizetype letters = 0;
+    for (const QChar unit : text)
+        letters += writtenLength(unit);
+    countBulk(letters);
+}
+
+void Builder::countBulk(qsizetype letters)
+{
+    m_bulk += letters;
+    if (m_bulk > mostPieces * lettersPerPiece)
         refuseAsTooLarge();
 }
 

@@ -23,6 +23,9 @@ public:
     /// Counts a paragraph, a cell or a run of text in one look. Each takes hundreds of bytes, and some kilobytes in the
     /// writers, so a file with many times more than any book is TooLarge.
     void countPiece();
+    /// Counts text that is kept towards the same limit, by how long the writers make it: a few hundred letters take as
+    /// much room as a piece, and a tab as much as dozens. A small file can hold hundreds of megabytes of text.
+    void countText(QStringView text);
 
     /// Null for bytes that aren't a bitmap. The same bytes give the same picture.
     std::shared_ptr<const Picture> picture(const QByteArray& bytes);
@@ -33,8 +36,10 @@ public:
     Document finish(const Blocks& body) const;
 
 private:
+    void countBulk(qsizetype letters);
+
     qsizetype m_charged = 0;
-    qsizetype m_pieces = 0;
+    qsizetype m_bulk = 0; ///< In letters' worth.
     QHash<QByteArray, std::shared_ptr<const Picture>> m_pictures;
     int m_noteCount = 0;
     Blocks m_notes;

@@ -102,6 +102,7 @@ void Flow::addText(QStringView text, const RunFormat& format)
     const QString shown = shownText(text, format.font);
     if (shown.isEmpty() || format.isHidden)
         return;
+    m_builder.countText(shown);
     const Look look = lookOf(format);
     if (m_spans.isEmpty() || m_spans.last().picture || m_spans.last().look != look) {
         m_builder.charge(qsizetype(sizeof(Span)) + look.link.size());

@@ -242,6 +242,9 @@ TEST(RichTextReader, RefusesFilesThatUnpackToTooMuch)
         {"tiny elements", docxOf(u"<p/>"_s.repeated(4'000'000))},
         {"long part", docxOf(u"<p><r><t>%1</t></r></p>"_s.arg(QString(64 * 1024 * 1024, u'a')))},
         {"many paragraphs", "{\\rtf1 " + QByteArray("a\\par ").repeated(300'000) + '}'},
+        // A tab becomes an element of its own, and a quotation mark an entity, in what is written.
+        {"many tabs", docxOf(uR"(<p><r><t xml:space="preserve">%1</t></r></p>)"_s.arg(QString(1'300'000, u'\t')))},
+        {"many quotation marks", docxOf(u"<p><r><t>%1</t></r></p>"_s.arg(QString(13'000'000, u'"')))},
     };
     for (const auto& [name, bytes] : cases)
         EXPECT_EQ(problemOf([&] { read(bytes); }), tooLarge) << name;

@@ -14,6 +14,7 @@ struct ZipEntry {
     QByteArray name;
     QByteArray content;
     bool isLink = false;
+    std::optional<quint32> declaredSize; ///< Deflated, and said to be of this size.
 };
 
 quint32 crc32(const QByteArray& bytes)
@@ -37,19 +38,22 @@ QByteArray packed(Fields... fields)
     return bytes;
 }
 
-/// An uncompressed archive, written by hand because no archiver would store such names.
+/// An archive written by hand, because no archiver would store such names or sizes. Uncompressed, but for an entry
+/// with a declared size.
 QByteArray zipOf(const QList<ZipEntry>& entries)
 {
     QByteArray body;
     QByteArray directory;
-    for (const auto& [name, content, isLink] : entries) {
-        const auto size = quint32(content.size());
-        const QByteArray common = packed(quint16(10), quint32(0), quint32(0x50210000), crc32(content), size, size,
-                                         quint16(name.size()), quint16(0));
+    for (const auto& [name, content, isLink, declaredSize] : entries) {
+        // Without the length in front, the header of the stream and its checksum at the end.
+        const QByteArray data = declaredSize ? qCompress(content).sliced(6).chopped(4) : content;
+        const QByteArray common = packed(quint16(declaredSize ? 20 : 10), quint32(declaredSize ? 8 << 16 : 0),
+                                         quint32(0x50210000), crc32(content), quint32(data.size()),
+                                         declaredSize.value_or(content.size()), quint16(name.size()), quint16(0));
         const quint32 mode = isLink ? 0120777 : 0100644;
         directory += "PK\1\2" + packed(quint16(0x031E)) + common
                      + packed(quint16(0), quint32(0), quint32(mode << 16), quint32(body.size())) + name;
-        body += "PK\3\4" + common + name + content;
+        body += "PK\3\4" + common + name + data;
     }
     const auto count = quint16(entries.size());
     return body + directory + "PK\5\6"
@@ -110,9 +114,13 @@ TEST_F(Organise, RefusesArchivesThatPointOutsideBeforeWritingThere)
 TEST_F(Organise, RefusesDamagedArchives)
 {
     const QByteArray whole = zipOf({{"a", "hello"}, {"b", "world"}});
-    for (const QByteArray& bytes : {QByteArray("junk"), whole.first(36), QByteArray(whole).replace("hello", "jello")}) {
+    // More than is unpacked in one go, so that some is written before the end shows the size to be wrong.
+    const QByteArray understated = zipOf({{"a", QByteArray(1'000'000, 'x'), false, 1'000}});
+    for (const QByteArray& bytes :
+         {QByteArray("junk"), whole.first(36), QByteArray(whole).replace("hello", "jello"), understated}) {
         const Scratch input;
         EXPECT_TRUE(problemOf([&] { run(Op::unzip, {input.write("a.zip", bytes)}); }).contains("could not process"));
+        EXPECT_EQ(contentsOf(out), QStringList());
     }
     EXPECT_EQ(problemOf([&] { run(Op::unzip, {scratch.write("a.7z")}); }), "a.7z — Choose ZIP archives to unzip.");
 }
