@@ -22,7 +22,7 @@ class Usage:
     megabytes: float
 
     def __str__(self):
-        return f"{self.seconds:.2f} s, {self.megabytes:.0f} MB"
+        return f"{self.seconds:.3f} s, {self.megabytes:.0f} MB"
 
 
 class Bench:
@@ -33,10 +33,10 @@ class Bench:
         self.out = folder / "out"
         self.environment = {**os.environ, "XDG_CONFIG_HOME": str(folder / "config"), "LC_ALL": "C.UTF-8"}
 
-    def time(self, command, repeats=3):
-        """The best of several runs of an argument list, or of a shell line."""
+    def time(self, command, repeats=3, given=None):
+        """The best of several runs of an argument list, or of a shell line, with `given` text on standard input."""
         arguments = ["bash", "-c", command] if isinstance(command, str) else command
-        return min((self._time_once(arguments) for _ in range(repeats)), key=lambda usage: usage.seconds)
+        return min((self._time_once(arguments, given) for _ in range(repeats)), key=lambda usage: usage.seconds)
 
     def workflow(self, title, files, repeats=3):
         """Times a ready-made workflow, or one that `save` has stored."""
@@ -63,13 +63,14 @@ class Bench:
         verdict = "ok  " if value <= at_most else "MISS"
         print(f"{verdict} {what}: {value:.2f} {unit} (target {at_most} {unit})", flush=True)
 
-    def _time_once(self, arguments):
+    def _time_once(self, arguments, given=None):
         shutil.rmtree(self.out, ignore_errors=True)
         self.out.mkdir()
         peak = self.folder / "peak"
         started = time.perf_counter()
         done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak, *arguments], cwd=self.folder,
-                              env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                              env=self.environment, input=given, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              text=True)
         seconds = time.perf_counter() - started
         if done.returncode != 0:
             raise RuntimeError(f"{arguments[:3]} failed: {done.stderr}")

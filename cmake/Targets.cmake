@@ -16,11 +16,22 @@ endfunction()
 #   PRIVATE   targets that only its sources need
 #   PACKAGES  pkg-config modules that only its sources need
 #   MOC       it has QObject classes with signals
+#   EXCEPT    sources that a part of the folder holds instead
+#   PART      makes a further library of the folder, <library>_<part>, of the sources named by FILES. A part holds what
+#             only some programs need, such as drawing or the desktop, so that the others need not load it.
 function(parvalo_library)
-    cmake_parse_arguments(ARG "MOC" "" "USES;PRIVATE;PACKAGES" ${ARGN})
+    cmake_parse_arguments(ARG "MOC" "PART" "USES;PRIVATE;PACKAGES;EXCEPT;FILES" ${ARGN})
     parvalo_target_name(name)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    if(ARG_PART)
+        set(name ${name}_${ARG_PART})
+        set(sources ${ARG_FILES})
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+        list(TRANSFORM ARG_EXCEPT PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+        list(REMOVE_ITEM sources ${ARG_EXCEPT})
+    endif()
     add_library(${name} STATIC ${sources})
+    set_property(GLOBAL APPEND PROPERTY PARVALO_LIBRARIES ${name})
     set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_MOC})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
@@ -44,7 +55,7 @@ function(parvalo_tests)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
     add_executable(${name}_tests ${sources})
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
-    target_link_libraries(${name}_tests PRIVATE $<TARGET_NAME_IF_EXISTS:${name}> ${ARG_USES} ${ARG_MAIN})
+    target_link_libraries(${name}_tests PRIVATE $<TARGET_NAME_IF_EXISTS:${name}> ${ARG_USES} ${ARG_MAIN} parvalo_linked)
     target_compile_options(${name}_tests PRIVATE -O0)
     if(ARG_RUNS)
         add_dependencies(${name}_tests parvalo)

@@ -60,7 +60,7 @@ def measure(bench):
         for _ in range(3):
             with application(environment) as (_, seconds):
                 starts.append(seconds)
-        bench.report("From a warm start to the window", min(starts), "s", 0.5)
+        bench.report("From a warm start to the window", min(starts), "s", 0.15)
 
         with application(environment) as (process, _):
             time.sleep(2)

@@ -1,7 +1,7 @@
 #include "engine/OutputText.h"
 
 #include "engine/ImageAI.h"
-#include "processors/image/Recognise.h"
+#include "processors/image/Pictures.h"
 #include "processors/text/TextInput.h"
 
 namespace parvalo::Engine {

@@ -7,13 +7,12 @@
 #include "platform/base/Problem.h"
 #include "processors/documents/Documents.h"
 #include "processors/image/Code.h"
-#include "processors/image/Graphic.h"
-#include "processors/image/Prepare.h"
+#include "processors/image/Pictures.h"
 #include "processors/media/Convert.h"
 #include "processors/organise/Batch.h"
 #include "processors/organise/Checksums.h"
 #include "processors/organise/Organise.h"
-#include "processors/pdf/PublishPDF.h"
+#include "processors/pdf/PDFRun.h"
 #include "processors/text/TableFiles.h"
 
 namespace parvalo::Engine {
@@ -49,8 +48,11 @@ void Run::dispatch(const QString& file, qsizetype index, const QString& target)
     case Job::image:
         if (m_recipe.writesText())
             return Files::write(target, string(file, m_recipe).toUtf8());
-        return Files::write(target, graphic(prepare(file, m_recipe), m_recipe));
-    case Job::pdf: return m_documents.append(openPDF(file));
+        return Files::write(target, picture(file, m_recipe));
+    case Job::pdf:
+        if (!m_pdfs)
+            m_pdfs = PDFRun::start();
+        return m_pdfs->add(file);
     case Job::text:
         if (m_recipe.hasAny({Op::qr, Op::code128}))
             return Files::write(target, code(file, m_recipe));
@@ -72,8 +74,8 @@ void Run::dispatch(const QString& file, qsizetype index, const QString& target)
 
 void Run::finish(const std::optional<QString>& password)
 {
-    if (m_recipe.job == Job::pdf)
-        publishPDF(m_documents, m_recipe, m_staging, password);
+    if (m_pdfs)
+        m_pdfs->publish(m_recipe, m_staging, password);
     if (isMediaBatch(m_recipe))
         Media::batch(m_recipe, m_files, m_staging);
     if (m_recipe.has(Op::combineCSV))

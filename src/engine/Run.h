@@ -2,7 +2,7 @@
 
 #include "files/FreeNames.h"
 #include "model/Recipe.h"
-#include "platform/pdf/Document.h"
+#include "processors/pdf/PDFRun.h"
 
 namespace parvalo::Engine {
 
@@ -24,7 +24,7 @@ private:
     FreeNames m_organised;
     QStringList m_files;
     QStringList m_digests;
-    QList<Pdf::Document> m_documents;
+    std::unique_ptr<PDFRun> m_pdfs;
 };
 
 } // namespace parvalo::Engine

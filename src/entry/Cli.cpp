@@ -92,6 +92,8 @@ Status carryOut(const Order& order, const Output& say, const Output& fail)
     const QStringList made = missingFolders(order.destination);
     try {
         Files::createFolders(order.destination);
+        if (preparing)
+            preparing(order.recipe);
         say(Engine::run(order.recipe, order.files, order.destination, {}, progress));
         return success;
     } catch (const std::exception& error) {
@@ -104,6 +106,8 @@ Status carryOut(const Order& order, const Output& say, const Output& fail)
 }
 
 } // namespace
+
+std::function<void(const Recipe& recipe)> preparing;
 
 const QStringList& commands()
 {

@@ -10,6 +10,9 @@ namespace parvalo::Cli {
 /// Writes one line.
 using Output = std::function<void(const QString&)>;
 
+/// Makes ready what the workflow's steps need of the process, on the main thread before its run starts.
+extern std::function<void(const Recipe& recipe)> preparing;
+
 /// The words that select the command line.
 const QStringList& commands();
 QString usage();

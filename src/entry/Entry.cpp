@@ -12,9 +12,10 @@
 #include "platform/base/Path.h"
 #include "platform/base/TerminationSignals.h"
 #include "platform/desktop/Workspace.h"
+#include "platform/painting/Offscreen.h"
 #include "processors/text/TextExtras.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <csignal>
 #include <iostream>
@@ -22,24 +23,17 @@
 namespace parvalo::Entry {
 namespace {
 
-/// Fonts and painting, without a display. Qt is shown none of our arguments: a file may be called "-style".
-class Offscreen {
-public:
-    explicit Offscreen(char* program)
-        : m_arguments{program, m_option, m_platform, nullptr}
-    {
-        qunsetenv("QT_QPA_PLATFORMTHEME"); // A desktop's theme would open the display after all.
-        QGuiApplication::setDesktopSettingsAware(false);
-        m_application.emplace(m_count, m_arguments);
-    }
-
-private:
-    char m_option[10] = "-platform";
-    char m_platform[10] = "offscreen";
-    char* m_arguments[4];
-    int m_count = 3;
-    std::optional<QGuiApplication> m_application;
-};
+/// The application object of a run. Fonts and painting cost more than a small job, so only a workflow that draws text
+/// gets an application that paints.
+std::unique_ptr<QCoreApplication> runApplication(char* program, bool paints)
+{
+    if (paints)
+        return Offscreen::application(program);
+    // Qt keeps the count and the arguments for the life of the application.
+    static int count = 1;
+    static char* arguments[] = {program, nullptr};
+    return std::make_unique<QCoreApplication>(count, arguments);
+}
 
 void fillStepHooks()
 {
@@ -51,7 +45,8 @@ int commandLine(char* program, const QStringList& arguments)
 {
     fillStepHooks();
     const Console console;
-    const Offscreen offscreen(program);
+    std::unique_ptr<QCoreApplication> application;
+    Cli::preparing = [&](const Recipe& recipe) { application = runApplication(program, recipe.paints()); };
     std::stop_source stop;
     const TerminationSignals termination([&] { stop.request_stop(); });
     const CancellationScope scope(stop.get_token());

@@ -111,6 +111,13 @@ bool Recipe::writesText() const
     return std::ranges::any_of(pipeline, &Op::writesText, &Step::op);
 }
 
+bool Recipe::paints() const
+{
+    return job == Job::document
+           || hasAny({Op::watermark, Op::burnSubtitles, Op::pageNumbers, Op::stampPDF, Op::flattenPDF, Op::flatten,
+                      Op::greyPDF, Op::searchable});
+}
+
 Recipe Recipe::withoutOutputs() const
 {
     Recipe copy = *this;

@@ -1,13 +1,10 @@
 #include "planning/AITools.h"
 
 #include "planning/AIAccess.h"
-#include "planning/Attempt.h"
 #include "planning/Providers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Unicode.h"
-#include "platform/imaging/ImageEncoder.h"
-#include "platform/imaging/ImageSource.h"
-#include "processors/image/Prepare.h"
+#include "processors/image/Pictures.h"
 
 #include <algorithm>
 
@@ -19,16 +16,6 @@ constexpr int jpegQuality = 80;
 constexpr qsizetype mostWordsInName = 8;
 constexpr qsizetype longestName = 60;
 
-QByteArray encoded(const Image& picture)
-{
-    const auto encode = [&] {
-        return ImageEncoder::encode(picture.fitted(longestEdge), ImageFormat::jpeg, jpegQuality);
-    };
-    if (const auto bytes = attempt(encode))
-        return *bytes;
-    throw Problem(u"Can't prepare this image."_s);
-}
-
 /// What Blur faces or Redact image text hides must not reach the provider.
 QByteArray pictureToSend(const QString& file, const Recipe& recipe)
 {
@@ -37,7 +24,7 @@ QByteArray pictureToSend(const QString& file, const Recipe& recipe)
         return step.kind() == Op::Group::change && step.op.tool().suits(Job::image);
     };
     const bool isChanged = recipe.job == Job::image && std::ranges::any_of(recipe.pipeline, changesPicture);
-    return isChanged ? encoded(Engine::prepare(file, recipe)) : jpeg(file);
+    return isChanged ? Engine::preparedJpeg(file, recipe, longestEdge, jpegQuality) : jpeg(file);
 }
 
 QString altText(const QByteArray& picture)
@@ -94,11 +81,7 @@ QString vision(Op op, const QString& file, const Recipe& recipe)
 
 QByteArray jpeg(const QString& file)
 {
-    const auto source = ImageSource::open(file);
-    const auto picture = source ? attempt([&] { return source->decode(longestEdge); }) : std::nullopt;
-    if (!picture)
-        throw Problem(u"Can't read this image."_s);
-    return encoded(*picture);
+    return Engine::fittedJpeg(file, longestEdge, jpegQuality);
 }
 
 std::optional<QString> fieldsCSV(const QString& answer, const QStringList& fields, const QString& fileName)

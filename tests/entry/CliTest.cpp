@@ -1,3 +1,4 @@
+#include "support/Pictures.h"
 #include "support/Support.h"
 
 #include "entry/Cli.h"
@@ -173,6 +174,22 @@ TEST(Cli, RunningOutOfRoomFailsAndLeavesNothing)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.errors, "1/1 large.bin\nlarge.bin — “001-large.bin” couldn’t be saved. File too large.\n");
     EXPECT_EQ(contentsOf(scratch.path()), QStringList{"large.bin"});
+}
+
+TEST(Cli, AMissingModuleFailsOnlyTheWorkThatNeedsIt)
+{
+    const Scratch scratch;
+    const QString program = Path::join(scratch.folder("bin"), "parvalo");
+    Files::copy(parvaloProgram(), program);
+    const QString missing = Path::join(scratch.folder("lib/parvalo"), "pictures.so");
+    const QString notes = scratch.write("notes.txt", "b\na\n");
+
+    EXPECT_EQ(runProgram(program, {"help"}).status, 0);
+    EXPECT_EQ(runProgram(program, {"run", "Tidy a list", notes, "--out", scratch.folder("out")}).status, 0);
+    const ProgramResult result = runProgram(program, {"run", "Web images", photo(u"coffee"), "--out", scratch.path()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "1/1 coffee.jpg\ncoffee.jpg — The part of the program for pictures can’t be loaded: "
+                                 + missing.toUtf8() + ": cannot open shared object file: No such file or directory\n");
 }
 
 } // namespace

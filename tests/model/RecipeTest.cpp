@@ -168,6 +168,26 @@ TEST(Recipe, OffersTextStepsOnceItWritesText)
               (QList<Op>{Op::pretty, Op::compact}));
 }
 
+TEST(Recipe, KnowsBeforeItRunsWhetherItDrawsText)
+{
+    const struct {
+        Recipe recipe;
+        bool paints;
+    } cases[] = {
+        {Recipe("Pages", Job::pdf, {Op::reverse}), false},
+        {Recipe("Pages", Job::pdf, {Op::reverse, Op::pageNumbers}), true},
+        {Recipe("Scans", Job::pdf, {Op::searchable}), true},
+        {Recipe("Photos", Job::image, {Op::resize, Op::jpeg}), false},
+        {Recipe("Photos", Job::image, {Op::watermark, Op::jpeg}), true},
+        {Recipe("Clips", Job::video, {Op::mp4}), false},
+        {Recipe("Clips", Job::video, {Op::burnSubtitles}), true},
+        {Recipe("Notes", Job::text, {Op::trim}), false},
+        {Recipe("Letters", Job::document, {Op::word}), true},
+    };
+    for (const auto& [recipe, paints] : cases)
+        EXPECT_EQ(recipe.paints(), paints) << recipe.summary().toStdString();
+}
+
 TEST(Recipe, AnExampleCarriesTheDefaultTexts)
 {
     const Step example = Recipe::example("Find matching lines", Job::text, {Op::match}).pipeline.first();

@@ -56,7 +56,7 @@ void FolderWatch::readEvents()
     for (ssize_t offset = 0; offset < size;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
         offset += ssize_t(sizeof(inotify_event) + event->len);
-        const QString name = event->len > 0 ? Path::fromNative(event->name) : QString();
+        const QString name = event->len > 0 ? Path::fromNative(static_cast<const char*>(event->name)) : QString();
         // A download may create its file long before the first byte comes. A new link has content, and is never closed.
         const bool awaitsContent = event->mask == IN_CREATE && Files::size(Path::join(m_folder, name)) == 0;
         if ((event->mask & IN_MODIFY) || awaitsContent) {

@@ -50,7 +50,7 @@ QImage Page::render(double scale) const
     const QSizeF scaled(size().width() * scale, size().height() * scale);
     if (scaled.isEmpty() || !std::isfinite(scaled.width() + scaled.height()))
         throw Problem(u"Invalid page size."_s);
-    return Reader(*this, Layers::all).render(scale, {wholePixels(scaled.width()), wholePixels(scaled.height())});
+    return rendered(*this, scale, {wholePixels(scaled.width()), wholePixels(scaled.height())});
 }
 
 QImage Page::thumbnail(QSize limit) const
@@ -65,7 +65,7 @@ QString Page::text() const
 
 PageText Page::layout(Layers layers) const
 {
-    return Reader(*this, layers).text();
+    return textOf(*this, layers);
 }
 
 } // namespace parvalo::Pdf

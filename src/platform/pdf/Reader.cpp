@@ -124,6 +124,21 @@ void Reader::closeAll(const Source& source)
     }
 }
 
+QImage rendered(const Page& page, double scale, QSize pixels)
+{
+    return Reader(page, Layers::all).render(scale, pixels);
+}
+
+PageText textOf(const Page& page, Layers layers)
+{
+    return Reader(page, layers).text();
+}
+
+void closeReaders(const Source& source)
+{
+    Reader::closeAll(source);
+}
+
 bool Reader::openOriginal()
 {
     const Source& source = m_page.source();

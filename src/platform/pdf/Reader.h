@@ -37,4 +37,11 @@ private:
     std::unique_ptr<Poppler::Page> m_view;
 };
 
+// What the rest of this layer asks of Poppler, which lives in a module of its own: page steps need only qpdf.
+
+QImage rendered(const Page& page, double scale, QSize pixels);
+PageText textOf(const Page& page, Layers layers);
+/// Closes what is being kept open for a source that is going away.
+void closeReaders(const Source& source);
+
 } // namespace parvalo::Pdf

@@ -70,7 +70,7 @@ Source::Source(QString filePath, QByteArray bytes, const QString& password)
 
 Source::~Source()
 {
-    Reader::closeAll(*this);
+    closeReaders(*this);
 }
 
 void Source::checkIntact() const

@@ -2,13 +2,11 @@
 
 #include "model/Step.h"
 #include "platform/imaging/Image.h"
+#include "processors/image/PictureLimits.h"
 
 /// The steps that change a picture's size or shape. Where centring leaves a pixel over, it goes to the right and the
 /// top.
 namespace parvalo::Geometry {
-
-/// The most that a picture may be decoded at or grow to.
-inline constexpr double mostPixels = 80'000'000;
 
 /// Never enlarges.
 Image shrunk(const Image& image, double factor);

@@ -3,7 +3,7 @@
 #include "files/HelperPrograms.h"
 #include "platform/base/OpenFile.h"
 #include "platform/base/Path.h"
-#include "processors/image/Geometry.h"
+#include "processors/image/PictureLimits.h"
 
 #include <cerrno>
 

@@ -8,6 +8,7 @@
 #include "platform/vision/TextRecognition.h"
 #include "processors/image/Filters.h"
 #include "processors/image/Graphic.h"
+#include "processors/image/Recognise.h"
 #include "processors/pdf/Pages.h"
 
 #include <QPainter>
@@ -140,6 +141,26 @@ void searchable(const QList<Pdf::Page>& pages, const QString& path)
     if (!foundText)
         throw Problem(u"No text recognised on these pages."_s);
     verify(path, pages.size(), u"Searchable PDF verification failed."_s);
+}
+
+void eachPagePicture(const QList<Pdf::Page>& pages, double edge, const Step& format,
+                     const std::function<void(qsizetype index, const QByteArray& picture)>& use)
+{
+    const Recipe encoding = Recipe::withSteps(u"Page"_s, Job::image, {format});
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        checkCancellation();
+        use(index, graphic(Image(raster(pages[index], edge)), encoding));
+    }
+}
+
+QStringList recognisedTexts(const QList<Pdf::Page>& pages, double edge)
+{
+    QStringList texts;
+    for (const Pdf::Page& page : pages) {
+        checkCancellation();
+        texts.append(recognise(Image(raster(page, edge)), Op::read));
+    }
+    return texts;
 }
 
 } // namespace parvalo::Engine

@@ -7,8 +7,6 @@
 #include "platform/base/Unicode.h"
 #include "platform/pdf/Failure.h"
 #include "platform/pdf/Writing.h"
-#include "processors/image/Graphic.h"
-#include "processors/image/Recognise.h"
 #include "processors/pdf/Compare.h"
 #include "processors/pdf/PagePictures.h"
 #include "processors/pdf/Pages.h"
@@ -100,21 +98,14 @@ private:
 
     void writeImages(const Step& format, const QString& extension) const
     {
-        const Recipe encoding = Recipe::withSteps(u"Page"_s, Job::image, {format});
-        for (qsizetype index = 0; index < m_pages.size(); ++index) {
-            checkCancellation();
-            const Image image(raster(m_pages[index], renderEdge));
-            Files::write(path(numbered(index + 1) + extension), graphic(image, encoding));
-        }
+        eachPagePicture(m_pages, renderEdge, format, [&](qsizetype index, const QByteArray& picture) {
+            Files::write(path(numbered(index + 1) + extension), picture);
+        });
     }
 
     void writeRecognisedText() const
     {
-        QStringList texts;
-        for (const Pdf::Page& page : m_pages) {
-            checkCancellation();
-            texts.append(recognise(Image(raster(page, renderEdge)), Op::read));
-        }
+        const QStringList texts = recognisedTexts(m_pages, renderEdge);
         if (std::ranges::all_of(texts, &QString::isEmpty))
             throw Problem(u"No text recognised."_s);
         writeText(postprocess(texts.join(betweenPages), m_recipe));

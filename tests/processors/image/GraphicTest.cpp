@@ -4,6 +4,8 @@
 #include "platform/imaging/ImageSource.h"
 #include "processors/image/Graphic.h"
 
+#include <QFile>
+
 namespace parvalo {
 namespace {
 
@@ -159,6 +161,7 @@ TEST(MissingModels, FailOnlyTheStepsThatNeedThem)
     const Scratch scratch;
     const QString program = Path::join(scratch.folder(u"bin"_s), u"parvalo"_s);
     Files::copy(parvaloProgram(), program);
+    QFile::link(Path::join(Path::parent(Path::parent(parvaloProgram())), u"lib"_s), scratch.file(u"lib"_s));
     const auto run = [&](const QString& title) {
         return runProgram(program, {u"run"_s, title, photo(u"coffee"), u"--out"_s, scratch.path()});
     };
