@@ -2,6 +2,7 @@
 
 #include "platform/base/OpenFile.h"
 #include "platform/base/Path.h"
+#include "platform/base/Problem.h"
 #include "platform/base/Unicode.h"
 #include "platform/base/Uuid.h"
 
@@ -68,6 +69,11 @@ void makeRemovable(const fs::path& path)
 }
 
 } // namespace
+
+Problem changedWhileRead(const QString& path)
+{
+    return Problem(u"“%1” changed while it was being read."_s.arg(Path::name(path)));
+}
 
 std::optional<Info> tryInfo(const QString& path)
 {

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace parvalo {
+class Problem;
+}
+
 /// The disk. Failures are Problems that name the file; only replace() ever overwrites.
 namespace parvalo::Files {
 
@@ -29,6 +33,8 @@ bool exists(const QString& path);
 bool resolves(const QString& path);
 /// Follows links.
 bool isFolder(const QString& path);
+/// The failure of work whose source someone else changed while it was being read.
+Problem changedWhileRead(const QString& path);
 /// 0 when the size can't be read. Follows links.
 qint64 size(const QString& path);
 

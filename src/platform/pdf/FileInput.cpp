@@ -1,7 +1,8 @@
 #include "platform/pdf/FileInput.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/OpenFile.h"
-#include "platform/base/Path.h"
+#include "platform/base/Problem.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +28,7 @@ FileInput::Stamp FileInput::stampOf(int descriptor)
 void FileInput::checkIntact() const
 {
     if (m_hasFailed || stampOf(OpenFile::forReading(m_path).descriptor()) != m_stamp)
-        throw Problem(u"“%1” changed while it was being read."_s.arg(Path::name(m_path)));
+        throw Files::changedWhileRead(m_path);
 }
 
 void FileInput::seek(qpdf_offset_t offset, int whence)

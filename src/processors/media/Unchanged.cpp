@@ -1,7 +1,6 @@
 #include "processors/media/Unchanged.h"
 
 #include "platform/base/Files.h"
-#include "platform/base/Path.h"
 #include "platform/base/Problem.h"
 
 namespace parvalo::Media {
@@ -24,7 +23,7 @@ void whileUnchanged(const QStringList& files, const std::function<void()>& work)
     const auto failIfChanged = [&] {
         for (qsizetype index = 0; index < files.size(); ++index) {
             if (stampOf(files[index]) != stamps[index])
-                throw Problem(u"“%1” changed while it was being read."_s.arg(Path::name(files[index])));
+                throw Files::changedWhileRead(files[index]);
         }
     };
     try {
