@@ -89,7 +89,7 @@ void stamp(Pdf::Page& page, const QString& text)
     const double height = page.size().height();
     const double characters = double(std::max<qsizetype>(Unicode::count(text), 1));
     const double fontSize = std::min(0.18 * height, 0.8 * width / (characterWidth * characters));
-    const QColor faintGrey = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.35f);
+    const Pdf::Colour faintGrey = Pdf::Colour::rgb(0.5f, 0.5f, 0.5f, 0.35f);
     page.add(Pdf::Label{.text = text, .fontSize = fontSize, .isBold = true, .colour = faintGrey},
              {0.05 * width, height / 2 - 0.75 * fontSize, 0.9 * width, 1.5 * fontSize});
 }
