@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/pdf/Reader.h"
+#include "processors/pdf/Raster.h"
 
 namespace parvalo::Modules {
 
-/// Rendering pages and reading their text: Poppler.
+/// Reading pages' text and looking at their pixels: Poppler.
 struct PdfReader {
-    QImage (*rendered)(const Pdf::Page& page, double scale, QSize pixels);
     Pdf::PageText (*textOf)(const Pdf::Page& page, Pdf::Layers layers);
     void (*closeReaders)(const Pdf::Source& source);
+    bool (*blank)(const Pdf::Page& page);
 };
 
 } // namespace parvalo::Modules

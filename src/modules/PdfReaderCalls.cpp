@@ -1,8 +1,6 @@
 #include "modules/PdfReader.h"
 #include "platform/base/Modules.h"
 
-#include <QImage>
-
 // The PDF module's calls into Poppler.
 namespace parvalo {
 namespace {
@@ -16,11 +14,6 @@ const Modules::PdfReader& reader()
 
 } // namespace
 
-QImage Pdf::rendered(const Page& page, double scale, QSize pixels)
-{
-    return reader().rendered(page, scale, pixels);
-}
-
 Pdf::PageText Pdf::textOf(const Page& page, Layers layers)
 {
     return reader().textOf(page, layers);
@@ -31,6 +24,11 @@ void Pdf::closeReaders(const Source& source)
     // Nothing can be open before Poppler is.
     if (const auto* loaded = static_cast<const Modules::PdfReader*>(Modules::tableIfLoaded(name)))
         loaded->closeReaders(source);
+}
+
+bool Engine::blank(const Pdf::Page& page)
+{
+    return reader().blank(page);
 }
 
 } // namespace parvalo

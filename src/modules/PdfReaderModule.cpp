@@ -4,7 +4,7 @@
 namespace parvalo {
 namespace {
 
-const Modules::PdfReader table{.rendered = Pdf::rendered, .textOf = Pdf::textOf, .closeReaders = Pdf::closeReaders};
+const Modules::PdfReader table{.textOf = Pdf::textOf, .closeReaders = Pdf::closeReaders, .blank = Engine::blank};
 
 } // namespace
 } // namespace parvalo
