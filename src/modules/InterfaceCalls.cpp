@@ -1,6 +1,5 @@
 #include "platform/base/Modules.h"
 #include "platform/base/Problem.h"
-#include "platform/desktop/Workspace.h"
 #include "ui/app/Desktop.h"
 
 #include <iostream>
@@ -18,11 +17,6 @@ int Desktop::run(int& argc, char** argv)
         std::cerr << problem.what() << std::endl;
         return 1;
     }
-}
-
-bool Workspace::openInApplication(const QString& link)
-{
-    return windows.call<&Workspace::openInApplication>(link);
 }
 
 } // namespace parvalo
