@@ -24,8 +24,11 @@
 ///         return pictures.call<&Engine::picture>(file, recipe);
 ///     }
 ///
+/// A member function takes its object first, as in `formats.call<&Database::prepare>(*this, sql)`.
+///
 /// The one declaration types both sides: a definition that differs from it doesn't compile, and the call's arguments
-/// are checked against it. A module that lacks the function fails with a message naming it.
+/// are checked against it. The tests link the families directly, so a function that the module doesn't define fails
+/// their build; a module that lacks one all the same fails the work with a message naming it.
 namespace parvalo::Modules {
 
 class Module {
