@@ -1,36 +1,29 @@
-#include "modules/PdfReader.h"
 #include "platform/base/Modules.h"
+#include "platform/pdf/Reader.h"
 
 #include <QImage>
 
 // The PDF module's calls into Poppler.
 namespace parvalo {
-namespace {
 
-const QString name = u"pdfreader"_s;
-
-const Modules::PdfReader& reader()
-{
-    return Modules::load<Modules::PdfReader>(name, u"reading PDF pages"_s);
-}
-
-} // namespace
+/// Rendering pages and reading their text.
+constexpr Modules::Module reader{u"pdfreader", u"reading PDF pages"};
 
 QImage Pdf::rendered(const Page& page, double scale, QSize pixels)
 {
-    return reader().rendered(page, scale, pixels);
+    return reader.call<&Pdf::rendered>(page, scale, pixels);
 }
 
 Pdf::PageText Pdf::textOf(const Page& page, Layers layers)
 {
-    return reader().textOf(page, layers);
+    return reader.call<&Pdf::textOf>(page, layers);
 }
 
 void Pdf::closeReaders(const Source& source)
 {
     // Nothing can be open before Poppler is.
-    if (const auto* loaded = static_cast<const Modules::PdfReader*>(Modules::tableIfLoaded(name)))
-        loaded->closeReaders(source);
+    if (reader.isLoaded())
+        reader.call<&Pdf::closeReaders>(source);
 }
 
 } // namespace parvalo
