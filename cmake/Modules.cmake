@@ -50,16 +50,16 @@ function(parvalo_program name)
     parvalo_own_code(${name})
 endfunction()
 
-# A module.
-#   SOURCES    its entry point, which gives its table, and its calls into modules that it loads itself; none for a
-#              module that only other modules need
+# A module. It gives nothing but its own functions: the program's side of each call finds the module's function of the
+# same name (platform/base/Modules.h).
+#   SOURCES    its calls into modules that it loads itself; none for most
 #   LIBRARIES  our libraries that it holds
 #   MODULES    the modules that it needs loaded with it
 function(parvalo_module name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;MODULES" ${ARGN})
     if(NOT ARG_SOURCES)
-        # Only other modules need it, so it has no table.
-        set(ARG_SOURCES ${PROJECT_BINARY_DIR}/lib/no-table.cpp)
+        # A library is made of sources; its own are all in the libraries that it holds.
+        set(ARG_SOURCES ${PROJECT_BINARY_DIR}/lib/no-sources.cpp)
         file(WRITE ${ARG_SOURCES} "")
     endif()
     add_library(module_${name} SHARED ${ARG_SOURCES})

@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     for (int index = 1; index < argc; ++index) {
         QElapsedTimer timer;
         timer.start();
-        Modules::table(QString::fromUtf8(argv[index]), u"measuring"_s);
+        const QString name = QString::fromUtf8(argv[index]);
+        Modules::Module(name, u"measuring").load();
         std::printf("%s\t%.1f\n", argv[index], double(timer.nsecsElapsed()) / 1e6);
     }
 }

@@ -9,9 +9,9 @@
 #include "planning/Providers.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Console.h"
+#include "platform/base/OwnApplication.h"
 #include "platform/base/Path.h"
 #include "platform/base/TerminationSignals.h"
-#include "platform/desktop/Workspace.h"
 #include "platform/painting/Offscreen.h"
 #include "processors/text/TextExtras.h"
 
@@ -62,7 +62,7 @@ int assistantServer(char** argv)
     Console console;
     int programOnly = 1;
     const QCoreApplication application(programOnly, argv);
-    Bridge::deliver = Workspace::openInApplication;
+    Bridge::deliver = OwnApplication::open;
     // An answer to a client that has gone is to fail, not end the server before it has cleaned up.
     std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);

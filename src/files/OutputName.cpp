@@ -19,8 +19,13 @@ QString startingExtension(const Recipe& recipe, const QString& file)
     case Job::text: return writesJson ? u"json"_s : u"txt"_s;
     case Job::csv: return writesJson ? u"json"_s : u"csv"_s;
     case Job::document: return u"txt"_s;
-    default: return Path::extension(file);
+    case Job::pdf:
+    case Job::files:
+    case Job::hash:
+    case Job::audio:
+    case Job::video: return Path::extension(file);
     }
+    Q_UNREACHABLE();
 }
 
 QString outputExtension(const Recipe& recipe, const QString& file)

@@ -14,13 +14,15 @@ struct Kind {
     QStringView description;
     QStringView example;
     QStringView noun = u"files";
+    bool needsOutput = false;
 };
 
 // clang-format off
 constexpr Kind kinds[] = {
     {.job = Job::image, .title = u"Images", .tint = Tint::blue,
      .types = u"image/png image/jpeg image/heif image/tiff image/webp image/bmp", .icon = u"photo.on.rectangle.angled",
-     .description = u"Convert, resize and clean up photos", .example = u"800 px and switch to WebP", .noun = u"images"},
+     .description = u"Convert, resize and clean up photos", .example = u"800 px and switch to WebP", .noun = u"images",
+     .needsOutput = true},
     {.job = Job::pdf, .title = u"PDF", .tint = Tint::pink, .types = u"application/pdf", .icon = u"doc.richtext.fill",
      .description = u"Merge, split, protect and search PDFs", .example = u"Add reverse pages", .noun = u"PDFs"},
     {.job = Job::text, .title = u"Text", .tint = Tint::purple,
@@ -34,13 +36,16 @@ constexpr Kind kinds[] = {
     {.job = Job::hash, .title = u"Checksums", .tint = Tint::mint, .types = u"application/octet-stream",
      .icon = u"checkmark.shield.fill", .example = u"Switch to SHA-512"},
     {.job = Job::audio, .title = u"Audio", .tint = Tint::cyan, .types = u"audio/*", .icon = u"waveform",
-     .description = u"Convert, trim and level audio", .example = u"Switch to WAV", .noun = u"recordings"},
+     .description = u"Convert, trim and level audio", .example = u"Switch to WAV", .noun = u"recordings",
+     .needsOutput = true},
     {.job = Job::video, .title = u"Video", .tint = Tint::indigo, .types = u"video/*", .icon = u"film.fill",
-     .description = u"Shrink, trim and convert video", .example = u"Switch to silent MP4", .noun = u"videos"},
+     .description = u"Shrink, trim and convert video", .example = u"Switch to silent MP4", .noun = u"videos",
+     .needsOutput = true},
     {.job = Job::document, .title = u"Documents", .tint = Tint::teal,
      .types = u"application/vnd.openxmlformats-officedocument.wordprocessingml.document application/msword "
               u"application/rtf application/vnd.oasis.opendocument.text",
-     .icon = u"doc.text.fill", .description = u"Convert Word, Pages and rich text", .example = u"Switch to RTF"},
+     .icon = u"doc.text.fill", .description = u"Convert Word, Pages and rich text", .example = u"Switch to RTF",
+     .needsOutput = true},
 };
 // clang-format on
 static_assert(Cases::holdsEachCaseInOrder<Job>(kinds, &Kind::job));
@@ -91,6 +96,11 @@ QString Job::example() const
 QString Job::noun() const
 {
     return kinds[m_case].noun.toString();
+}
+
+bool Job::needsOutput() const
+{
+    return kinds[m_case].needsOutput;
 }
 
 } // namespace parvalo

@@ -37,6 +37,8 @@ public:
     QString example() const;
     /// What its files are called in a sentence, in the plural.
     QString noun() const;
+    /// Whether its workflows must end with an output step, which says what is written.
+    bool needsOutput() const;
 
 private:
     Case m_case;

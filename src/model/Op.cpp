@@ -42,17 +42,17 @@ bool Op::isAny(std::initializer_list<Op> ops) const
 
 bool Op::isAI() const
 {
-    return isAny({summarise, translate, tidyWriting}) || needsVision();
+    return tool().ai != Tool::AI::none;
 }
 
 bool Op::needsVision() const
 {
-    return isAny({altText, extractFields, contentName});
+    return tool().ai == Tool::AI::vision;
 }
 
 bool Op::writesText() const
 {
-    return isAny({read, extract, palette, barcode, scan, altText, extractFields, transcribe});
+    return tool().traits.writesText;
 }
 
 QString rawValue(Op::Group group)

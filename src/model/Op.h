@@ -118,10 +118,30 @@ struct Tool {
         QStringView detail;
     };
 
+    /// Whether a step asks a model, and what kind: its input goes to the person's provider or the on-device model.
+    enum class AI : quint8 {
+        none,
+        language, ///< works on the text
+        vision,   ///< looks at the picture, so only a model that sees will do
+    };
+
+    /// What checks and runs take for granted of an operation, besides what its steps take.
+    struct Traits {
+        bool writesText = false;     ///< An output whose text the Text changes may go on to work on.
+        bool runsAlone = false;      ///< An output that takes the whole batch at once, so no other step may join it.
+        bool holdsSubtitles = false; ///< An output whose video carries a subtitle track.
+        bool filtersVideo = false;   ///< A change to the picture, which an audio output can't show.
+        bool listens = false;        ///< An output that listens to the sound, so only the changes to it apply.
+        bool shapesSound = false;    ///< A change to the sound or to the part played, which a listening output honours.
+        bool soundless = false;      ///< An output that has no sound to change.
+    };
+
     Op op;
     QStringView title;
     std::initializer_list<Job> jobs;
     Op::Group kind;
+    AI ai = AI::none;
+    Traits traits = {};
     std::optional<Number> number;          ///< Present when a step's number means something.
     std::optional<Op::Range> range;        ///< The allowed numbers, when the unit's aren't right.
     std::initializer_list<qint64> presets; ///< The suggested numbers, when the unit's aren't right.

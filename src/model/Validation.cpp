@@ -63,6 +63,13 @@ void checkText(const Step& step)
     }
 }
 
+/// Whether the recipe's output is of the kind that the trait names.
+bool outputIs(const Recipe& recipe, bool Tool::Traits::*trait)
+{
+    const auto output = recipe.output();
+    return output && output->tool().traits.*trait;
+}
+
 bool mayFollow(Op output, Op op, Job job)
 {
     const Tool& tool = op.tool();
@@ -95,18 +102,15 @@ void checkSteps(const Recipe& recipe)
 void checkOutput(const Recipe& recipe)
 {
     const Job job = recipe.job;
-    const bool needsOutput = job == Job::image || job == Job::audio || job == Job::video || job == Job::document;
-    require(!needsOutput || recipe.output(), u"Choose an output format.");
+    require(!job.needsOutput() || recipe.output(), u"Choose an output format.");
 
-    const bool isBatch = recipe.outputIsAny({Op::joinAudio, Op::joinVideo, Op::mediaInfo, Op::inventory, Op::zip,
-                                             Op::combineCSV, Op::comparePDF, Op::byType, Op::byMonth, Op::unzip});
-    require(!isBatch || recipe.pipeline.size() == 1, u"This batch operation runs alone.");
+    require(!outputIs(recipe, &Tool::Traits::runsAlone) || recipe.pipeline.size() == 1,
+            u"This batch operation runs alone.");
 
-    if (!recipe.outputIsAny({Op::transcribe, Op::srtFile}))
+    if (!outputIs(recipe, &Tool::Traits::listens))
         return;
     for (const Step& step : recipe.pipeline) {
-        const bool isHonoured =
-            step.kind() == Op::Group::output || step.op.isAny({Op::denoise, Op::duration, Op::start});
+        const bool isHonoured = step.kind() == Op::Group::output || step.op.tool().traits.shapesSound;
         if (!isHonoured && step.op.tool().suits(job)) {
             throw Problem(u"Transcription listens to the sound, so %1 doesn't apply."_s.arg(step.op.rawValue()),
                           step.id);
@@ -118,16 +122,16 @@ void checkCombinations(const Recipe& recipe)
 {
     const auto refuse = [](bool clashes, QStringView message) { require(!clashes, message); };
     const auto isRepeated = [&](Op op) { return std::ranges::count(recipe.pipeline, op, &Step::op) > 1; };
-    const bool holdsSubtitles = recipe.outputIsAny({Op::mp4, Op::compress, Op::mov, Op::videoCap});
-    const bool filtersVideo = recipe.hasAny({Op::rotateVideo, Op::mirrorVideo, Op::vertical, Op::turnLeftVideo,
-                                             Op::width, Op::greyVideo, Op::cropVideo, Op::subtitles});
+    const bool holdsSubtitles = outputIs(recipe, &Tool::Traits::holdsSubtitles);
+    const bool filtersVideo =
+        std::ranges::any_of(recipe.pipeline, [](const Step& step) { return step.op.tool().traits.filtersVideo; });
 
     refuse(recipe.has(Op::burnSubtitles) && !holdsSubtitles && !recipe.outputIsAny({Op::mute}),
            u"Burned-in subtitles need a video output: MP4 or MOV.");
     refuse(recipe.has(Op::subtitles) && !holdsSubtitles,
            u"Subtitles go into MP4 or MOV. Choose one of those as the output.");
     refuse(recipe.has(Op::mp3) && recipe.job == Job::video && filtersVideo, u"Video filters cannot affect MP3 audio.");
-    refuse(recipe.has(Op::volume) && recipe.outputIsAny({Op::mute, Op::gif, Op::frame}),
+    refuse(recipe.has(Op::volume) && outputIs(recipe, &Tool::Traits::soundless),
            u"This output has no sound to change.");
     refuse(recipe.has(Op::speed) && recipe.has(Op::frame), u"Set the frame time directly.");
     refuse(isRepeated(Op::start) || isRepeated(Op::duration), u"Use one start and one duration.");

@@ -1,29 +1,24 @@
-#include "modules/Digests.h"
+#include "platform/base/DigestEngine.h"
 #include "platform/base/Modules.h"
 
 namespace parvalo {
-namespace {
 
-const Modules::Digests& digests()
-{
-    return Modules::load<Modules::Digests>(u"digests"_s, u"checksums"_s);
-}
-
-} // namespace
+/// OpenSSL's digests.
+constexpr Modules::Module digests{u"digests", u"checksums"};
 
 std::shared_ptr<void> DigestEngine::start(Digest::Kind kind)
 {
-    return digests().start(kind);
+    return digests.call<&DigestEngine::start>(kind);
 }
 
 void DigestEngine::add(void* context, QByteArrayView bytes)
 {
-    digests().add(context, bytes);
+    digests.call<&DigestEngine::add>(context, bytes);
 }
 
 QByteArray DigestEngine::finish(void* context)
 {
-    return digests().finish(context);
+    return digests.call<&DigestEngine::finish>(context);
 }
 
 } // namespace parvalo

@@ -1,51 +1,46 @@
-#include "modules/Formats.h"
 #include "platform/archive/Unzip.h"
 #include "platform/base/Modules.h"
+#include "platform/sqlite/Database.h"
 #include "platform/xml/Xml.h"
 
 namespace parvalo {
-namespace {
 
-const Modules::Formats& formats()
-{
-    return Modules::load<Modules::Formats>(u"formats"_s, u"XML, databases and archives"_s);
-}
-
-} // namespace
+/// libxml2, SQLite and libarchive, which only some text, table and file steps need.
+constexpr Modules::Module formats{u"formats", u"XML, databases and archives"};
 
 QString Xml::pretty(const QString& text)
 {
-    return formats().prettyXml(text);
+    return formats.call<&Xml::pretty>(text);
 }
 
 void Archive::unzip(const QString& archive, const QString& folder)
 {
-    formats().unzip(archive, folder);
+    formats.call<&Archive::unzip>(archive, folder);
 }
 
 std::optional<Database> Database::open(const QString& path)
 {
-    return formats().openDatabase(path);
+    return formats.call<&Database::open>(path);
 }
 
 QString Database::quoted(QStringView name)
 {
-    return formats().quoted(name);
+    return formats.call<&Database::quoted>(name);
 }
 
 std::optional<Database::Statement> Database::prepare(const QString& sql)
 {
-    return formats().prepare(*this, sql);
+    return formats.call<&Database::prepare>(*this, sql);
 }
 
 bool Database::execute(const QString& sql)
 {
-    return formats().execute(*this, sql);
+    return formats.call<&Database::execute>(*this, sql);
 }
 
 bool Database::Statement::run(const QStringList& values)
 {
-    return formats().run(*this, values);
+    return formats.call<&Statement::run>(*this, values);
 }
 
 } // namespace parvalo

@@ -1,11 +1,14 @@
-#include "modules/Pdf.h"
 #include "platform/base/Modules.h"
+#include "processors/pdf/PDFRun.h"
 
 namespace parvalo {
 
+/// qpdf, and Poppler and the pictures of pages through modules of their own.
+constexpr Modules::Module pdf{u"pdf", u"PDFs"};
+
 std::unique_ptr<Engine::PDFRun> Engine::PDFRun::start()
 {
-    return Modules::load<Modules::Pdf>(u"pdf"_s, u"PDFs"_s).startRun();
+    return pdf.call<&PDFRun::start>();
 }
 
 } // namespace parvalo

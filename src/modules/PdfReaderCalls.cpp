@@ -1,34 +1,28 @@
-#include "modules/PdfReader.h"
 #include "platform/base/Modules.h"
+#include "platform/pdf/Reader.h"
+#include "processors/pdf/Raster.h"
 
 // The PDF module's calls into Poppler.
 namespace parvalo {
-namespace {
 
-const QString name = u"pdfreader"_s;
-
-const Modules::PdfReader& reader()
-{
-    return Modules::load<Modules::PdfReader>(name, u"reading PDF pages"_s);
-}
-
-} // namespace
+/// Reading pages' text and looking at their pixels.
+constexpr Modules::Module reader{u"pdfreader", u"reading PDF pages"};
 
 Pdf::PageText Pdf::textOf(const Page& page, Layers layers)
 {
-    return reader().textOf(page, layers);
+    return reader.call<&Pdf::textOf>(page, layers);
 }
 
 void Pdf::closeReaders(const Source& source)
 {
     // Nothing can be open before Poppler is.
-    if (const auto* loaded = static_cast<const Modules::PdfReader*>(Modules::tableIfLoaded(name)))
-        loaded->closeReaders(source);
+    if (reader.isLoaded())
+        reader.call<&Pdf::closeReaders>(source);
 }
 
 bool Engine::blank(const Pdf::Page& page)
 {
-    return reader().blank(page);
+    return reader.call<&Engine::blank>(page);
 }
 
 } // namespace parvalo

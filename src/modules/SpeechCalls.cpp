@@ -1,29 +1,24 @@
-#include "modules/Speech.h"
 #include "platform/base/Modules.h"
+#include "platform/speech/Recogniser.h"
 
 namespace parvalo {
-namespace {
 
-const Modules::Speech& speech()
-{
-    return Modules::load<Modules::Speech>(u"speech"_s, u"speech"_s);
-}
-
-} // namespace
+/// Speech recognition: PocketSphinx.
+constexpr Modules::Module speech{u"speech", u"speech"};
 
 bool Speech::isAvailable()
 {
-    return speech().isAvailable();
+    return speech.call<&Speech::isAvailable>();
 }
 
 bool Speech::isSupported(const QLocale& locale)
 {
-    return speech().isSupported(locale);
+    return speech.call<&Speech::isSupported>(locale);
 }
 
 QList<Speech::Utterance> Speech::recognise(const QString& wav)
 {
-    return speech().recognise(wav);
+    return speech.call<&Speech::recognise>(wav);
 }
 
 } // namespace parvalo

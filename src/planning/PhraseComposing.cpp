@@ -23,8 +23,13 @@ std::optional<Step> defaultOutput(Job job, bool hasQuality)
     case Job::audio: return Step(Op::mp3);
     case Job::video: return Step(Op::mp4);
     case Job::document: return Step(Op::docPDF);
-    default: return {};
+    case Job::pdf:
+    case Job::text:
+    case Job::csv:
+    case Job::files:
+    case Job::hash: return {};
     }
+    Q_UNREACHABLE();
 }
 
 /// A white square is as large as the picture was resized to.

@@ -1,5 +1,7 @@
 #include "planning/Phrasebook.h"
 
+#include "planning/KindWords.h"
+#include "planning/Words.h"
 #include "platform/base/Unicode.h"
 
 #include <algorithm>
@@ -23,22 +25,6 @@ Rule compiled(const Phrase& phrase)
     const QString pattern = phrase.pattern.toString();
     return {pattern, anchored(pattern), phrase.ops, phrase.scale, phrase.quality, phrase.optional};
 }
-
-struct HintWords {
-    Job job;
-    QStringView words;
-};
-
-constexpr HintWords hintWords[] = {
-    {Job::image, u"image images photo photos picture pictures pics screenshots"},
-    {Job::pdf, u"pdf pdfs document documents pages contract contracts invoice invoices form forms statement "
-               u"statements scans"},
-    {Job::video, u"video videos clip clips movie movies footage"},
-    {Job::audio, u"audio song songs track tracks recording recordings podcast"},
-    {Job::csv, u"csv spreadsheet rows cells columns"},
-    {Job::text, u"lines text list contacts notes"},
-    {Job::files, u"folder"},
-};
 
 /// Words that the older rules take for an operation, besides its title. They look up the whole of a clause.
 struct OlderPhrase {
@@ -164,8 +150,8 @@ const QHash<QString, Job>& hints()
 {
     static const QHash<QString, Job> table = [] {
         QHash<QString, Job> made;
-        for (const auto& [job, words] : hintWords) {
-            for (const QStringView word : words.split(u' '))
+        for (const Job job : Job::allCases()) {
+            for (const QStringView word : KindWords::of(job).hints.split(u' ', Qt::SkipEmptyParts))
                 made.insert(word.toString(), job);
         }
         return made;
@@ -192,37 +178,14 @@ const Regex& splitter()
 
 QStringList examples(std::optional<Job> job)
 {
-    if (!job) {
-        QStringList general;
-        for (const Job kind : {Job::image, Job::pdf, Job::text, Job::files, Job::video})
+    if (job)
+        return Words::listed(KindWords::of(*job).examples);
+    QStringList general;
+    for (const Job kind : Job::allCases()) {
+        if (KindWords::of(kind).general)
             general.append(examples(kind).first());
-        return general;
     }
-    switch (*job) {
-    case Job::image:
-        return {u"resize to 1600 px and convert to WebP at 80%"_s, u"1200 px white square, JPEG at 85%"_s,
-                u"remove background"_s, u"keep under 300 KB"_s, u"greyscale then prefix bw-"_s};
-    case Job::pdf:
-        return {u"merge these PDFs"_s, u"extract text and trim"_s, u"split pages"_s, u"keep page 1"_s, u"reverse"_s};
-    case Job::text:
-        return {u"trim, remove duplicates and sort"_s, u"pretty print JSON"_s, u"find emails and sort"_s,
-                u"line numbers"_s, u"uppercase"_s};
-    case Job::csv:
-        return {u"trim cells, drop duplicates and sort rows"_s, u"export rows as JSON"_s, u"markdown table"_s,
-                u"transpose"_s, u"add SKU column from 100"_s};
-    case Job::files:
-        return {u"slugify names and number from 1"_s, u"prefix 2026-"_s, u"zip"_s, u"inventory"_s,
-                u"lowercase names"_s};
-    case Job::hash: return {u"checksums"_s, u"find duplicates"_s, u"SHA-512"_s, u"SHA-256"_s, u"duplicate report"_s};
-    case Job::audio:
-        return {u"normalise and convert to MP3"_s, u"first 30 seconds as WAV"_s, u"mono"_s, u"FLAC"_s, u"merge"_s};
-    case Job::video:
-        return {u"first 15 seconds and mute"_s, u"6 second GIF"_s, u"720p"_s, u"frame at 3 seconds"_s,
-                u"extract audio"_s};
-    case Job::document:
-        return {u"save as PDF"_s, u"convert to Word"_s, u"extract text and trim"_s, u"RTF"_s, u"markdown"_s};
-    }
-    return {};
+    return general;
 }
 
 } // namespace parvalo::Phrasebook

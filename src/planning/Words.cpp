@@ -5,6 +5,15 @@
 
 namespace parvalo::Words {
 
+QStringList listed(std::initializer_list<QStringView> words)
+{
+    QStringList list;
+    list.reserve(qsizetype(words.size()));
+    for (const QStringView word : words)
+        list.append(word.toString());
+    return list;
+}
+
 QStringList runs(QStringView text, bool (*belongs)(char32_t))
 {
     QStringList found;

@@ -8,6 +8,9 @@ class Regex;
 
 namespace Words {
 
+/// Each of the words, in order, as a list to hand on.
+QStringList listed(std::initializer_list<QStringView> words);
+
 /// The longest runs of characters whose first code point passes the test.
 QStringList runs(QStringView text, bool (*belongs)(char32_t));
 

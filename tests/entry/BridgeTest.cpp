@@ -67,6 +67,22 @@ TEST(Bridge, TheProgramHoldsAConversationAndOutlivesGarbage)
     EXPECT_EQ(server.status, 0);
 }
 
+TEST(Bridge, TheProgramOpensTheApplicationWithNoModuleBesideIt)
+{
+    const Scratch scratch;
+    const QString program = Path::join(scratch.folder("bin"), "parvalo");
+    Files::copy(parvaloProgram(), program);
+    const QByteArray call = R"({"id":2,"method":"tools/call","params":{"name":"open_in_app",)"
+                            R"("arguments":{"title":"T","job":"Images","steps":[{"op":"PNG"}]}}})";
+
+    const ProgramResult server =
+        runProgram("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", program, "--mcp"}, call + '\n');
+    EXPECT_EQ(server.output, R"({"jsonrpc":"2.0","id":2,"result":{"content":[{"type":"text",)"
+                             R"("text":"Parvalo could not be opened on this Mac."}],"isError":true}})"
+                             "\n");
+    EXPECT_EQ(server.errors, "");
+}
+
 struct Server {
     pid_t process = 0;
     int output = -1; ///< Until the server ends.

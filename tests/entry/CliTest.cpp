@@ -193,16 +193,32 @@ TEST(Cli, AMissingModuleFailsOnlyTheWorkThatNeedsIt)
                                  + missing.toUtf8() + ": cannot open shared object file: No such file or directory\n");
 }
 
+TEST(Cli, AModuleWithoutAFunctionNamesIt)
+{
+    const Scratch scratch;
+    const QString program = Path::join(scratch.folder("bin"), "parvalo");
+    Files::copy(parvaloProgram(), program);
+    const QString modules = Path::join(Path::parent(Path::parent(parvaloProgram())), "lib/parvalo");
+    const QString other = Path::join(scratch.folder("lib/parvalo"), "pictures.so");
+    Files::copy(Path::join(modules, "digests.so"), other);
+
+    const ProgramResult result = runProgram(program, {"run", "Web images", photo(u"coffee"), "--out", scratch.path()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              "1/1 coffee.jpg\ncoffee.jpg — The part of the program for pictures can’t be loaded: " + other.toUtf8()
+                  + " has no parvalo::Engine::picture(QString const&, parvalo::Recipe const&)\n");
+}
+
 TEST(Cli, PageStepsNeedNoDrawing)
 {
     const Scratch scratch;
     const QString program = Path::join(scratch.folder("bin"), "parvalo");
     Files::copy(parvaloProgram(), program);
+    const QString built = Path::join(Path::parent(Path::parent(parvaloProgram())), "lib/parvalo");
     const QString modules = scratch.folder("lib/parvalo");
     // Without the module that draws on pages, but with the one that makes the painter which lettering needs.
     for (const char* module : {"pdf.so", "painting.so"})
-        Files::copy(Path::join(Path::parent(parvaloProgram()), u"../lib/parvalo/"_s + module),
-                    Path::join(modules, module));
+        Files::copy(Path::join(built, module), Path::join(modules, module));
     const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
 
     const QString reversed = scratch.folder("reversed");

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QHash>
 
+#include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace parvalo::Modules {
@@ -19,6 +22,11 @@ QString fileOf(const QString& name)
     return Path::join(Path::parent(Path::parent(Resources::executable())), u"lib/parvalo/"_s + name + u".so"_s);
 }
 
+Problem missing(QStringView purpose, const QString& reason)
+{
+    return Problem(u"The part of the program for %1 can’t be loaded: %2"_s.arg(purpose, reason));
+}
+
 /// The first line of what the loader says, which names the file or the symbol that is missing.
 QString loaderMessage()
 {
@@ -26,26 +34,18 @@ QString loaderMessage()
     return said ? QString::fromLocal8Bit(said).section(u'\n', 0, 0) : u"no reason given"_s;
 }
 
-const void* opened(const QString& name, const QString& purpose)
+/// A function's name as it is written, from the name that the linker knows it by.
+QString readable(const char* symbol)
 {
-    const QString file = fileOf(name);
-    const auto missing = [&](const QString& reason) {
-        return Problem(u"The part of the program for %1 can’t be loaded: %2"_s.arg(purpose, reason));
-    };
-    // Its symbols stay its own: modules that need each other say so as ordinary libraries.
-    void* module = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
-        throw missing(loaderMessage());
-    using Entry = const void* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(module, "parvalo_module_" + name.toUtf8()));
-    if (!entry)
-        throw missing(file + u" has no table"_s);
-    return entry();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, &status),
+                                                           &std::free);
+    return QString::fromLatin1(name ? name.get() : symbol);
 }
 
 struct Loaded {
     std::mutex mutex;
-    QHash<QString, const void*> tables;
+    QHash<QString, void*> handles;
 };
 
 Loaded& loaded()
@@ -54,21 +54,42 @@ Loaded& loaded()
     return modules;
 }
 
-} // namespace
-
-const void* table(const QString& name, const QString& purpose)
+void* opened(const QString& name, QStringView purpose)
 {
     const std::lock_guard lock(loaded().mutex);
-    const void*& found = loaded().tables[name];
-    if (!found)
-        found = opened(name, purpose);
-    return found;
+    void*& handle = loaded().handles[name];
+    // Its symbols stay its own: modules that need each other say so as ordinary libraries.
+    if (!handle)
+        handle = dlopen(QFile::encodeName(fileOf(name)).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        throw missing(purpose, loaderMessage());
+    return handle;
 }
 
-const void* tableIfLoaded(const QString& name)
+} // namespace
+
+void Module::load() const
+{
+    opened(m_name.toString(), m_purpose);
+}
+
+bool Module::isLoaded() const
 {
     const std::lock_guard lock(loaded().mutex);
-    return loaded().tables.value(name);
+    return loaded().handles.value(m_name.toString());
+}
+
+const void* Module::find(const void* passing) const
+{
+    void* module = opened(m_name.toString(), m_purpose);
+    Dl_info ours{};
+    if (!dladdr(passing, &ours) || !ours.dli_sname || ours.dli_saddr != passing)
+        throw missing(m_purpose, u"a call into it has no name of its own"_s);
+    // The module looks first in itself, then in the modules that it needs, which may hold our side of the call.
+    const void* own = dlsym(module, ours.dli_sname);
+    if (!own || own == passing)
+        throw missing(m_purpose, u"%1 has no %2"_s.arg(fileOf(m_name.toString()), readable(ours.dli_sname)));
+    return own;
 }
 
 } // namespace parvalo::Modules

@@ -1,13 +1,11 @@
 #include "platform/desktop/Workspace.h"
 
 #include "platform/base/Path.h"
-#include "platform/base/Resources.h"
 #include "platform/desktop/Bundle.h"
 #include "platform/desktop/BusCall.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QProcess>
 #include <QUrl>
 
 namespace parvalo::Workspace {
@@ -39,19 +37,6 @@ void reveal(const QStringList& paths)
 bool open(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-bool openInApplication(const QString& link)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return false;
-    QProcess application;
-    application.setProgram(Resources::executable());
-    application.setArguments({link});
-    application.setStandardInputFile(QProcess::nullDevice());
-    application.setStandardOutputFile(QProcess::nullDevice());
-    application.setStandardErrorFile(QProcess::nullDevice());
-    return application.startDetached();
 }
 
 void showDockProgress(double fraction, int waiting)

@@ -9,8 +9,6 @@ namespace parvalo::Workspace {
 void reveal(const QStringList& paths);
 /// Opens a file or a folder with the application that the person uses for it.
 bool open(const QString& path);
-/// Starts our application with the link, which hands it over when one is running already. False without a display.
-bool openInApplication(const QString& link);
 
 /// A Dock shows a bar and a number, not a text: how far the work is, from 0 to 1, and how many jobs wait.
 void showDockProgress(double fraction, int waiting);

@@ -10,6 +10,9 @@ namespace parvalo::Vips {
 namespace {
 
 constexpr int largeBuffer = 64 << 10;
+/// Each worker thread would otherwise get a heap of its own, and keep what it freed there for itself: over a long
+/// batch, the workers' turns at the tiles land differently, and dozens of heaps each grow to their own peak.
+constexpr int sharedHeaps = 2;
 
 /// When a strip of a file can't be read, the library often just paints it black, logs a warning and reports success.
 std::atomic<quint64> lostStrips = 0;
@@ -76,6 +79,7 @@ void start()
     static std::once_flag once;
     std::call_once(once, [] {
         g_log_set_handler("VIPS", G_LOG_LEVEL_MASK, noteLostStrips, nullptr);
+        mallopt(M_ARENA_MAX, sharedHeaps); // Before the library starts its workers, which then share these.
         if (VIPS_INIT("parvalo") != 0)
             throw Problem(u"Image rendering failed."_s);
         vips_block_untrusted_set(true);

@@ -54,27 +54,6 @@ Table withColumns(const Table& table, const QList<qsizetype>& columns)
     return result;
 }
 
-Table withoutColumn(Table table, qsizetype column)
-{
-    if (table.front().size() == 1)
-        throw Problem(u"This table has only one column."_s);
-    for (QStringList& row : table)
-        row.remove(column);
-    return table;
-}
-
-Table withoutBlankColumns(const Table& table)
-{
-    QList<qsizetype> filled;
-    for (qsizetype column = 0; column < table.front().size(); ++column) {
-        if (std::ranges::any_of(table, [&](const QStringList& row) { return !row[column].isEmpty(); }))
-            filled.append(column);
-    }
-    if (filled.isEmpty())
-        throw Problem(u"All columns are empty."_s);
-    return withColumns(table, filled);
-}
-
 Table withNewColumn(Table table, const QString& name, const std::function<QString(qsizetype row)>& cellOfRow)
 {
     if (table.front().contains(name, Qt::CaseInsensitive))
@@ -82,21 +61,6 @@ Table withNewColumn(Table table, const QString& name, const std::function<QStrin
     for (qsizetype index = 0; index < table.size(); ++index)
         table[index].append(index == 0 ? name : cellOfRow(index));
     return table;
-}
-
-Table withSkus(const Table& table, qint64 start)
-{
-    constexpr int digits = 5;
-    return withNewColumn(table, u"SKU"_s,
-                         [&](qsizetype row) { return u"SKU-"_s + Numbers::padded(row + start - 1, digits); });
-}
-
-Table transposed(const Table& table)
-{
-    Table result;
-    for (qsizetype column = 0; column < table.front().size(); ++column)
-        result.append(cellsOf(table, column));
-    return result;
 }
 
 /// Numbers come first, by their value; then the rest, as text.
@@ -116,10 +80,25 @@ struct SortKey {
     auto operator<=>(const SortKey&) const = default;
 };
 
-Table sortedByColumn(const Table& table, qsizetype column)
+} // namespace
+
+namespace Tables {
+
+using namespace TextTools;
+
+Table transposed(const Table& table)
 {
-    const auto key = [&](const QStringList& row) { return SortKey::of(row[column]); };
-    return underHeader(table, sortedBy(table.sliced(1), key));
+    Table result;
+    for (qsizetype column = 0; column < table.front().size(); ++column)
+        result.append(cellsOf(table, column));
+    return result;
+}
+
+Table withSkus(const Table& table, qint64 start)
+{
+    constexpr int digits = 5;
+    return withNewColumn(table, u"SKU"_s,
+                         [&](qsizetype row) { return u"SKU-"_s + Numbers::padded(row + start - 1, digits); });
 }
 
 Table sortedByFirstCell(const Table& table)
@@ -127,16 +106,61 @@ Table sortedByFirstCell(const Table& table)
     return underHeader(table, sortedBy(table.sliced(1), [](const QStringList& row) { return Canonical(row[0]); }));
 }
 
-Table distinctByColumn(const Table& table, qsizetype column)
+Table withHandles(const Table& table)
 {
-    const auto key = [&](const QStringList& row) { return Canonical(row[column]); };
-    return underHeader(table, distinctBy(table.sliced(1), key));
+    return withNewColumn(table, u"Handle"_s, [&](qsizetype row) { return Unicode::slug(table[row][0]); });
 }
 
 Table reversed(Table table)
 {
     std::reverse(table.begin() + 1, table.end());
     return table;
+}
+
+Table withoutBlankColumns(const Table& table)
+{
+    QList<qsizetype> filled;
+    for (qsizetype column = 0; column < table.front().size(); ++column) {
+        if (std::ranges::any_of(table, [&](const QStringList& row) { return !row[column].isEmpty(); }))
+            filled.append(column);
+    }
+    if (filled.isEmpty())
+        throw Problem(u"All columns are empty."_s);
+    return withColumns(table, filled);
+}
+
+Table onlyColumn(const Table& table, const Step& step)
+{
+    return withColumns(table, {columnOf(table, step)});
+}
+
+Table withoutColumn(Table table, const Step& step)
+{
+    const qsizetype column = columnOf(table, step);
+    if (table.front().size() == 1)
+        throw Problem(u"This table has only one column."_s);
+    for (QStringList& row : table)
+        row.remove(column);
+    return table;
+}
+
+Table sortedByColumn(const Table& table, const Step& step)
+{
+    const qsizetype column = columnOf(table, step);
+    const auto key = [&](const QStringList& row) { return SortKey::of(row[column]); };
+    return underHeader(table, sortedBy(table.sliced(1), key));
+}
+
+Table distinctByColumn(const Table& table, const Step& step)
+{
+    const qsizetype column = columnOf(table, step);
+    const auto key = [&](const QStringList& row) { return Canonical(row[column]); };
+    return underHeader(table, distinctBy(table.sliced(1), key));
+}
+
+Table firstRows(const Table& table, qint64 count)
+{
+    return table.first(1 + std::clamp<qsizetype>(count, 0, table.size() - 1));
 }
 
 Table withTidyHeaders(Table table)
@@ -176,8 +200,9 @@ Table filledDown(Table table)
     return table;
 }
 
-Table counted(const Table& table, qsizetype column)
+Table countedBy(const Table& table, qint64 number)
 {
+    const qsizetype column = existingColumn(table, number);
     const QList<Tally> values = tally(cellsOf(table, column).sliced(1));
     Table result = {{table.front()[column], u"Count"_s}};
     for (const Tally& value : sortedBy(values, [](const Tally& each) { return -each.count; }))
@@ -185,39 +210,5 @@ Table counted(const Table& table, qsizetype column)
     return result;
 }
 
-} // namespace
-
-std::optional<Table> TextExtras::tableChange(const Table& table, const Step& step)
-{
-    switch (step.op) {
-    case Op::rowNumbers: return numbered(table);
-    case Op::fillDown: return filledDown(table);
-    case Op::countBy: return counted(table, existingColumn(table, step.number));
-    default: return {};
-    }
-}
-
-std::optional<Table> TextTools::table(const Table& table, const Step& step)
-{
-    if (table.isEmpty())
-        return {};
-    switch (step.op) {
-    case Op::column: return withColumns(table, {columnOf(table, step)});
-    case Op::dropColumn: return withoutColumn(table, columnOf(table, step));
-    case Op::sortColumn: return sortedByColumn(table, columnOf(table, step));
-    case Op::dedupeColumn: return distinctByColumn(table, columnOf(table, step));
-    case Op::headRows: return table.first(1 + std::clamp<qsizetype>(step.number, 0, table.size() - 1));
-    case Op::snakeHeaders: return withTidyHeaders(table);
-    case Op::filterRows: return filtered(table, Regex(step.value));
-    case Op::transpose: return transposed(table);
-    case Op::sku: return withSkus(table, step.number);
-    case Op::sortRows: return sortedByFirstCell(table);
-    case Op::handles:
-        return withNewColumn(table, u"Handle"_s, [&](qsizetype row) { return Unicode::slug(table[row][0]); });
-    case Op::reverseRows: return reversed(table);
-    case Op::blankCols: return withoutBlankColumns(table);
-    default: return {};
-    }
-}
-
+} // namespace Tables
 } // namespace parvalo

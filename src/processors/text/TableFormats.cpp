@@ -1,6 +1,5 @@
 #include "processors/text/TableFormats.h"
 
-#include "model/Step.h"
 #include "platform/base/Json.h"
 #include "processors/text/Canonical.h"
 #include "processors/text/Html.h"
@@ -10,6 +9,42 @@
 
 namespace parvalo {
 namespace {
+
+using namespace TextTools;
+
+void appendHtmlRow(QString& text, const QStringList& row, QStringView tag)
+{
+    static constexpr Substitution lineBreaks[] = {{u"\n", u"<br>"}};
+    text.append(u"    <tr>\n");
+    for (const QString& cell : row) {
+        text.append(u"      <").append(tag).append(u'>');
+        appendSubstituted(text, escapeHTML(cell), lineBreaks);
+        text.append(u"</").append(tag).append(u">\n");
+    }
+    text.append(u"    </tr>\n");
+}
+
+Problem notFlat()
+{
+    return Problem(u"The data couldn’t be read because it isn’t a flat array of objects."_s);
+}
+
+/// The keys of all the objects, each once, in order.
+QStringList columnsOf(const Json& array)
+{
+    if (!array.isArray() || !std::ranges::all_of(array.items(), &Json::isObject))
+        throw notFlat();
+    QStringList keys;
+    for (const Json& object : array.items()) {
+        for (const Json::Member& member : object.members())
+            keys.append(member.key);
+    }
+    return sortedTexts(distinctTexts(std::move(keys)));
+}
+
+} // namespace
+
+namespace Tables {
 
 using namespace TextTools;
 
@@ -42,18 +77,6 @@ QString markdown(Table table)
     return text;
 }
 
-void appendHtmlRow(QString& text, const QStringList& row, QStringView tag)
-{
-    static constexpr Substitution lineBreaks[] = {{u"\n", u"<br>"}};
-    text.append(u"    <tr>\n");
-    for (const QString& cell : row) {
-        text.append(u"      <").append(tag).append(u'>');
-        appendSubstituted(text, escapeHTML(cell), lineBreaks);
-        text.append(u"</").append(tag).append(u">\n");
-    }
-    text.append(u"    </tr>\n");
-}
-
 QString html(const Table& table)
 {
     QString text = u"<table>\n  <thead>\n"_s;
@@ -83,36 +106,7 @@ QString yamlOfRows(const Table& table)
     return text;
 }
 
-Problem notFlat()
-{
-    return Problem(u"The data couldn’t be read because it isn’t a flat array of objects."_s);
-}
-
-/// The keys of all the objects, each once, in order.
-QStringList columnsOf(const Json& array)
-{
-    if (!array.isArray() || !std::ranges::all_of(array.items(), &Json::isObject))
-        throw notFlat();
-    QStringList keys;
-    for (const Json& object : array.items()) {
-        for (const Json::Member& member : object.members())
-            keys.append(member.key);
-    }
-    return sortedTexts(distinctTexts(std::move(keys)));
-}
-
-} // namespace
-
-std::optional<QString> TextExtras::tableOutput(const Table& table, const Step& step)
-{
-    switch (step.op) {
-    case Op::tsv: return tsv(table);
-    case Op::markdown: return markdown(table);
-    case Op::htmlTable: return html(table);
-    case Op::csvYAML: return yamlOfRows(table);
-    default: return {};
-    }
-}
+} // namespace Tables
 
 TextTools::AnyValue::AnyValue(const Json& value)
 {

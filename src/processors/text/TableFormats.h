@@ -5,14 +5,16 @@
 namespace parvalo {
 
 class Json;
-struct Step;
 
-namespace TextExtras {
+/// A rectangular table in another format, or a Problem that says why the format can't hold it.
+namespace Tables {
 
-/// The rectangular table as TSV, Markdown, HTML or YAML, or nothing when the step is none of these.
-std::optional<QString> tableOutput(const Table& table, const Step& step);
+QString tsv(const Table& table);
+QString markdown(Table table);
+QString html(const Table& table);
+QString yamlOfRows(const Table& table);
 
-} // namespace TextExtras
+} // namespace Tables
 
 namespace TextTools {
 

@@ -1,5 +1,6 @@
 #include "model/Recipe.h"
 #include "platform/base/Cancellation.h"
+#include "platform/base/Regex.h"
 #include "processors/text/Canonical.h"
 #include "processors/text/TableChanges.h"
 #include "processors/text/TableFormats.h"
@@ -14,7 +15,7 @@ QStringView trimmed(QStringView cell)
     return Unicode::trimmedView(cell, Unicode::isWhiteSpace);
 }
 
-void trimCells(Table& rows)
+Table trimmedCells(Table rows)
 {
     for (QStringList& row : rows) {
         for (QString& cell : row) {
@@ -22,6 +23,7 @@ void trimCells(Table& rows)
                 cell = inner.toString();
         }
     }
+    return rows;
 }
 
 bool isEmptyRow(const QStringList& row)
@@ -29,10 +31,15 @@ bool isEmptyRow(const QStringList& row)
     return std::ranges::all_of(row, [](const QString& cell) { return trimmed(cell).isEmpty(); });
 }
 
-void removeDuplicateRows(Table& rows)
+Table withoutEmptyRows(Table rows)
 {
-    if (!rows.isEmpty())
-        rows = rows.first(1) + distinctBy(rows.sliced(1), composed);
+    rows.removeIf(isEmptyRow);
+    return rows;
+}
+
+Table withoutDuplicateRows(const Table& rows)
+{
+    return rows.isEmpty() ? rows : rows.first(1) + distinctBy(rows.sliced(1), composed);
 }
 
 bool needsRectangle(Op op)
@@ -49,19 +56,44 @@ bool isRectangular(const Table& rows)
     return !rows.isEmpty() && std::ranges::all_of(rows, fitsHeader);
 }
 
-/// Renaming, splitting, combining and the database are the engine's work, and are passed over here.
-void change(Table& rows, const Step& step)
+/// The table after a step that changes it, in the order of the cases. Renaming, splitting, combining and the
+/// database are the engine's work, and are passed over here.
+Table changed(Table rows, const Step& step)
 {
-    if (step.op == Op::fields)
-        trimCells(rows);
-    else if (step.op == Op::blankRows)
-        rows.removeIf(isEmptyRow);
-    else if (step.op == Op::distinct)
-        removeDuplicateRows(rows);
-    else if (auto extended = TextExtras::tableChange(rows, step))
-        rows = *std::move(extended);
-    else if (auto changed = table(rows, step))
-        rows = *std::move(changed);
+    switch (step.op) {
+    case Op::fields: return trimmedCells(std::move(rows));
+    case Op::blankRows: return withoutEmptyRows(std::move(rows));
+    case Op::distinct: return withoutDuplicateRows(rows);
+    case Op::transpose: return Tables::transposed(rows);
+    case Op::sku: return Tables::withSkus(rows, step.number);
+    case Op::sortRows: return Tables::sortedByFirstCell(rows);
+    case Op::handles: return Tables::withHandles(rows);
+    case Op::reverseRows: return Tables::reversed(std::move(rows));
+    case Op::blankCols: return Tables::withoutBlankColumns(rows);
+    case Op::column: return Tables::onlyColumn(rows, step);
+    case Op::dropColumn: return Tables::withoutColumn(std::move(rows), step);
+    case Op::sortColumn: return Tables::sortedByColumn(rows, step);
+    case Op::dedupeColumn: return Tables::distinctByColumn(rows, step);
+    case Op::headRows: return Tables::firstRows(rows, step.number);
+    case Op::snakeHeaders: return Tables::withTidyHeaders(std::move(rows));
+    case Op::filterRows: return Tables::filtered(rows, Regex(step.value));
+    case Op::rowNumbers: return Tables::numbered(std::move(rows));
+    case Op::fillDown: return Tables::filledDown(std::move(rows));
+    case Op::countBy: return Tables::countedBy(rows, step.number);
+    default: return rows;
+    }
+}
+
+/// The text of a step that writes the table in another format, which ends the workflow.
+std::optional<QString> written(const Table& rows, const Step& step)
+{
+    switch (step.op) {
+    case Op::tsv: return Tables::tsv(rows);
+    case Op::markdown: return Tables::markdown(rows);
+    case Op::htmlTable: return Tables::html(rows);
+    case Op::csvYAML: return Tables::yamlOfRows(rows);
+    default: return {};
+    }
 }
 
 } // namespace
@@ -77,9 +109,9 @@ QString csv(const QString& text, const Recipe& recipe)
             return Engine::postprocess(jsonOfRows(rows), recipe);
         if (needsRectangle(step.op) && !isRectangular(rows))
             throw Problem(u"This step needs a rectangular table with a header row."_s);
-        if (auto output = TextExtras::tableOutput(rows, step))
+        if (auto output = written(rows, step))
             return *std::move(output);
-        change(rows, step);
+        rows = changed(std::move(rows), step);
     }
     return csvText(rows);
 }

@@ -8,6 +8,7 @@
 #include "ui/app/Screens.h"
 #include "ui/app/WorkflowGrid.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/StarButton.h"
 #include "ui/shared/Windows.h"
@@ -35,7 +36,7 @@ QWidget* utilityTile(Home& home, Utility utility)
 Item developerTools(Home& home)
 {
     const auto tile = [&home](int index) { return utilityTile(home, Utility::allCases()[index]); };
-    return Column{Column{Ui::label(u"Tools"_s, Font::title3.bold()),
+    return Column{Column{Ui::label(Labels::tools, Font::title3.bold()),
                          Ui::note(u"Instant tools that open in their own panel. No files needed."_s, Font::callout)}
                       .spacing(4),
                   new LazyGrid({.rowHeight = 76, .spacing = 10, .columns = 3}, int(Utility::allCases().size()), tile)}
@@ -109,7 +110,7 @@ void CategoryPage::refreshList()
     const QString& category = m_home.filter;
     const bool hasList = !m_home.shelved() && category != Category::capture;
     const QList<Recipe> recipes = hasList ? m_home.list() : QList<Recipe>();
-    m_title->setText(category == Category::saved ? u"My workflows"_s
+    m_title->setText(category == Category::saved ? Labels::myWorkflows
                      : category == Category::all ? u"Workflows for these files"_s
                                                  : category + u" workflows"_s);
     m_count->setText(Numbers::counted(recipes.size(), u"workflow"));
@@ -117,7 +118,7 @@ void CategoryPage::refreshList()
     m_grid->setWorkflows(recipes);
 
     const bool hasNoneSaved = category == Category::saved && m_home.saved().isEmpty();
-    const QString title = hasNoneSaved ? u"Save your first workflow"_s : u"No matches"_s;
+    const QString title = hasNoneSaved ? u"Save your first workflow"_s : Labels::noMatches;
     const QString advice = hasNoneSaved ? u"Customise any quick start and choose Save."_s
                                         : u"Try another category, clear the files or change the search."_s;
     m_empty->rebuild(title, [&] { return Ui::emptyState(u"bookmark"_s, title, advice); });

@@ -4,6 +4,7 @@
 #include "planning/Planner.h"
 #include "planning/Providers.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Understanding.h"
 
@@ -66,7 +67,7 @@ void DescribeBox::refresh()
     const QStringList examples = Phrasebook::examples(m_home.batch.kind()).mid(0, mostExamples);
     const bool busy = m_home.busy();
     m_status->setText(status());
-    m_field->placeholder(u"Try “%1”"_s.arg(examples.value(0, u"resize to 1200 px"_s)))->setText(m_home.prompt);
+    m_field->placeholder(Labels::tryExample.arg(examples.value(0, u"resize to 1200 px"_s)))->setText(m_home.prompt);
     m_build->setTitle(busy ? u"Planning…"_s : u"Build workflow"_s)->enabled(!busy && !m_home.prompt.isEmpty());
     m_error->setText(m_home.error);
 

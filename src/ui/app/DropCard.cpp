@@ -4,6 +4,7 @@
 #include "platform/base/Path.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Kinds.h"
 
@@ -14,7 +15,7 @@ DropCard::DropCard(Home& home)
     , m_icon(Ui::iconBadge({}, Tint::blue, 48, 14, Font(26).medium(), 0.13))
     , m_title(Ui::label({}, Font(17).semibold())->elidingMiddle())
     , m_subtitle(Ui::note())
-    , m_clear(Ui::button(u"Clear"_s, [this] { m_home.clearFiles(); })->plain())
+    , m_clear(Ui::button(Labels::clear, [this] { m_home.clearFiles(); })->plain())
     , m_choose(Ui::button({})->large()->shortcut(u"⌘O"_s))
 {
     m_choose->onClick(

@@ -5,6 +5,7 @@
 #include "planning/Recipes.h"
 #include "ui/app/WorkflowGrid.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Kinds.h"
 #include "ui/shared/StarButton.h"
@@ -109,7 +110,7 @@ void drawSampleHits(Home& home, WorkflowGrid& workflows)
 
 ToolSections::ToolSections(Home& home)
     : m_home(home)
-    , m_screens(new HitSection(heading(u"Tools"_s), pageSpacing))
+    , m_screens(new HitSection(heading(Labels::tools), pageSpacing))
     , m_capture(new HitSection(heading(u"Capture"_s), pageSpacing))
     , m_developer(new HitSection(heading(u"Developer"_s), pageSpacing))
 {

@@ -7,6 +7,7 @@
 #include "ui/app/Screens.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Kinds.h"
 #include "ui/shared/Windows.h"
 
@@ -39,7 +40,7 @@ HomeHeader::HomeHeader(Home& home, const Screens& screens)
     m_browse->shortcut(u"⌘B"_s);
     Button* settings = roundButton(u"gearshape"_s, u"Settings (⌘,)"_s, [] { Windows::shared().showSettings(); });
     set(Row{applicationMenu(screens), Stretch{}, categoryStrip(), Stretch{}, searchField(),
-            new JobsButton(JobCenter::shared()), m_browse, settings->named(u"Settings"_s)}
+            new JobsButton(JobCenter::shared()), m_browse, settings->named(Labels::settings)}
             .padding(21, 14, 24, 14));
 }
 
@@ -47,7 +48,7 @@ QWidget* HomeHeader::applicationMenu(const Screens& screens)
 {
     const auto commands = [this, &screens](Menu& menu) {
         menu.item(u"Settings…"_s, [] { Windows::shared().showSettings(); }, {.keys = u"⌘,"_s});
-        menu.item(u"Check for Updates…"_s, [this, &screens] { screens.checkForUpdates(this); });
+        menu.item(Labels::checkForUpdates, [this, &screens] { screens.checkForUpdates(this); });
         menu.item(u"Welcome and Setup…"_s, [] { Setup::shared().setShowing(true); });
         menu.divider().item(u"Quit "_s + Brand::name(), [] { QCoreApplication::exit(); }, {.keys = u"⌘Q"_s});
     };

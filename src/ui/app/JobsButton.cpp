@@ -13,7 +13,7 @@ using State = JobCenter::Entry::State;
 class JobRow : public QWidget {
 public:
     JobRow(JobCenter& center, const JobCenter::Entry& entry)
-        : m_cancel(Ui::iconButton(u"xmark.circle"_s, u"Cancel"_s, [&center, id = entry.id] { center.cancel(id); }))
+        : m_cancel(Ui::iconButton(u"xmark.circle"_s, Labels::cancel, [&center, id = entry.id] { center.cancel(id); }))
         , m_reveal(Ui::iconButton(u"folder"_s, Labels::showInFinder, [this] { Workspace::reveal({m_folder}); }))
     {
         Row{Ui::symbol(entry.icon)->fixedWidth(22),
@@ -49,8 +49,10 @@ public:
         , m_center(center)
         , m_clear(Ui::button(u"Clear finished"_s, [&center] { center.clearFinished(); }))
     {
-        Column{Row{Ui::label(u"Jobs"_s, Font::headline), Stretch{}, m_clear}, m_rows}.spacing(10).padding(14).attachTo(
-            this);
+        Column{Row{Ui::label(Labels::jobs, Font::headline), Stretch{}, m_clear}, m_rows}
+            .spacing(10)
+            .padding(14)
+            .attachTo(this);
         connect(&center, &JobCenter::changed, this, &JobList::refresh);
         refresh();
     }
@@ -81,9 +83,9 @@ JobsButton::JobsButton(JobCenter& center)
     , m_count(Ui::label({}, Font(13).semibold())->lines(1))
 {
     const auto openList = [this] { (new JobList(m_center))->open(this); };
-    set(Ui::tile(u"Jobs"_s, Row{m_done, m_spinner, m_count}.spacing(5).padding(10, 0), openList)
+    set(Ui::tile(Labels::jobs, Row{m_done, m_spinner, m_count}.spacing(5).padding(10, 0), openList)
             ->surface({{Ink::primary, 0.05}, Surface::capsule})
-            ->tip(u"Jobs"_s)
+            ->tip(Labels::jobs)
             ->fixedHeight(32));
     connect(&center, &JobCenter::changed, this, &JobsButton::refresh);
     refresh();

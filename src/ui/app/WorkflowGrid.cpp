@@ -3,6 +3,7 @@
 #include "planning/AIAccess.h"
 #include "planning/AIStatus.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/Kinds.h"
@@ -46,7 +47,7 @@ void offerActions(Menu& menu, Home& home, const Recipe& recipe)
         menu.item(u"Remove from Saved"_s, [&home, id = recipe.id] { home.removeSaved(id); }, {.destructive = true});
         return;
     }
-    menu.item(Pins::stored().contains(recipe.title) ? u"Remove from Favourites"_s : u"Add to Favourites"_s,
+    menu.item(Pins::stored().contains(recipe.title) ? Labels::removeFromFavourites : Labels::addToFavourites,
               [title = recipe.title] { Favourites::toggle(title); });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/Workspace.h"
 #include "ui/capture/AnnotateCanvas.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/CaptureAction.h"
 
 namespace parvalo {
@@ -79,7 +80,7 @@ Item AnnotateView::toolbar()
 Item AnnotateView::footer()
 {
     m_reveal = Ui::button(u"Show"_s, u"folder"_s, [this] { Workspace::reveal({m_state.copy()}); });
-    m_close = Ui::button(u"Close"_s, [this] { leave(); })->cancelAction();
+    m_close = Ui::button(Labels::close, [this] { leave(); })->cancelAction();
     m_save = Ui::button(u"Save a copy"_s, [this] { save(); })->defaultAction();
     return Row{m_status, m_reveal, Stretch{}, m_spinner, m_close, m_save};
 }
@@ -137,7 +138,7 @@ void AnnotateView::leave()
         return dismiss();
     const Alert question{.title = u"Discard your annotations?"_s,
                          .text = u"They haven’t been saved."_s,
-                         .buttons = {u"Discard"_s, u"Cancel"_s},
+                         .buttons = {u"Discard"_s, Labels::cancel},
                          .destructive = true};
     Dialogs::alert(this, question, [this](int button) {
         if (button == 0)

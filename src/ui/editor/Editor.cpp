@@ -101,11 +101,11 @@ Box* Editor::makeBanner()
 
 Box* Editor::makeBottomBar(bool existing)
 {
-    m_update = Ui::button(u"Update"_s, [this] { saveAs(m_state.recipe.id); })->shown(existing);
+    m_update = Ui::button(Labels::update, [this] { saveAs(m_state.recipe.id); })->shown(existing);
     m_saveAsNew = Ui::button(u"Save as new"_s, [this] { saveAs(QUuid::createUuid()); });
     m_previewToggle = Ui::button({}, [this] { m_state.togglePreview(); });
     m_run = Ui::button(u"Run…"_s, [this] { m_state.start(Work::run); })->prominent()->shortcut(u"⌘Return"_s);
-    return Row{Ui::button(u"Close"_s, [this] { dismiss(); })->cancelAction(),
+    return Row{Ui::button(Labels::close, [this] { dismiss(); })->cancelAction(),
                m_update,
                m_saveAsNew,
                Stretch{},
@@ -134,9 +134,8 @@ void Editor::saveAs(const QUuid& id)
 
 void Editor::askForDestination()
 {
-    Dialogs::chooseFolder(
-        this, {.message = u"Results go into a new folder. Your originals are preserved."_s, .prompt = u"Export here"_s},
-        [this](const QString& folder) { m_state.runInto(folder); });
+    Dialogs::chooseFolder(this, {.message = Labels::resultsGoIntoNewFolder, .prompt = u"Export here"_s},
+                          [this](const QString& folder) { m_state.runInto(folder); });
 }
 
 void Editor::refresh()

@@ -7,6 +7,7 @@
 #include "model/Preferences.h"
 #include "planning/AIAccess.h"
 #include "planning/Planner.h"
+#include "ui/kit/Labels.h"
 
 #include <QDateTime>
 
@@ -14,8 +15,6 @@ namespace parvalo {
 namespace {
 
 constexpr std::chrono::milliseconds previewDelay(500);
-
-const QString cancelledMessage = u"Cancelled. No files exported."_s;
 
 using SharedSample = std::shared_ptr<const Sample>;
 
@@ -71,7 +70,7 @@ void EditorState::renderPreview()
             Q_EMIT changed();
         },
         [this](const Problem& problem) { setMessage(problem.errorDescription); },
-        [this] { setMessage(cancelledMessage); });
+        [this] { setMessage(Labels::cancelledNothingExported); });
     Q_EMIT changed();
 }
 
@@ -79,7 +78,7 @@ void EditorState::runInto(const QString& destination)
 {
     if (!canStart())
         return;
-    begin(Work::run, u"Preparing…"_s);
+    begin(Work::run, Labels::preparing);
     const auto showProgress = [this](qsizetype finished, const QString& name) {
         progress = finished;
         if (!m_cancelling)
@@ -102,7 +101,7 @@ void EditorState::runInto(const QString& destination)
             finishRun(folder);
         },
         [this](const Problem& problem) { setMessage(problem.errorDescription); },
-        [this] { setMessage(cancelledMessage); });
+        [this] { setMessage(Labels::cancelledNothingExported); });
     Q_EMIT changed();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/steps/Comparison.h"
 
 #include <QUrl>
@@ -40,7 +41,7 @@ QStringList localPaths(const QList<QUrl>& urls)
 FilePane::FilePane(EditorState& state)
     : m_state(state)
     , m_count(Ui::label({}, Font::headline))
-    , m_clear(Ui::button(u"Clear"_s, [this] { m_state.clearFiles(); })->plain()->ink(Ink::secondary))
+    , m_clear(Ui::button(Labels::clear, [this] { m_state.clearFiles(); })->plain()->ink(Ink::secondary))
 {
     m_navigation = makeNavigation();
     m_spinner = Row{new Spinner}.centred().top().padding(8).box();
@@ -55,7 +56,7 @@ FilePane::FilePane(EditorState& state)
 Box* FilePane::makeFileBox()
 {
     m_invitation = Column{Ui::symbol(u"square.and.arrow.down"_s, Font(30), m_state.recipe.job.tint()),
-                          Ui::label(u"Drop files here"_s, Font::headline), Ui::note(u"Or choose files with ⌘O"_s)}
+                          Ui::label(Labels::dropFilesHere, Font::headline), Ui::note(u"Or choose files with ⌘O"_s)}
                        .spacing(10)
                        .centred()
                        .padding(0, invitationTop, 0, 0)

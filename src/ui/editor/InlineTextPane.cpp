@@ -4,6 +4,7 @@
 #include "ui/editor/Consent.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/TextEditor.h"
 
 namespace parvalo {
@@ -33,13 +34,13 @@ QString notice(const InlineTextState& state)
 
 InlineTextPane::InlineTextPane(Job job, const QString& draft)
     : m_state(draft)
-    , m_clear(Ui::button(u"Clear"_s, [this] { m_state.setInput({}); }))
+    , m_clear(Ui::button(Labels::clear, [this] { m_state.setInput({}); }))
     , m_input(Ui::textEditor(u"Workflow input"_s, [this](const QString& text) { m_state.setInput(text); }))
     , m_copy(Ui::button({}, [this] { m_state.copyResult(); }))
     , m_result(Ui::textEditor(u"Workflow result"_s)->readOnly()->styled(Font::body.mono()))
     , m_notice(Ui::note()->hiddenWhenEmpty())
     , m_footer(Ui::note({}, Font::caption))
-    , m_cancel(Ui::button(u"Cancel"_s, [this] { m_state.reset(); }))
+    , m_cancel(Ui::button(Labels::cancel, [this] { m_state.reset(); }))
     , m_run(Ui::button(u"Run workflow"_s, [this] { run(); })->prominent()->shortcut(u"⌘Return"_s))
 {
     m_input->styled(Font::body.mono())->placeholder(u"Paste or type here…"_s);
@@ -86,7 +87,7 @@ void InlineTextPane::refresh()
     const auto sending = m_state.recipe ? EditorTexts::sending(*m_state.recipe) : std::nullopt;
     m_clear->enabled(!m_state.input.isEmpty());
     m_input->setText(m_state.input);
-    m_copy->setTitle(m_state.copied ? u"Copied"_s : u"Copy result"_s)->enabled(!result.isEmpty());
+    m_copy->setTitle(m_state.copied ? Labels::copied : Labels::copyResult)->enabled(!result.isEmpty());
     m_result->setText(shownPart(result))->shown(!result.isEmpty());
     m_notice->setText(notice(m_state))->ink(m_state.problem ? Ink(Tint::orange) : Ink(Ink::secondary));
     m_footer->setText(sending.value_or(u"On this Mac"_s) + u" · No entry in History"_s);

@@ -5,6 +5,7 @@
 #include "platform/base/Unicode.h"
 #include "ui/editor/EditorState.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Understanding.h"
 
 namespace parvalo {
@@ -14,7 +15,7 @@ constexpr qsizetype mostChips = 3;
 
 RefineBar::RefineBar(EditorState& state)
     : m_state(state)
-    , m_field(Ui::field(u"Try “%1”"_s.arg(state.recipe.job.example()),
+    , m_field(Ui::field(Labels::tryExample.arg(state.recipe.job.example()),
                         [this](const QString& words) { m_state.setChange(words); }))
     , m_apply(Ui::button(u"Apply"_s, [this] { m_state.revise(); })->prominent())
     , m_reading(new Understanding)

@@ -3,6 +3,7 @@
 #include "ui/home/Bento.h"
 #include "ui/home/Illustration.h"
 #include "ui/home/KindArt.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/Pieces.h"
 #include "ui/kit/Scroll.h"
 #include "ui/shared/Home.h"
@@ -146,13 +147,13 @@ QWidget* favouritesWidget(Home& home)
     const QList<Shortcut> favourites = Shortcut::favourites(home);
     if (favourites.isEmpty()) {
         return Bento::cell(
-            Column{counted(u"Favourites"_s, {}), Stretch{}, Row{Ui::symbol(u"star"_s, Font::title, Ink::tertiary)},
+            Column{counted(Labels::favourites, {}), Stretch{}, Row{Ui::symbol(u"star"_s, Font::title, Ink::tertiary)},
                    Ui::note(u"Star any tool or workflow to keep it here and in the menu bar."_s, Font::caption)});
     }
     Column rows;
     for (const Shortcut& item : favourites.mid(0, mostRows))
         rows.add(link(item));
-    return cellOfRows(Column{inset(counted(u"Favourites"_s, favourites.size())), rows.spacing(0)}.spacing(2));
+    return cellOfRows(Column{inset(counted(Labels::favourites, favourites.size())), rows.spacing(0)}.spacing(2));
 }
 
 QWidget* aiCard(Home& home, bool ready)
@@ -174,9 +175,9 @@ QWidget* savedCard(Home& home)
     const qsizetype count = home.saved().size();
     const Stack content =
         Column{Row{Ui::symbol(u"bookmark.fill"_s, Font(28), Tint::blue)}, Stretch{},
-               Ui::label(u"My workflows"_s, Font::title3.bold()),
+               Ui::label(Labels::myWorkflows, Font::title3.bold()),
                Ui::note(count > 0 ? u"%1 saved"_s.arg(count) : u"Add steps to any tool and save it."_s, Font::caption)};
-    return Bento::cellButton(u"My workflows"_s, content, [&home] { home.showCategory(Category::saved); });
+    return Bento::cellButton(Labels::myWorkflows, content, [&home] { home.showCategory(Category::saved); });
 }
 
 QWidget* recentStrip(Home& home, const QStringList& ids)

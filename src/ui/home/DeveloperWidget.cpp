@@ -3,6 +3,7 @@
 #include "processors/developer/Generators.h"
 #include "ui/home/Bento.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
 
 namespace parvalo {
@@ -13,7 +14,7 @@ constexpr int passwordLength = 20;
 QWidget* valueRow(const QString& label, const std::function<QString()>& generate)
 {
     Label* value = Ui::label({}, Font::callout.mono())->elidingMiddle()->wide();
-    auto* copy = new CopyButton({}, u"Copy"_s);
+    auto* copy = new CopyButton({}, Labels::copy);
     const Action again = [=] {
         value->setText(generate());
         copy->setCopyText(value->text());

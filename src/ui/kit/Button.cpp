@@ -2,6 +2,7 @@
 
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Keys.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
 #include "ui/kit/Symbols.h"
 
@@ -337,7 +338,7 @@ void CopyButton::setCopyText(const QString& text)
 
 void CopyButton::showCopied(bool copied)
 {
-    const QString title = copied ? u"Copied"_s : m_label.isEmpty() ? u"Copy"_s : m_label;
+    const QString title = copied ? Labels::copied : m_label.isEmpty() ? Labels::copy : m_label;
     setTitle(m_label.isEmpty() ? QString() : title)->named(title)->symbol(copied ? u"checkmark"_s : u"doc.on.doc"_s);
 }
 

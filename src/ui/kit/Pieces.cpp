@@ -1,5 +1,6 @@
 #include "ui/kit/Pieces.h"
 
+#include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
 
 #include <QEvent>
@@ -67,7 +68,8 @@ void ProgressBar::paintEvent(QPaintEvent*)
 ProgressRow::ProgressRow(Action cancel)
     : m_status(Ui::label()->elidingMiddle()->maxWidth(230))
 {
-    Row{m_spinner, m_bar, Stretch{}, m_status, Ui::button(u"Cancel"_s, std::move(cancel))}.spacing(12).attachTo(this);
+    Row{m_spinner, m_bar, Stretch{}, m_status, Ui::button(Labels::cancel, std::move(cancel))}.spacing(12).attachTo(
+        this);
     setProgress(0, 0, {});
 }
 

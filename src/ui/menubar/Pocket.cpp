@@ -7,6 +7,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Settings.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Launcher.h"
 #include "ui/shared/SavedWorkflows.h"
@@ -64,7 +65,7 @@ QString Pocket::heading() const
     if (!intake.urls.isEmpty())
         return u"For these files"_s;
     if (!search.isEmpty())
-        return u"Matches"_s;
+        return Labels::matches;
     return job ? job->rawValue() : u"Ready-made"_s;
 }
 
@@ -169,9 +170,9 @@ void Pocket::start(const Recipe& recipe)
     m_work.start(
         work, [this](const QString& folder) { succeed(folder); },
         [this](const Problem& problem) { fail(problem.errorDescription); },
-        [this] { fail(u"Cancelled. No files exported."_s); });
+        [this] { fail(Labels::cancelledNothingExported); });
     message.clear();
-    setRunning(u"Preparing…"_s);
+    setRunning(Labels::preparing);
 }
 
 void Pocket::setRunning(const std::optional<QString>& progress)

@@ -34,7 +34,7 @@ Stack footer(const Action& close)
     };
     return Row{
         Ui::button(u"Open "_s + Brand::name(), u"macwindow"_s, [] { Windows::shared().showMain(); })->large()->wide(),
-        Ui::iconButton(u"gearshape"_s, u"Settings"_s, showSettings)->bordered()->large(),
+        Ui::iconButton(u"gearshape"_s, Labels::settings, showSettings)->bordered()->large(),
         Ui::button(u"Quit"_s, u"power"_s, [] { QCoreApplication::exit(); })->large()};
 }
 
@@ -112,7 +112,7 @@ QWidget* PocketView::searchField()
 QWidget* PocketView::status()
 {
     m_progress = Ui::label({}, Font::caption)->lines(1)->wide();
-    m_running = Row{new Spinner, m_progress, Ui::button(u"Cancel"_s, [this] { m_pocket.cancel(); })->small()}.box();
+    m_running = Row{new Spinner, m_progress, Ui::button(Labels::cancel, [this] { m_pocket.cancel(); })->small()}.box();
     m_saved = Ui::label({}, Font::caption)->lines(1)->wide();
     m_done = Row{Ui::symbol(u"checkmark.circle.fill"_s, Font::body, Tint::green), m_saved,
                  Ui::button(Labels::showInFinder, [this] { Workspace::reveal({*m_pocket.done}); })->small()}
@@ -131,8 +131,8 @@ void PocketView::refresh()
     refreshDropZone();
     m_search->setText(m_pocket.search);
     const Pocket::Lists lists = m_pocket.lists();
-    m_favourites->list(u"Favourites"_s, lists.starredTools, lists.starredWorkflows);
-    m_tools->list(u"Tools"_s, lists.matchingTools, {});
+    m_favourites->list(Labels::favourites, lists.starredTools, lists.starredWorkflows);
+    m_tools->list(Labels::tools, lists.matchingTools, {});
     m_choices->list(m_pocket.heading(), {}, lists.choices, u"No workflow matches."_s);
 }
 
@@ -143,7 +143,7 @@ void PocketView::refreshDropZone()
     m_clear->shown(!files.urls.isEmpty());
     if (files.urls.isEmpty()) {
         m_filesIcon->symbol(u"tray.and.arrow.down.fill"_s, Tint::blue);
-        m_filesTitle->setText(u"Drop files here"_s);
+        m_filesTitle->setText(Labels::dropFilesHere);
         m_filesHint->setText(u"Or click to choose. Then pick a workflow."_s);
         return;
     }

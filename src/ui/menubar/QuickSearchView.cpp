@@ -1,6 +1,7 @@
 #include "ui/menubar/QuickSearchView.h"
 
 #include "ui/kit/Keys.h"
+#include "ui/kit/Labels.h"
 #include "ui/menubar/QuickSearch.h"
 
 #include <QKeyEvent>
@@ -53,11 +54,11 @@ Stack QuickSearchView::header(Action close)
                                 ->tip(u"Use the clipboard as input. ⌘V does the same."_s)}
                    .box();
     m_size = Ui::label({}, Font::headline);
-    m_pasted = Row{m_size, Stretch{}, Ui::button(u"Clear"_s, [this] { m_search.clearInput(); })}.box();
+    m_pasted = Row{m_size, Stretch{}, Ui::button(Labels::clear, [this] { m_search.clearInput(); })}.box();
     return Row{
         Ui::symbol(u"magnifyingglass"_s, Font::title3, Ink::secondary), m_typing->fixedHeight(28),
         m_pasted->fixedHeight(28),
-        Ui::iconButton(u"xmark.circle.fill"_s, u"Close"_s, std::move(close))->ink(Ink::secondary)->cancelAction()};
+        Ui::iconButton(u"xmark.circle.fill"_s, Labels::close, std::move(close))->ink(Ink::secondary)->cancelAction()};
 }
 
 QWidget* QuickSearchView::row(int index)

@@ -1,6 +1,7 @@
 #include "ui/settings/Pages.h"
 
 #include "model/Brand.h"
+#include "ui/kit/Labels.h"
 #include "ui/settings/PageParts.h"
 #include "ui/settings/Updates.h"
 #include "ui/shared/Windows.h"
@@ -21,7 +22,7 @@ QWidget* SettingsPages::about()
         Windows::shared().showMain();
         Setup::shared().setShowing(true);
     });
-    Button* updates = Ui::button(u"Check for Updates…"_s, [page] { Updates::check(page); });
+    Button* updates = Ui::button(Labels::checkForUpdates, [page] { Updates::check(page); });
     const Stack rows = Column{new SettingRow(u"Welcome and setup"_s, u"The guide from your first start."_s, guide),
                               new SettingRow(u"Updates"_s, u"They come with the package."_s, updates, last)};
     return page->set(Column{identity, new SettingsGroup({}, rows)}.spacing(groupSpacing));

@@ -4,6 +4,7 @@
 #include "platform/base/Problem.h"
 #include "platform/base/Resources.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/utilities/DiffView.h"
 
 #include <QDir>
@@ -41,10 +42,10 @@ AssistantChange::AssistantChange(Assistant assistant, bool add)
     , m_difference(new DiffView)
     , m_message(Ui::message())
 {
-    const QString verb = add ? u"Connect"_s : u"Disconnect"_s;
+    const QString verb = add ? Labels::connect : Labels::disconnect;
     Column{Ui::label(u"%1 %2?"_s.arg(verb, assistant.title()), Font::title2.bold()), m_note,
            Column{m_difference}.padding(0, 6).on(Ink::panel, 12), m_message,
-           Row{Stretch{}, Ui::button(u"Cancel"_s, [this] { dismiss(); })->cancelAction(),
+           Row{Stretch{}, Ui::button(Labels::cancel, [this] { dismiss(); })->cancelAction(),
                Ui::button(verb, [this] { write(); })->defaultAction()}}
         .spacing(14)
         .padding(22)

@@ -4,6 +4,7 @@
 #include "platform/base/Resources.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/settings/AssistantChange.h"
 
 #include <QDir>
@@ -64,11 +65,11 @@ QWidget* AssistantSettings::row(Assistant assistant)
         buttons.add(button->named(verb + u' ' + assistant.title()));
     };
     if (status.kind == Status::notConnected && isInstalled)
-        offer(u"Connect"_s, true);
+        offer(Labels::connect, true);
     if (status.kind == Status::outdated)
-        offer(u"Update"_s, true);
+        offer(Labels::update, true);
     if (status.kind == Status::connected || status.kind == Status::outdated)
-        offer(u"Disconnect"_s, false);
+        offer(Labels::disconnect, false);
     return new SettingRow(assistant.title(), detail(status, isInstalled), buttons.add(copy), isLast);
 }
 

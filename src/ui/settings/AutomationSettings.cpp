@@ -10,6 +10,7 @@
 #include "platform/desktop/Bundle.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/Labels.h"
 #include "ui/settings/PageParts.h"
 
 namespace parvalo {
@@ -119,7 +120,7 @@ QWidget* commandLineGroup()
     Button* copy = Ui::button(u"Copy command"_s);
     copy->onClick([copy, command] {
         if (Clipboard::copy(AutomationSettings::installCommand(Resources::executable(), command)))
-            copy->setTitle(u"Copied"_s);
+            copy->setTitle(Labels::copied);
     });
     const QString examples = uR"(%1 list · %1 run "Web images" *.jpg · %1 do "resize to 1200 and webp" *.png)"_s;
     const QString detail =
@@ -138,7 +139,7 @@ AutomationSettings::AutomationSettings(Watcher& watcher)
         u"No folders yet"_s,
         u"New files in a watched folder run through a workflow while %1 is open. Results go into a “%1 Results” folder inside it, and you get a notification."_s
             .arg(Brand::name()));
-    Button* adding = Ui::menuButton(u"Add…"_s, {}, [this](Menu& menu) {
+    Button* adding = Ui::menuButton(Labels::add, {}, [this](Menu& menu) {
         menu.item(u"Only files added from now on"_s, [this] { add(false); });
         menu.item(u"Also files already in it"_s, [this] { add(true); });
     });

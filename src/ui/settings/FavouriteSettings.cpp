@@ -1,6 +1,7 @@
 #include "ui/settings/Pages.h"
 
 #include "platform/base/Settings.h"
+#include "ui/kit/Labels.h"
 #include "ui/settings/PageParts.h"
 #include "ui/settings/Starrable.h"
 #include "ui/shared/SavedWorkflows.h"
@@ -67,9 +68,9 @@ private:
     {
         const QList<Starrable> items = Starrable::among(SearchHits::find(query(), SavedWorkflows::all(), {}));
         if (items.isEmpty())
-            return Ui::emptyState(u"magnifyingglass"_s, u"No matches"_s, u"Try another word."_s);
+            return Ui::emptyState(u"magnifyingglass"_s, Labels::noMatches, u"Try another word."_s);
         const bool isCut = items.size() > mostMatches;
-        return list(isCut ? u"First %1 of %2 matches"_s.arg(mostMatches).arg(items.size()) : u"Matches"_s,
+        return list(isCut ? u"First %1 of %2 matches"_s.arg(mostMatches).arg(items.size()) : Labels::matches,
                     items.mid(0, mostMatches));
     }
 

@@ -2,6 +2,7 @@
 
 #include "model/Brand.h"
 #include "platform/base/Settings.h"
+#include "ui/kit/Labels.h"
 #include "ui/settings/PageParts.h"
 #include "ui/settings/Pages.h"
 #include "ui/settings/Starrable.h"
@@ -111,7 +112,7 @@ Stack dots(int current)
 Onboarding::Onboarding()
     : Sheet(700, 560)
     , m_skip(Ui::button(u"Skip"_s, [this] { dismiss(); })->plain()->ink(Ink::secondary))
-    , m_back(Ui::button(u"Back"_s, [this] { showPage(m_page - 1); })->large())
+    , m_back(Ui::button(Labels::back, [this] { showPage(m_page - 1); })->large())
     , m_next(Ui::button({}, [this] { m_page == lastPage ? dismiss() : showPage(m_page + 1); })->large())
 {
     const Stack buttons = Row{m_skip, Stretch{}, m_back, m_next->defaultAction()};

@@ -4,6 +4,7 @@
 #include "planning/Providers.h"
 #include "platform/base/Json.h"
 #include "platform/base/Settings.h"
+#include "ui/kit/Labels.h"
 #include "ui/settings/PageParts.h"
 
 namespace parvalo {
@@ -54,7 +55,7 @@ Item OwnKeySettings::keyRow()
     m_add = Ui::button(u"Test and save"_s, add)->prominent();
     m_entering = Row{m_pasted->fixedWidth(inputWidth), m_add}.box();
     m_stored = Row{m_mask, Space{2}, Ui::button(u"Test"_s, [this] { m_state.test(); }),
-                   Ui::button(u"Remove"_s, [this] { m_state.remove(); })->destructive()}
+                   Ui::button(Labels::remove, [this] { m_state.remove(); })->destructive()}
                    .box();
     m_outcome = Column{m_error, m_verdict}.padding(16, 0, 16, 12).box();
     return Column{new SettingRow(u"Key"_s, u"Kept only in your keyring."_s, Row{m_spinner, m_entering, m_stored}, last),
@@ -65,7 +66,7 @@ Item OwnKeySettings::keyRow()
 Item OwnKeySettings::modelRow()
 {
     m_model = Ui::picker({}, -1, [this](int index) { m_state.chooseModel(m_model->itemText(index)); });
-    m_model->setPlaceholderText(u"None chosen"_s);
+    m_model->setPlaceholderText(Labels::noneChosen);
     return new SettingRow(u"Model"_s, u"Testing the key lists the models that it may use."_s,
                           m_model->named(u"Model"_s)->fixedWidth(inputWidth));
 }

@@ -1,6 +1,7 @@
 #include "ui/settings/PageParts.h"
 
 #include "platform/base/Resources.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/TextEditor.h"
 
 #include <QIcon>
@@ -56,9 +57,9 @@ void explain(QWidget* over, const QString& title, const QString& explanation, co
     if (!code.isEmpty()) {
         ScrollView* text = Ui::scroll(Column{Ui::selectable(code, Font::callout.mono())}.padding(12));
         content.add(Column{text->fitting()->maxHeight(340)}.on(Ink::panel, 12));
-        buttons.add(new CopyButton(code, u"Copy"_s));
+        buttons.add(new CopyButton(code, Labels::copy));
     }
-    buttons.add(Stretch{}).add(Ui::button(u"Done"_s, [sheet] { sheet->dismiss(); })->defaultAction());
+    buttons.add(Stretch{}).add(Ui::button(Labels::done, [sheet] { sheet->dismiss(); })->defaultAction());
     content.add(buttons).spacing(14).padding(22).attachTo(sheet);
     sheet->open(over);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Keys.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/settings/AutomationSettings.h"
 #include "ui/settings/Pages.h"
 #include "ui/shared/ExportHistory.h"
@@ -57,7 +58,7 @@ Item page(const Section& section)
 
 SettingsView::SettingsView()
 {
-    setWindowTitle(u"Settings"_s);
+    setWindowTitle(Labels::settings);
     setFixedSize(windowSize.boundedTo(screen()->availableSize()));
     Layers{Row{sidebar(), Divider{}, m_page->wide()->tall()}.spacing(0).equalHeights().box()}.attachTo(this);
     Keys::bind(this, u"⌘W"_s, [this] { close(); });

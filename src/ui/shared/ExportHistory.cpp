@@ -9,6 +9,7 @@
 #include "platform/desktop/Workspace.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Kinds.h"
 
 namespace parvalo {
@@ -42,7 +43,7 @@ ExportHistory::ExportHistory(Action done)
         Ui::note(
             u"Keeps up to 30 successful exports on this Mac, including folder paths. Clearing history leaves your files untouched."_s),
         new ScrollView(ScrollView::Direction::down, m_list),
-        Row{m_clear, Stretch{}, done ? Ui::button(u"Done"_s, done)->defaultAction() : nullptr}}
+        Row{m_clear, Stretch{}, done ? Ui::button(Labels::done, done)->defaultAction() : nullptr}}
             .spacing(16));
     Settings::exports.observe(this, [this] { refresh(); });
     Settings::exportsEnabled.observe(this, [this] { refresh(); });
@@ -93,7 +94,7 @@ void ExportHistory::reveal(const QString& folder)
 void ExportHistory::askToClear()
 {
     const Alert question{
-        .title = u"Forget all exports?"_s, .buttons = {u"Clear history"_s, u"Cancel"_s}, .destructive = true};
+        .title = u"Forget all exports?"_s, .buttons = {u"Clear history"_s, Labels::cancel}, .destructive = true};
     Dialogs::alert(this, question, [](int button) {
         if (button == 0)
             Settings::exports.set({});

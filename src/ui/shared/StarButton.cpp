@@ -1,6 +1,7 @@
 #include "ui/shared/StarButton.h"
 
 #include "platform/base/Settings.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
 
 namespace parvalo {
@@ -22,9 +23,9 @@ void StarButton::refresh()
 {
     // The label's colour rather than white, which would vanish on a light row.
     if (isOn())
-        symbol(u"star.fill"_s)->ink({Ink::primary, 0.78})->tip(u"Remove from Favourites"_s);
+        symbol(u"star.fill"_s)->ink({Ink::primary, 0.78})->tip(Labels::removeFromFavourites);
     else
-        symbol(u"star"_s)->ink({Ink::secondary, 0.7})->tip(u"Add to Favourites"_s);
+        symbol(u"star"_s)->ink({Ink::secondary, 0.7})->tip(Labels::addToFavourites);
 }
 
 } // namespace parvalo

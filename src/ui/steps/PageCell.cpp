@@ -1,5 +1,6 @@
 #include "ui/steps/PageCell.h"
 
+#include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
 
 namespace parvalo {
@@ -18,7 +19,7 @@ PageCell::PageCell(int page, bool many, Action toggle, Action wantsPicture)
     , m_wantsPicture(std::move(wantsPicture))
 {
     m_action = std::move(toggle);
-    named(u"Page %1"_s.arg(page));
+    named(Labels::pageNumbered.arg(page));
 }
 
 void PageCell::setPicture(const QImage& picture)

@@ -3,6 +3,7 @@
 #include "model/Recipe.h"
 #include "platform/base/Path.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/steps/PageCell.h"
 
 namespace parvalo {
@@ -25,7 +26,7 @@ PagePicker::PagePicker(const QString& file, bool many, Pages chosen, std::functi
     const QString title = many ? u"Choose pages in the order you want them"_s : u"Choose a page"_s;
     Column{Row{Ui::label(title, Font::headline), Stretch{}, Ui::note(Path::name(file))->elidingMiddle()}, m_toolbar,
            Ui::scroll(Column{m_grid}.padding(4)),
-           Row{m_problem, Stretch{}, Ui::button(u"Cancel"_s, [this] { dismiss(); })->cancelAction(),
+           Row{m_problem, Stretch{}, Ui::button(Labels::cancel, [this] { dismiss(); })->cancelAction(),
                m_confirm->defaultAction()}}
         .spacing(12)
         .padding(20)
@@ -71,7 +72,7 @@ Box* PagePicker::makeToolbar()
                tool(u"Odd"_s, [this] { chooseEvery(2, 1); }),
                tool(u"Even"_s, [this] { chooseEvery(2, 2); }),
                m_reverse,
-               tool(u"Clear"_s, [this] { m_chosen.clear(); }),
+               tool(Labels::clear, [this] { m_chosen.clear(); }),
                Stretch{},
                m_ranges}
         .box();
@@ -137,10 +138,10 @@ void PagePicker::refresh()
     const bool isTooMuch = m_many && !m_chosen.isEmpty() && !Recipe::pageRanges(text);
     m_toolbar->shown(m_many && m_document);
     m_reverse->enabled(m_chosen.size() >= 2);
-    m_ranges->setText(m_chosen.isEmpty() ? u"None chosen"_s : text);
+    m_ranges->setText(m_chosen.isEmpty() ? Labels::noneChosen : text);
     for (PageCell* cell : std::as_const(m_cells))
         cell->setOrder(m_chosen.indexOf(cell->page()));
-    m_problem->setText(isTooMuch ? u"Enter pages such as 1-3 or 2, 5-7."_s : QString());
+    m_problem->setText(isTooMuch ? Labels::enterPages : QString());
     m_confirm->enabled(!m_chosen.isEmpty() && !isTooMuch);
 }
 

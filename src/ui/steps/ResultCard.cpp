@@ -4,6 +4,7 @@
 #include "platform/base/Unicode.h"
 #include "processors/text/Colour.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/TextEditor.h"
 
 namespace parvalo {
@@ -35,7 +36,7 @@ Item swatches(const QStringList& lines)
 Item rows(const QStringList& lines)
 {
     Column column{Row{Ui::note(u"%1 found"_s.arg(lines.size()), Font::caption.bold()), Stretch{},
-                      (new CopyButton(lines.join(u'\n'), u"Copy all"_s))->small()}};
+                      (new CopyButton(lines.join(u'\n'), Labels::copyAll))->small()}};
     for (const QString& line : lines) {
         const Row row{selectableLines(line, Font::callout.mono(), 2)->wide(), smallCopyButton(line)};
         column.add(Row(row).padding(10, 6).on({Ink::primary, 0.04}, 8));

@@ -8,6 +8,7 @@
 #include "platform/pdf/Document.h"
 #include "processors/documents/Documents.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/steps/Player.h"
 #include "ui/steps/PlayerView.h"
 #include "ui/steps/ResultCard.h"
@@ -69,7 +70,7 @@ class PageView : public Picture {
 public:
     PageView(const Pdf::Document& document, int index)
     {
-        named(u"Page %1"_s.arg(index + 1));
+        named(Labels::pageNumbered.arg(index + 1));
         const QSize limit = QSize(pageWidth, tallestPage) * 2;
         const auto draw = [document, index, limit] {
             const auto page = document.page(index);

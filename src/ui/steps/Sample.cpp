@@ -15,6 +15,7 @@
 #include "processors/image/Graphic.h"
 #include "processors/image/Prepare.h"
 #include "processors/pdf/Raster.h"
+#include "ui/kit/Labels.h"
 
 #include <QCollator>
 
@@ -56,7 +57,7 @@ void fillPictures(Sample& sample, const Recipe& recipe, const QString& file)
     sample.after = Sample::thumbnail(result);
     checkCancellation();
     if (sample.after.isNull())
-        throw Problem(u"Cannot preview this format."_s);
+        throw Problem(Labels::cannotPreview);
     if (const auto from = Sample::pixels(original), to = Sample::pixels(result); from && to)
         sample.dimensions = from == to ? *from : *from + u" → "_s + *to;
 }

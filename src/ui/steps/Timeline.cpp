@@ -5,6 +5,7 @@
 #include "processors/media/Glimpses.h"
 #include "processors/media/Probe.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
 #include "ui/steps/FilmStrip.h"
 #include "ui/steps/Player.h"
@@ -39,7 +40,7 @@ Timeline::Timeline(const QString& clip, bool video, TimeChoice choice, std::func
            Layers{strip, m_playhead}.box()->fixedHeight(video ? 44 : 70),
            Row{Ui::note(choice.sliderTitle()), m_slider, m_value},
            Row{m_length, Stretch{}, Ui::button(u"Play from here"_s, u"play.fill"_s, [this] { playFromHere(); }),
-               Ui::button(u"Cancel"_s, [this] { dismiss(); })->cancelAction(), m_use}}
+               Ui::button(Labels::cancel, [this] { dismiss(); })->cancelAction(), m_use}}
         .spacing(12)
         .padding(20)
         .attachTo(this);

@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Kinds.h"
 #include "ui/tools/Areas.h"
 #include "ui/tools/Thumbnails.h"
@@ -63,7 +64,7 @@ QWidget* fileRow(ToolState& state, Thumbnails& thumbnails, int index)
     Label* name = Ui::label()->elidingMiddle();
     Label* detail = Ui::note({}, Font::caption)->lines(1);
     Button* remove =
-        Ui::iconButton(u"xmark"_s, u"Remove"_s, [&state, index] { state.remove(state.files.value(index)); });
+        Ui::iconButton(u"xmark"_s, Labels::remove, [&state, index] { state.remove(state.files.value(index)); });
     state.observeFile(index, name, [=, &state](const QString& file) {
         name->setText(Path::name(file));
         detail->setText(ToolTexts::detail(state, file));

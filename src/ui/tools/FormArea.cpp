@@ -1,6 +1,7 @@
 #include "ui/tools/FormArea.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/tools/Areas.h"
 #include "ui/tools/ToolState.h"
 
@@ -31,7 +32,7 @@ QWidget* control(ToolState& state, const Field& field)
 QWidget* row(ToolState& state, const Field& field)
 {
     Column label{Ui::label(field.label, Font::callout)->lines(2),
-                 Ui::note(u"Page %1"_s.arg(field.page), Font::caption2)};
+                 Ui::note(Labels::pageNumbered.arg(field.page), Font::caption2)};
     return Column{Row{label.spacing(2).box()->fixedWidth(260), control(state, field)}.spacing(12).box()->tall(),
                   Areas::faintDivider()}
         .spacing(0)

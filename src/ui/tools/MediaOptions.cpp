@@ -1,5 +1,6 @@
 #include "ui/tools/OptionsPanel.h"
 
+#include "ui/kit/Labels.h"
 #include "ui/tools/OptionControls.h"
 #include "ui/tools/TrimArea.h"
 
@@ -128,8 +129,8 @@ void resizeImages(const OptionControls& make, Stack& rows)
 void removeBackground(const OptionControls& make, Stack& rows)
 {
     rows.add(make.choice(
-        u"Save as"_s, u"Both keep the background transparent."_s,
-        make.oneOf<Segmented>(u"Save as"_s, &ToolOptions::cutFormat, {u"PNG"_s, u"WebP"_s}, {Op::png, Op::webp})));
+        Labels::saveAs, u"Both keep the background transparent."_s,
+        make.oneOf<Segmented>(Labels::saveAs, &ToolOptions::cutFormat, {u"PNG"_s, u"WebP"_s}, {Op::png, Op::webp})));
     rows.add(make.label(u"Works best on photos with one clear subject. Runs on this Mac."_s));
 }
 
@@ -140,9 +141,9 @@ void trim(const OptionControls& make, Stack& rows)
         rows.add(make.label(u"Saves an MP4 that plays everywhere."_s));
         return;
     }
-    rows.add(make.choice(u"Save as"_s, {},
-                         make.oneOf<Segmented>(u"Save as"_s, &ToolOptions::audioFormat, {u"M4A"_s, u"MP3"_s, u"WAV"_s},
-                                               {Op::m4a, Op::mp3, Op::wav})));
+    rows.add(make.choice(Labels::saveAs, {},
+                         make.oneOf<Segmented>(Labels::saveAs, &ToolOptions::audioFormat,
+                                               {u"M4A"_s, u"MP3"_s, u"WAV"_s}, {Op::m4a, Op::mp3, Op::wav})));
     rows.add(make.switchRow(u"Fade in and out"_s, u"One second at each end."_s, &ToolOptions::fades));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/tools/PageGrid.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/tools/Areas.h"
 #include "ui/tools/Thumbnails.h"
 #include "ui/tools/ToolState.h"
@@ -65,7 +66,8 @@ QWidget* PageGrid::cellFor(const Cell& cell) const
         if (m_plan.numbered)
             thumb->numbered(cell.page);
         label->ink(m_state.screen.tint());
-        label->setText(m_plan.order ? u"%1 · p%2"_s.arg(cell.position).arg(cell.page) : u"Page %1"_s.arg(cell.page));
+        label->setText(m_plan.order ? u"%1 · p%2"_s.arg(cell.position).arg(cell.page)
+                                    : Labels::pageNumbered.arg(cell.page));
     } else {
         thumb->faded(0.25);
     }

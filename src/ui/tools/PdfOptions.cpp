@@ -1,6 +1,7 @@
 #include "ui/tools/OptionsPanel.h"
 
 #include "platform/base/Numbers.h"
+#include "ui/kit/Labels.h"
 #include "ui/tools/ContinuityButton.h"
 #include "ui/tools/OptionControls.h"
 #include "ui/tools/SignaturePad.h"
@@ -38,7 +39,7 @@ QWidget* signPagePicker(ToolState& state)
         if (picker->count() != count + 1) {
             QStringList titles{u"Last page"_s};
             for (int pageNumber = 1; pageNumber <= count; ++pageNumber)
-                titles.append(u"Page %1"_s.arg(pageNumber));
+                titles.append(Labels::pageNumbered.arg(pageNumber));
             picker->setTitles(titles);
         }
         picker->setCurrent(page == 0 || page > count ? 0 : SignPlace::pageIndex(page, count) + 1);
@@ -78,7 +79,7 @@ void organisePDF(const OptionControls& make, Stack& rows)
     rows.add(make.when(doing(PageAction::keep),
                        make.choice(u"Pages"_s, u"Such as 1-3 or 2, 5-7, in the order you want them."_s,
                                    make.field(u"1-3"_s, &ToolOptions::pages)->named(u"Pages"_s))));
-    rows.add(make.when(doing(PageAction::remove), make.stepper(u"Page %1"_s, &ToolOptions::page, {1, 9999})));
+    rows.add(make.when(doing(PageAction::remove), make.stepper(Labels::pageNumbered, &ToolOptions::page, {1, 9999})));
     rows.add(make.batchNote(u"The same change applies to each PDF."_s));
 }
 
@@ -133,8 +134,8 @@ void scanDocument(const OptionControls& make, Stack& rows)
     rows.add((new ContinuityButton(u"Take a photo with iPhone…"_s, add))->wide()->fixedHeight(28));
     rows.add(make.label(u"Or drop photos of documents. Each page is found, straightened and cleaned up."_s));
     rows.add(make.choice(
-        u"Save as"_s, {},
-        make.oneOf<Segmented>(u"Save as"_s, &ToolOptions::scanPDF, {u"One PDF"_s, u"Images"_s}, {true, false})));
+        Labels::saveAs, {},
+        make.oneOf<Segmented>(Labels::saveAs, &ToolOptions::scanPDF, {u"One PDF"_s, u"Images"_s}, {true, false})));
     rows.add(make.when(&ToolOptions::scanPDF,
                        make.switchRow(u"Searchable"_s, u"Adds the recognised text so you can search and copy it."_s,
                                       &ToolOptions::scanOCR)));

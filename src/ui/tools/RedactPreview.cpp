@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/tools/Areas.h"
 #include "ui/tools/Thumbnails.h"
 #include "ui/tools/ToolState.h"
@@ -30,7 +31,7 @@ void showSummary(Label* summary, const MatchTable& table)
 {
     const int total = std::accumulate(table.begin(), table.end(), 0);
     summary->ink(total == 0 ? Ink(Ink::secondary) : Ink(Tint::red));
-    summary->setText(total == 0 ? u"No matches"_s
+    summary->setText(total == 0 ? Labels::noMatches
                                 : u"%1 on %2"_s.arg(total).arg(Numbers::counted(table.size(), u"page")));
 }
 

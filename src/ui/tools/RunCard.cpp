@@ -23,7 +23,7 @@ QWidget* RunCard::plan()
 {
     Label* line = Ui::label({}, Font(22).bold())->lines(2);
     Label* status = Ui::note({}, Font::callout)->lines(3);
-    Box* busy = Row{new Spinner, Ui::button(u"Cancel"_s, [this] { m_state.cancel(); })}.box();
+    Box* busy = Row{new Spinner, Ui::button(Labels::cancel, [this] { m_state.cancel(); })}.box();
     Button* start = Ui::button({}, [this] { run(); })->prominent(m_state.screen.tint())->shortcut(u"⌘Return"_s);
     Box* all = Column{line, status, Row{busy, Stretch{}, start}}.box();
     m_state.observe(all, [=, this] {
@@ -58,8 +58,7 @@ void RunCard::run()
 {
     if (const auto destination = Preferences::destination(m_state.files))
         return m_state.run(*destination);
-    const FilePanel panel{.message = u"Results go into a new folder. Your originals are preserved."_s,
-                          .prompt = u"Save here"_s};
+    const FilePanel panel{.message = Labels::resultsGoIntoNewFolder, .prompt = u"Save here"_s};
     Dialogs::chooseFolder(this, panel, [this](const QString& folder) { m_state.run(folder); });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/tools/ScreenRow.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Home.h"
 
 namespace parvalo {
@@ -38,7 +39,7 @@ QWidget* screenRow(Home& home)
     }
     if (tiles.isEmpty())
         return nullptr;
-    return Column{Ui::label(u"Tools"_s, Font::title3.bold()), tiles.adaptive(220).spacing(10)}.spacing(12).box();
+    return Column{Ui::label(Labels::tools, Font::title3.bold()), tiles.adaptive(220).spacing(10)}.spacing(12).box();
 }
 
 } // namespace parvalo

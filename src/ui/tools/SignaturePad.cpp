@@ -3,6 +3,7 @@
 #include "platform/base/Settings.h"
 #include "platform/base/Unicode.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
 
 #include <QBuffer>
@@ -111,8 +112,9 @@ SignaturePad::SignaturePad(std::function<void(const QImage&)> onChange)
     m_paper->onStroke = [this] { m_onChange(render(m_paper->strokes)); };
 
     Segmented* mode = Ui::segmented({u"Draw"_s, u"Type"_s}, 0, [this](int index) { setTyping(index == 1); });
-    Column{mode->named(u"How to sign"_s)->wide(), m_paper,
-           Row{Ui::button(u"Clear"_s, [this] { clear(); })->small()->named(u"Clear signature"_s), Stretch{}, m_ready}}
+    Column{
+        mode->named(u"How to sign"_s)->wide(), m_paper,
+        Row{Ui::button(Labels::clear, [this] { clear(); })->small()->named(u"Clear signature"_s), Stretch{}, m_ready}}
         .attachTo(this);
     setTyping(false);
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Unicode.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/TextEditor.h"
 #include "ui/tools/Areas.h"
 
@@ -40,7 +41,7 @@ QWidget* block(const QString& file, const Text& text)
     const QString start = text.whole.isEmpty() ? u"No text found."_s : Unicode::prefix(text.whole, shownCharacters);
     return Column{Row{Ui::label(Path::name(file), Font::headline)->elidingMiddle(),
                       Ui::note(u"%1 words"_s.arg(text.words), Font::caption)->lines(1), Stretch{},
-                      new CopyButton(text.whole, u"Copy"_s)},
+                      new CopyButton(text.whole, Labels::copy)},
                   Column{Ui::selectable(start, Font::callout)}.padding(10).on(Ink::well, 8)}
         .spacing(6)
         .box();

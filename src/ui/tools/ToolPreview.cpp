@@ -6,6 +6,7 @@
 #include "processors/media/Convert.h"
 #include "processors/media/Glimpses.h"
 #include "processors/media/Probe.h"
+#include "ui/kit/Labels.h"
 
 namespace parvalo::ToolPreview {
 namespace {
@@ -21,7 +22,7 @@ QImage frameAt(const QString& video, double seconds)
 {
     const QImage frame = Media::frame(video, seconds, {Sample::thumbnailEdge, Sample::thumbnailEdge});
     if (frame.isNull())
-        throw Problem(u"Cannot preview this format."_s);
+        throw Problem(Labels::cannotPreview);
     return frame;
 }
 

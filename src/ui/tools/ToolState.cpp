@@ -7,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Unicode.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
 #include "ui/tools/SignaturePad.h"
 #include "ui/tools/ToolRun.h"
@@ -68,7 +69,7 @@ std::optional<QString> screenIssue(const ToolState& state)
     case ToolScreen::organisePDF:
         return issueWhen(options.pageAction == ToolOptions::PageAction::keep
                              && options.pageOrder(mostPages).value_or(QList<int>()).isEmpty(),
-                         u"Enter pages such as 1-3 or 2, 5-7."_s);
+                         Labels::enterPages);
     case ToolScreen::summarise:
     case ToolScreen::transcribe: return AIAccess::problem(state.recipe());
     case ToolScreen::signPDF: return issueWhen(state.signature.isNull(), ToolRun::signatureMissing);

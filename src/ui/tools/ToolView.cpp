@@ -1,6 +1,7 @@
 #include "ui/tools/ToolView.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 #include "ui/shared/StarButton.h"
@@ -42,7 +43,7 @@ Stack ToolView::header()
         dismiss();
     };
     Row row{
-        Ui::iconButton(u"chevron.left"_s, u"Back"_s, [this] { dismiss(); })->bordered()->cancelAction(),
+        Ui::iconButton(u"chevron.left"_s, Labels::back, [this] { dismiss(); })->bordered()->cancelAction(),
         Ui::iconBadge(screen.icon(), screen.tint(), 40, 10, Font::title2),
         Column{Row{Ui::label(screen.title(), Font::title2.bold()), new StarButton(Favourites::id(screen))}.spacing(6),
                Ui::note(screen.promise())->lines(1)}

@@ -4,6 +4,7 @@
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/tools/Areas.h"
 #include "ui/tools/CompareArea.h"
 #include "ui/tools/FileLists.h"
@@ -88,7 +89,7 @@ QWidget* WorkArea::header()
     const bool compares = isAny(m_state.screen, {ToolScreen::compressVideo, ToolScreen::convertImages,
                                                  ToolScreen::resizeImages, ToolScreen::removeBackground});
     Label* count = Ui::label({}, Font::headline)->lines(1);
-    Button* clear = Ui::button(u"Clear"_s, [this] { m_state.clear(); });
+    Button* clear = Ui::button(Labels::clear, [this] { m_state.clear(); });
     m_state.observe(count, [=, this] {
         count->setText(ToolTexts::countLine(m_state));
         clear->enabled(!m_state.activeJob());
@@ -97,7 +98,7 @@ QWidget* WorkArea::header()
                m_state.screen == ToolScreen::batchRename ? changeBadge(m_state) : nullptr,
                Stretch{},
                compares ? compareSwitch(m_state) : nullptr,
-               Ui::button(u"Add…"_s, [this] { choose(); }),
+               Ui::button(Labels::add, [this] { choose(); }),
                clear}
         .padding(Areas::inset)
         .box();

@@ -1,4 +1,5 @@
 #include "processors/developer/DevText.h"
+#include "ui/kit/Labels.h"
 #include "ui/utilities/Controls.h"
 #include "ui/utilities/InputBox.h"
 #include "ui/utilities/ResultText.h"
@@ -54,7 +55,7 @@ private:
     InputBox* m_input;
     ResultText* m_result = new ResultText(Font::body.mono(), 6);
     Label* m_counter = Ui::footnote();
-    CopyButton* m_copy = new CopyButton({}, u"Copy"_s);
+    CopyButton* m_copy = new CopyButton({}, Labels::copy);
 };
 
 } // namespace

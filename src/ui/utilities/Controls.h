@@ -2,6 +2,7 @@
 
 #include "ui/kit/Background.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 
 // The small things that several utilities show.
 namespace parvalo::Ui {
@@ -16,7 +17,7 @@ Label* pill(const QString& text, Ink fill, QSize padding, Ink ink = Ink::primary
 /// Without a title or a border, and no higher than a line of text.
 CopyButton* copyIcon(const QString& text = {});
 /// Prominent, and pressed by Return.
-CopyButton* defaultCopy(const QString& label = u"Copy"_s);
+CopyButton* defaultCopy(const QString& label = Labels::copy);
 Button* generateAgain(Action generate);
 /// Stays pressed while it is on; ask isChecked().
 Button* pushToggle(const QString& title, bool on, Action onChange);

@@ -1,6 +1,7 @@
 #include "ui/utilities/DeveloperScreen.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
 #include "ui/shared/Favourites.h"
 #include "ui/utilities/UtilityBody.h"
@@ -45,7 +46,7 @@ Box* DeveloperScreen::sidebar()
         m_rows.append(Ui::tile(tool.rawValue(), label.spacing(6).padding(10, 6), [this, tool] { choose(tool); }));
         rows.add(m_rows.last());
     }
-    Button* close = Ui::iconButton(u"chevron.left"_s, u"Back"_s, [this] { dismiss(); })->bordered()->cancelAction();
+    Button* close = Ui::iconButton(u"chevron.left"_s, Labels::back, [this] { dismiss(); })->bordered()->cancelAction();
     return Column{Row{close, Ui::label(u"Developer"_s, Font::title3.bold())}.padding(0, 0, 0, 8),
                   Ui::scroll(rows.spacing(2))}
         .spacing(2)

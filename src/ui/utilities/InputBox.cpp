@@ -4,6 +4,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Labels.h"
 #include "ui/kit/TextEditor.h"
 
 #include <QMimeData>
@@ -64,7 +65,7 @@ InputBox::InputBox(const QString& name, const QString& text, Shape shape, Action
         m_text = edited;
         m_onEdit();
     });
-    m_oversized = Row{m_sizeNote, Stretch{}, Ui::button(u"Clear"_s, [this] { replaceAll({}); })->small()}.box();
+    m_oversized = Row{m_sizeNote, Stretch{}, Ui::button(Labels::clear, [this] { replaceAll({}); })->small()}.box();
     surface({Ink::panel, shape.radius})->set(Column{m_editor, m_oversized}.spacing(4).padding(shape.padding));
     fixedHeight(shape.height + 2 * shape.padding);
     setText(text);

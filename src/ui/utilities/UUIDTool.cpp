@@ -1,4 +1,5 @@
 #include "processors/developer/Generators.h"
+#include "ui/kit/Labels.h"
 #include "ui/utilities/Controls.h"
 #include "ui/utilities/ResultText.h"
 #include "ui/utilities/Views.h"
@@ -54,7 +55,7 @@ private:
     Segmented* m_count;
     Button* m_lower;
     CopyButton* m_copyOne = Ui::defaultCopy();
-    CopyButton* m_copyAll = Ui::defaultCopy(u"Copy all"_s);
+    CopyButton* m_copyAll = Ui::defaultCopy(Labels::copyAll);
     ScrollView* m_list = Ui::scroll({});
 };
 

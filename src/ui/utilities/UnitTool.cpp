@@ -1,5 +1,6 @@
 #include "platform/base/LocalFormats.h"
 #include "processors/developer/Units.h"
+#include "ui/kit/Labels.h"
 #include "ui/utilities/Controls.h"
 #include "ui/utilities/ResultText.h"
 #include "ui/utilities/Views.h"
@@ -112,7 +113,7 @@ private:
     Picker* m_from;
     Picker* m_to;
     Label* m_problem = Ui::message(u"Enter a number."_s, Font::callout);
-    CopyButton* m_copy = new CopyButton({}, u"Copy result"_s);
+    CopyButton* m_copy = new CopyButton({}, Labels::copyResult);
 };
 
 } // namespace

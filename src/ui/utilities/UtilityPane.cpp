@@ -2,6 +2,7 @@
 
 #include "ui/kit/Button.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Labels.h"
 #include "ui/utilities/UtilityBody.h"
 
 #include <QLayout>
@@ -24,7 +25,7 @@ UtilityPane::UtilityPane(Utility tool, const QString& seed, Action back, Action 
     Column{Row{Ui::iconButton(u"chevron.left"_s, u"Back to launcher"_s, std::move(back))->bordered(),
                Ui::symbol(tool.icon(), Font::title3, Tint::cyan),
                Ui::label(tool.rawValue(), Font::title3.bold())->lines(1), Stretch{},
-               Ui::button(u"Done"_s, std::move(done))->cancelAction()}
+               Ui::button(Labels::done, std::move(done))->cancelAction()}
                .spacing(10),
            m_body}
         .spacing(16)

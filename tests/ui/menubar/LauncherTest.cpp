@@ -73,7 +73,7 @@ TEST(QuickSearch, ListsInOrderAndKeepsTheSelectionInsideTheList)
     search.moveSelection(-1);
     EXPECT_EQ(search.selection, 0);
     search.moveSelection(1000);
-    EXPECT_EQ(search.selection, 16 + 4 + 18 + 60 - 1);
+    EXPECT_EQ(search.selection, ToolScreen::shown().size() + 4 + 18 + 60 - 1);
 
     search.setQuery(u" "_s.repeated(512));
     search.moveSelection(1);
