@@ -48,7 +48,7 @@ int commandLine(char* program, const QStringList& arguments)
     std::unique_ptr<QCoreApplication> application;
     Cli::preparing = [&](const Recipe& recipe) { application = runApplication(program, recipe.paints()); };
     std::stop_source stop;
-    const TerminationSignals termination([&] { stop.request_stop(); });
+    const TerminationSignals termination([&] { stop.request_stop(); }, TerminationSignals::Listening::whenNeeded);
     const CancellationScope scope(stop.get_token());
 
     const int status =
