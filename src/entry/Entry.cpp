@@ -20,6 +20,8 @@
 #include <csignal>
 #include <iostream>
 
+#include <malloc.h>
+
 namespace parvalo::Entry {
 namespace {
 
@@ -43,6 +45,9 @@ void fillStepHooks()
 
 int commandLine(char* program, const QStringList& arguments)
 {
+    // A command frees what it made once, at its end. Kept aside unsorted, those many small pieces would all be swept
+    // up by the first large free after them, on the way out, which costs more than sorting each in as it comes.
+    ::mallopt(M_MXFAST, 0);
     fillStepHooks();
     const Console console;
     std::unique_ptr<QCoreApplication> application;
