@@ -20,6 +20,8 @@
 #include <csignal>
 #include <iostream>
 
+#include <malloc.h>
+
 namespace parvalo::Entry {
 namespace {
 
@@ -43,12 +45,15 @@ void fillStepHooks()
 
 int commandLine(char* program, const QStringList& arguments)
 {
+    // A command frees what it made once, at its end. Kept aside unsorted, those many small pieces would all be swept
+    // up by the first large free after them, on the way out, which costs more than sorting each in as it comes.
+    ::mallopt(M_MXFAST, 0);
     fillStepHooks();
     const Console console;
     std::unique_ptr<QCoreApplication> application;
     Cli::preparing = [&](const Recipe& recipe) { application = runApplication(program, recipe.paints()); };
     std::stop_source stop;
-    const TerminationSignals termination([&] { stop.request_stop(); });
+    const TerminationSignals termination([&] { stop.request_stop(); }, TerminationSignals::Listening::whenNeeded);
     const CancellationScope scope(stop.get_token());
 
     const int status =

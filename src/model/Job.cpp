@@ -5,20 +5,8 @@
 namespace parvalo {
 namespace {
 
-struct Kind {
-    Job::Case job;
-    QStringView title;
-    Tint tint;
-    QStringView types;
-    QStringView icon;
-    QStringView description;
-    QStringView example;
-    QStringView noun = u"files";
-    bool needsOutput = false;
-};
-
 // clang-format off
-constexpr Kind kinds[] = {
+constexpr Job::Row kinds[] = {
     {.job = Job::image, .title = u"Images", .tint = Tint::blue,
      .types = u"image/png image/jpeg image/heif image/tiff image/webp image/bmp", .icon = u"photo.on.rectangle.angled",
      .description = u"Convert, resize and clean up photos", .example = u"800 px and switch to WebP", .noun = u"images",
@@ -48,7 +36,7 @@ constexpr Kind kinds[] = {
      .needsOutput = true},
 };
 // clang-format on
-static_assert(Cases::holdsEachCaseInOrder<Job>(kinds, &Kind::job));
+static_assert(Cases::holdsEachCaseInOrder<Job>(kinds, &Job::Row::job));
 
 } // namespace
 
@@ -63,44 +51,14 @@ std::optional<Job> Job::fromRawValue(QStringView title)
     return Cases::named<Job>(title);
 }
 
-QString Job::rawValue() const
+const Job::Row& Job::row() const
 {
-    return kinds[m_case].title.toString();
-}
-
-Tint Job::tint() const
-{
-    return kinds[m_case].tint;
+    return kinds[m_case];
 }
 
 QStringList Job::types() const
 {
-    return kinds[m_case].types.toString().split(u' ');
-}
-
-QString Job::icon() const
-{
-    return kinds[m_case].icon.toString();
-}
-
-QString Job::description() const
-{
-    return kinds[m_case].description.toString();
-}
-
-QString Job::example() const
-{
-    return kinds[m_case].example.toString();
-}
-
-QString Job::noun() const
-{
-    return kinds[m_case].noun.toString();
-}
-
-bool Job::needsOutput() const
-{
-    return kinds[m_case].needsOutput;
+    return row().types.toString().split(u' ');
 }
 
 } // namespace parvalo

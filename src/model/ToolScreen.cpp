@@ -7,18 +7,8 @@
 namespace parvalo {
 namespace {
 
-struct Screen {
-    ToolScreen::Case screen;
-    QStringView name;
-    QStringView title;
-    std::initializer_list<Job> jobs;
-    QStringView icon;
-    QStringView promise;
-    QStringView words;
-};
-
 // clang-format off
-constexpr Screen screens[] = {
+constexpr ToolScreen::Row screens[] = {
     {.screen = ToolScreen::compressVideo, .name = u"compressVideo", .title = u"Compress Video",
      .jobs = {Job::video}, .icon = u"film.stack",
      .promise = u"Make videos smaller while keeping them looking good.",
@@ -85,7 +75,7 @@ constexpr Screen screens[] = {
      .words = u"scan scanner photo paper receipt straighten iphone camera"},
 };
 // clang-format on
-static_assert(Cases::holdsEachCaseInOrder<ToolScreen>(screens, &Screen::screen));
+static_assert(Cases::holdsEachCaseInOrder<ToolScreen>(screens, &ToolScreen::Row::screen));
 
 } // namespace
 
@@ -108,39 +98,14 @@ std::optional<ToolScreen> ToolScreen::fromRawValue(QStringView name)
     return Cases::named<ToolScreen>(name);
 }
 
-QString ToolScreen::rawValue() const
+const ToolScreen::Row& ToolScreen::row() const
 {
-    return screens[m_case].name.toString();
-}
-
-QString ToolScreen::title() const
-{
-    return screens[m_case].title.toString();
-}
-
-QString ToolScreen::promise() const
-{
-    return screens[m_case].promise.toString();
-}
-
-QString ToolScreen::icon() const
-{
-    return screens[m_case].icon.toString();
-}
-
-QString ToolScreen::words() const
-{
-    return screens[m_case].words.toString();
+    return screens[m_case];
 }
 
 Tint ToolScreen::tint() const
 {
     return m_case == summarise ? Tint::purple : jobs().first().tint();
-}
-
-QList<Job> ToolScreen::jobs() const
-{
-    return screens[m_case].jobs;
 }
 
 bool ToolScreen::custom() const

@@ -7,14 +7,7 @@
 namespace parvalo {
 namespace {
 
-struct Listing {
-    Utility::Case utility;
-    QStringView title;
-    QStringView icon;
-    QStringView detail;
-};
-
-constexpr Listing utilities[] = {
+constexpr Utility::Row utilities[] = {
     {Utility::password, u"Password generator", u"key.fill", u"Random letters, digits and symbols"},
     {Utility::passphrase, u"Passphrase generator", u"text.word.spacing", u"Random words separated by hyphens"},
     {Utility::uuid, u"UUID generator", u"number", u"Generate one or more UUIDs"},
@@ -34,7 +27,7 @@ constexpr Listing utilities[] = {
     {Utility::lorem, u"Lorem ipsum", u"text.justify.leading", u"Placeholder paragraphs, plain or HTML"},
     {Utility::cleanLinks, u"Clean links", u"link", u"Strip utm_ and fbclid tracking from links"},
 };
-static_assert(Cases::holdsEachCaseInOrder<Utility>(utilities, &Listing::utility));
+static_assert(Cases::holdsEachCaseInOrder<Utility>(utilities, &Utility::Row::utility));
 
 } // namespace
 
@@ -49,19 +42,9 @@ std::optional<Utility> Utility::fromRawValue(QStringView title)
     return Cases::named<Utility>(title);
 }
 
-QString Utility::rawValue() const
+const Utility::Row& Utility::row() const
 {
-    return utilities[m_case].title.toString();
-}
-
-QString Utility::icon() const
-{
-    return utilities[m_case].icon.toString();
-}
-
-QString Utility::detail() const
-{
-    return utilities[m_case].detail.toString();
+    return utilities[m_case];
 }
 
 bool Utility::matches(QStringView query) const

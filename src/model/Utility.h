@@ -24,16 +24,27 @@ public:
     }
     constexpr operator Case() const { return m_case; }
 
+    /// What the table in Utility.cpp holds for one case. The accessors read their case's row, so a new fact is a field
+    /// and a line.
+    struct Row {
+        Case utility;
+        QStringView title;
+        QStringView icon;
+        QStringView detail;
+    };
+
     static const QList<Utility>& allCases();
     static std::optional<Utility> fromRawValue(QStringView title);
     /// The title.
-    QString rawValue() const;
+    QString rawValue() const { return row().title.toString(); }
 
-    QString icon() const;
-    QString detail() const;
+    QString icon() const { return row().icon.toString(); }
+    QString detail() const { return row().detail.toString(); }
     bool matches(QStringView query) const;
 
 private:
+    const Row& row() const;
+
     Case m_case;
 };
 

@@ -28,4 +28,13 @@ std::stop_token currentStopToken();
 bool isCancelled();
 void checkCancellation();
 
+/// A source of stops from outside the program, such as a signal, that nothing listens to all the time: `check` runs
+/// at every look at a token, `handOver` when a token leaves for a callback or another thread, which from then on must
+/// hear of a stop without anyone looking.
+struct OutsideStops {
+    void (*check)() = nullptr;
+    void (*handOver)() = nullptr;
+};
+void setOutsideStops(OutsideStops stops);
+
 } // namespace parvalo

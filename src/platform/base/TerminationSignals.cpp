@@ -1,5 +1,7 @@
 #include "platform/base/TerminationSignals.h"
 
+#include "platform/base/Cancellation.h"
+
 #include <cerrno>
 #include <csignal>
 
@@ -12,14 +14,22 @@ namespace {
 constexpr int terminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr char stopListening = 0;
 
-/// A signal handler may do next to nothing, so it only writes the signal's number here.
+/// A signal handler may do next to nothing, so it only notes the signal's number here, and wakes the listener.
 int channel[2];
+std::atomic<int> pending = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
+TerminationSignals* current = nullptr;
+
+void wake(char byte)
+{
+    [[maybe_unused]] const ssize_t written = ::write(channel[1], &byte, 1);
+}
 
 void send(int number)
 {
     const int interruptedErrno = errno;
-    const char byte = char(number);
-    [[maybe_unused]] const ssize_t written = ::write(channel[1], &byte, 1);
+    pending = number;
+    wake(char(number));
     errno = interruptedErrno;
 }
 
@@ -34,17 +44,16 @@ void handleWith(void (*handler)(int))
 
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void()> handler)
+TerminationSignals::TerminationSignals(std::function<void()> handler, Listening listening)
+    : m_handler(std::move(handler))
 {
     if (::pipe2(channel, O_CLOEXEC) != 0)
         return;
-    m_listener = std::thread([this, handler = std::move(handler)] {
-        char number = stopListening;
-        while (TEMP_FAILURE_RETRY(::read(channel[0], &number, 1)) == 1 && number != stopListening) {
-            m_received = number;
-            handler();
-        }
-    });
+    current = this;
+    pending = 0;
+    if (listening == Listening::atOnce)
+        startListening();
+    setOutsideStops({[] { current->deliver(); }, [] { current->startListening(); }});
     handleWith(send);
     // A closed pipe or a file size limit is to fail the write, not end the program in the middle of a run.
     std::signal(SIGPIPE, SIG_IGN);
@@ -53,21 +62,49 @@ TerminationSignals::TerminationSignals(std::function<void()> handler)
 
 TerminationSignals::~TerminationSignals()
 {
-    if (!m_listener.joinable())
+    if (current != this)
         return;
     handleWith(SIG_DFL);
-    send(stopListening);
-    m_listener.join();
+    setOutsideStops({});
+    if (m_listener.joinable()) {
+        wake(stopListening);
+        m_listener.join();
+    }
     ::close(channel[0]);
     ::close(channel[1]);
+    current = nullptr;
+}
+
+void TerminationSignals::startListening()
+{
+    std::call_once(m_starting, [this] {
+        m_listener = std::thread([this] {
+            char number = stopListening;
+            while (TEMP_FAILURE_RETRY(::read(channel[0], &number, 1)) == 1 && number != stopListening)
+                deliver();
+        });
+    });
+}
+
+/// Each signal is delivered once, by whichever of the listener and a check comes first.
+void TerminationSignals::deliver()
+{
+    // Checks come often, and most find nothing.
+    if (pending.load(std::memory_order_relaxed) == 0)
+        return;
+    if (const int number = pending.exchange(0); number != 0) {
+        m_received = number;
+        m_handler();
+    }
 }
 
 void TerminationSignals::passOn() const
 {
-    if (m_received == 0)
+    const int number = m_received != 0 ? m_received.load() : pending.load();
+    if (number == 0)
         return;
-    std::signal(m_received, SIG_DFL);
-    std::raise(m_received);
+    std::signal(number, SIG_DFL);
+    std::raise(number);
 }
 
 } // namespace parvalo

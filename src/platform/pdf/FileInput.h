@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <qpdf/InputSource.hh>
+
+#include <array>
+#include <memory>
 
 namespace parvalo::Pdf {
 
@@ -33,17 +35,36 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    /// A piece of the file kept from an earlier read. qpdf jumps between the cross-reference table, the objects and
+    /// the streams, so one piece alone would be read again and again.
+    struct Block {
+        qint64 start = -1;
+        qint64 size = 0;
+        quint64 lastUse = 0;
+    };
+
+    static constexpr size_t blockCount = 4;
+
+    struct Unmap {
+        void operator()(char* bytes) const;
+    };
+
     static Stamp stampOf(int descriptor);
     bool loadBlock();
-    bool readBlock();
+    bool readBlock(Block& block, qint64 start);
+    char* bytesOf(const Block& block) const;
+    char byteAtPosition() const { return bytesOf(*m_current)[m_position - m_current->start]; }
+    void forgetBlocks();
 
     QString m_path;
     std::string m_name = "input";
     Stamp m_stamp;
     bool m_hasFailed = false;
     qint64 m_position = 0;
-    qint64 m_blockStart = 0;
-    QByteArray m_block;
+    std::array<Block, blockCount> m_blocks;
+    const Block* m_current = nullptr;
+    quint64 m_uses = 0;
+    std::unique_ptr<char, Unmap> m_bytes;
 };
 
 } // namespace parvalo::Pdf

@@ -4,6 +4,7 @@
 #include "support/PdfFixtures.h"
 #include "support/Support.h"
 
+#include <QDir>
 #include <QImage>
 
 using namespace parvalo;
@@ -106,6 +107,29 @@ TEST(PdfWriting, FlatteningDrawsCommentsThatHaveNoAppearance)
     for (const auto& [x, colour] : colours)
         EXPECT_EQ(image.pixelColor(x, 10).name(), colour.name()) << x;
     EXPECT_EQ(page.text(), u"Please check"_s);
+}
+
+TEST(PdfWriting, CombinesLargeFilesWithoutHoldingThemOpen)
+{
+    const Scratch scratch;
+    QByteArrayList texts;
+    for (int number = 1; number <= 40; ++number)
+        texts.append("Page " + QByteArray::number(number) + ' ' + QByteArray(3000, 'x'));
+    const QString first = scratch.write(u"first.pdf"_s, pdfSaying(texts));
+    const QString second = scratch.write(u"second.pdf"_s, pdfSaying(texts.mid(20)));
+    const auto openFiles = [] { return QDir(u"/proc/self/fd"_s).count(); };
+    const auto before = openFiles();
+
+    const auto pages = Pdf::Document::open(first)->pages() + Pdf::Document::open(second)->pages();
+    EXPECT_EQ(openFiles(), before);
+    const QString both = scratch.file(u"both.pdf"_s);
+    Pdf::write(pages, both);
+
+    expectSoundPdf(both);
+    const QStringList written = pdfPageTexts(both);
+    ASSERT_EQ(written.size(), 60);
+    EXPECT_TRUE(written.at(0).startsWith(u"Page 1 x"_s) && written.at(39).startsWith(u"Page 40 x"_s));
+    EXPECT_TRUE(written.at(40).startsWith(u"Page 21 x"_s) && written.at(59).startsWith(u"Page 40 x"_s));
 }
 
 TEST(PdfWriting, FailsWhenASourceChangesAndLeavesNoFile)
