@@ -27,7 +27,7 @@ void textStep(Job job, const QByteArray& input)
     QString text = QString::fromUtf8(input.sliced(2));
     step.number = step.op.range().lower + quint8(input[1]) % 8;
     // A runaway expression is the person's to cancel, so those keep their default.
-    if (step.op.tool().text && !step.op.isAny({Op::match, Op::exclude, Op::filterRows})) {
+    if (step.op.tool().text && step.op.tool().rule != Tool::TextRule::expression) {
         step.value = text.section(u'\n', 0, 0);
         text = text.section(u'\n', 1);
     }

@@ -59,6 +59,7 @@ struct Span {
 };
 
 enum class Marker : quint8 { bullet, decimal, lowerLetter, upperLetter, lowerRoman, upperRoman };
+constexpr size_t markerCount = size_t(Marker::upperRoman) + 1;
 
 /// A number as a list with that marker shows it: 4, "d" or "IV".
 QString numeral(int number, Marker marker);

@@ -71,6 +71,7 @@ QString listLevel(const ListItem& item)
 {
     constexpr QStringView formats[] = {u"bullet",      u"decimal",    u"lowerLetter",
                                        u"upperLetter", u"lowerRoman", u"upperRoman"};
+    static_assert(std::size(formats) == markerCount);
     const QString label = item.marker == Marker::bullet
                               ? item.label()
                               : item.prefix + u'%' + QString::number(item.level + 1) + item.suffix;

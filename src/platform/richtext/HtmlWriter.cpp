@@ -52,6 +52,7 @@ ListNesting::Tags listTags()
 {
     const auto open = [](const ListItem& item) {
         constexpr QStringView types = u" 1aAiI";
+        static_assert(size_t(types.size()) == markerCount);
         if (item.marker == Marker::bullet)
             return u"<ul>"_s;
         return uR"(<ol type="%1" start="%2">)"_s.arg(types[int(item.marker)]).arg(item.number);

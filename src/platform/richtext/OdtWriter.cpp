@@ -95,6 +95,7 @@ QString styleOf(const Paragraph& paragraph)
 QString listLevel(const ListItem& item)
 {
     constexpr QStringView formats = u" 1aAiI";
+    static_assert(size_t(formats.size()) == markerCount);
     const bool isBullet = item.marker == Marker::bullet;
     const QString label =
         isBullet

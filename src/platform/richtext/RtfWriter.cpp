@@ -46,6 +46,7 @@ QByteArray listIndents(const ListItem& item)
 QByteArray listLevel(const ListItem& item)
 {
     constexpr int formats[] = {23, 0, 4, 3, 2, 1};
+    static_assert(std::size(formats) == markerCount);
     const bool isBullet = item.marker == Marker::bullet;
     // The label starts with its length; a byte stands for the number, and its place is listed apart.
     const QByteArray label = isBullet ? byteEscape(1) + encoded(item.label())

@@ -26,6 +26,7 @@ constexpr MarkTool tools[] = {
     {u"Step", u"1.circle", u"Click to place the next number.", true},
     {u"Blur", u"eye.slash", u"Drag over what to hide. Nothing of it stays in the copy.", false},
 };
+static_assert(std::size(tools) == Annotation::kindCount);
 
 constexpr std::pair<QStringView, QRgb> colours[] = {
     {u"Red", 0xF5392F}, {u"Orange", 0xF58300}, {u"Green", 0x24A148}, {u"Blue", 0x0A7AFF}, {u"Purple", 0xA347D9},

@@ -12,6 +12,7 @@ namespace parvalo {
 /// One mark on a picture, in the picture's pixels.
 struct Annotation {
     enum class Kind { arrow, box, highlight, step, blur };
+    static constexpr size_t kindCount = size_t(Kind::blur) + 1;
 
     QRectF bounds() const { return QRectF(from, to).normalized(); }
     bool operator==(const Annotation&) const = default;

@@ -27,8 +27,11 @@ auto rendering(const Recipe& recipe, const QString& file, const QStringList& bat
 
 bool Recipes::livePreview(const Recipe& recipe)
 {
+    // An expression may take long on what it is given, so it is only tried when asked.
+    const auto takesExpression = [](const Step& step) { return step.op.tool().rule == Tool::TextRule::expression; };
     return (recipe.job == Job::image || recipe.job == Job::text || recipe.job == Job::csv) && !recipe.usesAI()
-           && !recipe.hasAny({Op::cutout, Op::read, Op::barcode, Op::match, Op::exclude, Op::filterRows});
+           && !recipe.hasAny({Op::cutout, Op::read, Op::barcode})
+           && std::ranges::none_of(recipe.pipeline, takesExpression);
 }
 
 void EditorState::start(Work work, const QString& selected)

@@ -24,6 +24,7 @@ constexpr Shades roles[] = {
     {0xffffffff, 0xffffffff}, // white
     {0xff000000, 0xff000000}, // black
 };
+static_assert(std::size(roles) == Ink::roleCount);
 
 // In the order of Tint. The light shades are deep enough to be read as text on white.
 constexpr Shades tints[] = {
@@ -41,6 +42,7 @@ constexpr Shades tints[] = {
     {0xffac8e68, 0xff96784f}, // brown
     {0xff98989d, 0xff86868b}, // gray
 };
+static_assert(std::size(tints) == tintCount);
 
 QColor faded(QColor color, double factor)
 {

@@ -23,6 +23,7 @@ public:
         white,
         black,
     };
+    static constexpr size_t roleCount = black + 1;
 
     Ink(Role role = clear, double opacity = 1);
     Ink(Tint tint, double opacity = 1);

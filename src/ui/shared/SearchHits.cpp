@@ -73,6 +73,7 @@ SearchHits SearchHits::only(BrowseKind kind) const
 QString SearchHits::title(BrowseKind kind) const
 {
     constexpr QStringView words[] = {u"Everything", u"Tools", u"Capture", u"Developer", u"Workflows"};
+    static_assert(std::size(words) == browseKindCount);
     return u"%1 %2"_s.arg(words[int(kind)]).arg(only(kind).total());
 }
 

@@ -10,6 +10,7 @@ namespace parvalo {
 
 /// What the browse page lists.
 enum class BrowseKind { everything, tools, capture, developer, workflows };
+constexpr size_t browseKindCount = size_t(BrowseKind::workflows) + 1;
 
 /// What a search finds, over all that the application offers.
 struct SearchHits {

@@ -10,6 +10,7 @@
 #include "support/Pictures.h"
 #include "support/ScriptedProvider.h"
 #include "support/widgets/Widgets.h"
+#include "ui/editor/EditorState.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
@@ -58,6 +59,17 @@ protected:
     TestWindow window;
     QPointer<Editor> editor;
 };
+
+TEST(LivePreview, WaitsToBeAskedForAnExpressionButFollowsAPlainTextStep)
+{
+    for (const Op op : Op::allCases()) {
+        if (op.tool().rule == Tool::TextRule::expression) {
+            EXPECT_FALSE(Recipes::livePreview(Recipe(u"T"_s, *op.tool().jobs.begin(), {op}))) << op.rawValue();
+        }
+    }
+    EXPECT_TRUE(Recipes::livePreview(Recipe(u"T"_s, Job::text, {Op::trim})));
+    EXPECT_TRUE(Recipes::livePreview(Recipe(u"T"_s, Job::csv, {Op::fields})));
+}
 
 TEST_F(Editing, StepsAreAddedMovedDraggedAndRemovedAndEachCanBeUndone)
 {

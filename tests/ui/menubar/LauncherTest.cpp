@@ -7,6 +7,7 @@
 #include "ui/menubar/QuickPanel.h"
 #include "ui/menubar/QuickSearch.h"
 #include "ui/menubar/SmartPaste.h"
+#include "ui/shared/CaptureAction.h"
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 
@@ -62,7 +63,7 @@ TEST(QuickSearch, ListsInOrderAndKeepsTheSelectionInsideTheList)
     enum Kind { utility, workflow, screen, capture };
     QuickSearch search([] {});
     EXPECT_THAT(kindsInOrder(search.choices), ElementsAre(workflow, utility, workflow));
-    EXPECT_EQ(search.choices.size(), 60 + 18);
+    EXPECT_EQ(search.choices.size(), 60 + qsizetype(Utility::count));
     EXPECT_EQ(search.choices[3].id, u"Password generator"_s);
     Favourites::toggle(u"Export WebP"_s);
     EXPECT_TRUE(eventually([&] { return search.choices.first().title == u"Export WebP"; }));
@@ -73,7 +74,8 @@ TEST(QuickSearch, ListsInOrderAndKeepsTheSelectionInsideTheList)
     search.moveSelection(-1);
     EXPECT_EQ(search.selection, 0);
     search.moveSelection(1000);
-    EXPECT_EQ(search.selection, ToolScreen::shown().size() + 4 + 18 + 60 - 1);
+    EXPECT_EQ(search.selection,
+              ToolScreen::shown().size() + CaptureAction::offered().size() + qsizetype(Utility::count) + 60 - 1);
 
     search.setQuery(u" "_s.repeated(512));
     search.moveSelection(1);

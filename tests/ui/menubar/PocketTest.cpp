@@ -85,7 +85,7 @@ TEST_F(MenuBar, FillsEightRowsButOffersAtLeastThreeWorkflows)
     EXPECT_TRUE(shows(window, u"IMAGES"_s));
     click(window, u"Images"_s);
     type(window, u"Find a workflow or tool"_s, u" "_s);
-    EXPECT_THAT(counts(), ElementsAre(0, 0, 18, 3));
+    EXPECT_THAT(counts(), ElementsAre(0, 0, qsizetype(Utility::count), 3));
     type(window, u"Find a workflow or tool"_s, u"qqq"_s);
     EXPECT_TRUE(shows(window, u"No workflow matches."_s));
 
