@@ -11,7 +11,7 @@ from topics.pdf import MANUAL
 # Small jobs take a few milliseconds, so each is the best of more runs than usual.
 REPEATS = 15
 # What the window loads only when a kind of work first comes: the interface brings pictures, PDFs and documents.
-LATER_MODULES = ["vision", "pdfreader", "speech", "digests", "formats"]
+LATER_MODULES = ["vision", "pdfreader", "pdfdrawing", "speech", "digests", "formats"]
 
 
 def measure(bench):

@@ -1,18 +1,12 @@
 #include "platform/base/Modules.h"
 #include "platform/pdf/Reader.h"
-
-#include <QImage>
+#include "processors/pdf/Raster.h"
 
 // The PDF module's calls into Poppler.
 namespace parvalo {
 
-/// Rendering pages and reading their text.
+/// Reading pages' text and looking at their pixels.
 constexpr Modules::Module reader{u"pdfreader", u"reading PDF pages"};
-
-QImage Pdf::rendered(const Page& page, double scale, QSize pixels)
-{
-    return reader.call<&Pdf::rendered>(page, scale, pixels);
-}
 
 Pdf::PageText Pdf::textOf(const Page& page, Layers layers)
 {
@@ -24,6 +18,11 @@ void Pdf::closeReaders(const Source& source)
     // Nothing can be open before Poppler is.
     if (reader.isLoaded())
         reader.call<&Pdf::closeReaders>(source);
+}
+
+bool Engine::blank(const Pdf::Page& page)
+{
+    return reader.call<&Engine::blank>(page);
 }
 
 } // namespace parvalo

@@ -1,3 +1,4 @@
+#include "support/PdfFixtures.h"
 #include "support/Pictures.h"
 #include "support/Support.h"
 
@@ -206,6 +207,31 @@ TEST(Cli, AModuleWithoutAFunctionNamesIt)
     EXPECT_EQ(result.errors,
               "1/1 coffee.jpg\ncoffee.jpg — The part of the program for pictures can’t be loaded: " + other.toUtf8()
                   + " has no parvalo::Engine::picture(QString const&, parvalo::Recipe const&)\n");
+}
+
+TEST(Cli, PageStepsNeedNoDrawing)
+{
+    const Scratch scratch;
+    const QString program = Path::join(scratch.folder("bin"), "parvalo");
+    Files::copy(parvaloProgram(), program);
+    const QString built = Path::join(Path::parent(Path::parent(parvaloProgram())), "lib/parvalo");
+    const QString modules = scratch.folder("lib/parvalo");
+    // Without the module that draws on pages, but with the one that makes the painter which lettering needs.
+    for (const char* module : {"pdf.so", "painting.so"})
+        Files::copy(Path::join(built, module), Path::join(modules, module));
+    const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
+
+    const QString reversed = scratch.folder("reversed");
+    EXPECT_EQ(runProgram(program, {"run", "Reverse PDF", pages, "--out", reversed}).status, 0);
+    const QStringList made = contentsOf(reversed).filter(".pdf");
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(pdfPageTexts(Path::join(reversed, made.first())), (QStringList{"Two", "One"}));
+    const ProgramResult result = runProgram(program, {"run", "Number PDF pages", pages, "--out", scratch.path()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for drawing on PDF "
+                             "pages can’t be loaded: "
+                                 + Path::join(modules, "pdfdrawing.so").toUtf8()
+                                 + ": cannot open shared object file: No such file or directory\n");
 }
 
 } // namespace

@@ -80,6 +80,9 @@ void Assembly::addMarks()
     QList<Mark> marks;
     for (const Page& page : std::as_const(m_pages))
         marks += page.marks();
+    // Lettering needs the drawing libraries, which moving pages doesn't.
+    if (marks.isEmpty())
+        return;
     const Objects annotations = markAnnotations(*m_file, marks);
     auto next = annotations.begin();
     for (qsizetype index = 0; index < m_pages.size(); ++index) {

@@ -98,7 +98,7 @@ std::optional<Label> labelOf(Object comment)
         return Label{.text = name.isEmpty() ? u"DRAFT"_s : name.toUpper(),
                      .fontSize = boxOf(comment).height() / 2,
                      .isBold = true,
-                     .colour = inkOf(comment, Qt::red)};
+                     .colour = labelColour(inkOf(comment, Qt::red))};
     }
     if (kindOf(comment) != "/FreeText")
         return {};

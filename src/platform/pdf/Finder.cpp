@@ -237,7 +237,7 @@ QList<Match> Finder::matches(const Page& page)
     // Read apart, because a watermark across the text would upset the order of both.
     const Units marks = page.marks().isEmpty() ? Units() : unitsOf(page.layout(Layers::onlyMarks).lines());
 
-    const QTransform toShown = own->page->geometry().shownToFile() * page.geometry().fileToShown();
+    const Matrix toShown = own->page->geometry().shownToFile() * page.geometry().fileToShown();
     QList<Match> all;
     for (const auto& spellings : m_terms) {
         QList<Match> found = matchesIn({&running, &own->rows}, spellings);

@@ -6,6 +6,8 @@
 #include "platform/pdf/Fields.h"
 #include "platform/pdf/Syntax.h"
 
+#include <QTransform>
+
 namespace parvalo::Pdf {
 namespace {
 
@@ -75,7 +77,9 @@ public:
     {
         const QByteArray name = "/D" + QByteArray::number(++m_count);
         m_drawings.replaceKey(name.toStdString(), drawing);
-        QByteArray step = "q " + Syntax::matrix(placement) + " cm " + name + " Do Q";
+        const Matrix matrix(placement.m11(), placement.m12(), placement.m21(), placement.m22(), placement.dx(),
+                            placement.dy());
+        QByteArray step = "q " + Syntax::matrix(matrix) + " cm " + name + " Do Q";
         if (layer.isDictionary()) {
             m_layers.replaceKey(name.toStdString(), layer);
             step = "/OC " + name + " BDC " + step + " EMC";

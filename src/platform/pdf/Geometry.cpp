@@ -2,7 +2,7 @@
 
 namespace parvalo::Pdf {
 
-QTransform Geometry::shownToFile() const
+Matrix Geometry::shownToFile() const
 {
     const double lowX = cropBox.x();
     const double lowY = cropBox.y();
@@ -16,9 +16,9 @@ QTransform Geometry::shownToFile() const
     }
 }
 
-QTransform Geometry::drawingToFile(const QRectF& box) const
+Matrix Geometry::drawingToFile(const QRectF& box) const
 {
-    return QTransform(1, 0, 0, -1, box.left(), box.bottom()) * shownToFile();
+    return Matrix(1, 0, 0, -1, box.left(), box.bottom()) * shownToFile();
 }
 
 int normalisedRotation(qint64 degrees)

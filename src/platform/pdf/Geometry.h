@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QRectF>
-#include <QTransform>
+#include "platform/pdf/Matrix.h"
 
 namespace parvalo::Pdf {
 
@@ -16,11 +15,11 @@ struct Geometry {
     bool isQuarterTurned() const { return rotation % 180 != 0; }
     /// As shown.
     QSizeF size() const { return isQuarterTurned() ? cropBox.size().transposed() : cropBox.size(); }
-    QTransform shownToFile() const;
-    QTransform fileToShown() const { return shownToFile().inverted(); }
+    Matrix shownToFile() const;
+    Matrix fileToShown() const { return shownToFile().inverted(); }
     /// Into the file's coordinates from those of a drawing that stands upright in a shown box, with the drawing's
     /// origin at its bottom left.
-    QTransform drawingToFile(const QRectF& box) const;
+    Matrix drawingToFile(const QRectF& box) const;
 };
 
 /// From 0 to 270. An angle that isn't a multiple of 90 counts as 0.

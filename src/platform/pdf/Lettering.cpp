@@ -3,6 +3,7 @@
 #include "platform/base/Cancellation.h"
 #include "platform/base/Shaping.h"
 #include "platform/base/Unicode.h"
+#include "platform/pdf/Styles.h"
 #include "platform/pdf/Syntax.h"
 
 #include <QBuffer>
@@ -94,7 +95,7 @@ void paint(QPainter& painter, const Label& label, const QString& text, const QRe
     }
 
     painter.setTransform(QTransform(scale, 0, 0, scale, box.left(), box.top()));
-    painter.setPen(label.colour);
+    painter.setPen(painterColour(label.colour));
     paragraph.draw(painter, {0, wraps ? 0 : (box.height() / scale - taken.height()) / 2});
 }
 

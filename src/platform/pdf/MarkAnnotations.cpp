@@ -27,9 +27,9 @@ Object drawingOf(QPDF& file, const Picture& picture, QSizeF size)
 /// With what an editor needs to set the text again.
 Object freeText(const Label& label)
 {
-    const QColor& colour = label.colour;
-    const QByteArray style = "/Helv " + numbers({label.fontSize}) + " Tf "
-                             + numbers({colour.redF(), colour.greenF(), colour.blueF()}) + " rg";
+    const Colour& colour = label.colour;
+    const QByteArray style =
+        "/Helv " + numbers({label.fontSize}) + " Tf " + numbers({colour.red, colour.green, colour.blue}) + " rg";
     const int quadding = label.alignment == Qt::AlignHCenter ? 1 : label.alignment == Qt::AlignRight ? 2 : 0;
     Object annotation = parsed("<< /Subtype /FreeText /BS << /W 0 >> /DA (" + style + ") >>");
     annotation.replaceKey("/Q", Object::newInteger(quadding));

@@ -19,7 +19,7 @@ class Source;
 struct Mark {
     std::variant<Label, Picture> content;
     QSizeF size;
-    QTransform toFile;
+    Matrix toFile;
 };
 
 /// The parts of a page that can be taken without the others.

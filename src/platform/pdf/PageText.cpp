@@ -83,7 +83,7 @@ QRectF boundsOf(std::span<const Glyph> glyphs)
 
 } // namespace
 
-PageText::PageText(std::vector<Line> lines, const QTransform& toShown)
+PageText::PageText(std::vector<Line> lines, const Matrix& toShown)
     : m_lines(std::move(lines))
     , m_toUpright(toShown.inverted())
 {

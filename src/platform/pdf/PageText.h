@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QRectF>
+#include "platform/pdf/Matrix.h"
+
 #include <QString>
-#include <QTransform>
 
 #include <optional>
 #include <vector>
@@ -26,7 +26,7 @@ public:
     PageText() = default;
     /// Takes lines whose characters run from left to right whatever their script, and the way from their boxes to the
     /// page as it is now shown.
-    PageText(std::vector<Line> lines, const QTransform& toShown);
+    PageText(std::vector<Line> lines, const Matrix& toShown);
 
     /// In reading order: column after column, and right to left in the scripts that are read so.
     const std::vector<Line>& lines() const { return m_lines; }
@@ -42,7 +42,7 @@ public:
 
 private:
     std::vector<Line> m_lines;
-    QTransform m_toUpright;
+    Matrix m_toUpright;
 };
 
 } // namespace parvalo::Pdf

@@ -124,11 +124,6 @@ void Reader::closeAll(const Source& source)
     }
 }
 
-QImage rendered(const Page& page, double scale, QSize pixels)
-{
-    return Reader(page, Layers::all).render(scale, pixels);
-}
-
 PageText textOf(const Page& page, Layers layers)
 {
     return Reader(page, layers).text();

@@ -39,7 +39,6 @@ private:
 
 // What the rest of this layer asks of Poppler, which lives in a module of its own: page steps need only qpdf.
 
-QImage rendered(const Page& page, double scale, QSize pixels);
 PageText textOf(const Page& page, Layers layers);
 /// Closes what is being kept open for a source that is going away.
 void closeReaders(const Source& source);

@@ -3,7 +3,10 @@
 #include "platform/base/Regex.h"
 #include "platform/pdf/Syntax.h"
 
+#include <QFloat16>
 #include <QPainterPath>
+
+#include <bit>
 
 namespace parvalo::Pdf {
 namespace {
@@ -53,6 +56,20 @@ QByteArray outline(const QPainterPath& path)
 
 } // namespace
 
+QColor painterColour(const Colour& colour)
+{
+    if (!colour.isWide)
+        return QColor::fromRgbF(colour.red, colour.green, colour.blue, colour.alpha);
+    // Channels within 0 to 1 would otherwise be cut to 16 bits.
+    const auto half = [](float channel) { return std::bit_cast<ushort>(qfloat16(channel)); };
+    return QColor(QColor::ExtendedRgb, half(colour.alpha), half(colour.red), half(colour.green), half(colour.blue));
+}
+
+Colour labelColour(const QColor& colour)
+{
+    return {colour.redF(), colour.greenF(), colour.blueF(), colour.alphaF(), colour.spec() == QColor::ExtendedRgb};
+}
+
 QColor colourOf(Object array)
 {
     return colourOf(numbersOf(array));
@@ -85,7 +102,7 @@ Label styleOf(Object appearance, Object quadding)
         for (const QString& part : match->text(1).simplified().split(u' '))
             parts.push_back(part.toDouble());
         if (const QColor colour = colourOf(parts); colour.isValid())
-            label.colour = colour;
+            label.colour = labelColour(colour);
     }
     return label;
 }

@@ -3,11 +3,16 @@
 #include "platform/pdf/Label.h"
 #include "platform/pdf/Objects.h"
 
+#include <QColor>
+
 class QPainterPath;
 
 // What drawing an annotation for ourselves takes: its colours, border and font, and shapes as content operators.
 namespace parvalo::Pdf {
 
+/// A label's colour as a painter takes it, and back.
+QColor painterColour(const Colour& colour);
+Colour labelColour(const QColor& colour);
 /// Invalid where the array holds no colour, which means transparent.
 QColor colourOf(Object array);
 double borderWidthOf(Object annotation);

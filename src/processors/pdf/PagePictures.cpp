@@ -9,7 +9,7 @@
 #include "processors/image/Filters.h"
 #include "processors/image/Graphic.h"
 #include "processors/image/Recognise.h"
-#include "processors/pdf/Pages.h"
+#include "processors/pdf/Raster.h"
 
 #include <QPainter>
 

@@ -3,6 +3,7 @@
 #include "platform/base/Cancellation.h"
 #include "processors/pdf/Pages.h"
 #include "processors/pdf/PDFForms.h"
+#include "processors/pdf/Raster.h"
 
 namespace parvalo::Engine {
 namespace {

@@ -5,26 +5,9 @@
 #include "platform/pdf/Document.h"
 
 #include <cmath>
-#include <span>
 
 namespace parvalo::Engine {
 namespace {
-
-bool hasText(const Pdf::Page& page)
-{
-    return !Unicode::trimWhiteSpace(page.text()).isEmpty();
-}
-
-qsizetype darkPixelsOf(const QImage& image)
-{
-    constexpr int lightestInk = 224;
-    qsizetype count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width()))
-            count += std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) <= lightestInk;
-    }
-    return count;
-}
 
 QString millimetres(double points)
 {
@@ -59,19 +42,9 @@ QStringList attributeLines(const Pdf::Document::Attributes& attributes)
 
 } // namespace
 
-QImage raster(const Pdf::Page& page, double edge)
+bool hasText(const Pdf::Page& page)
 {
-    return page.render(edge / std::max(page.size().width(), page.size().height()));
-}
-
-bool blank(const Pdf::Page& page)
-{
-    constexpr double edge = 200;
-    constexpr qsizetype pixelsPerSpeck = 1000;
-    if (hasText(page))
-        return false;
-    const QImage image = raster(page, edge);
-    return darkPixelsOf(image) <= std::max<qsizetype>(1, image.width() * image.height() / pixelsPerSpeck);
+    return !Unicode::trimWhiteSpace(page.text()).isEmpty();
 }
 
 void number(Pdf::Page& page, qsizetype pageNumber)
@@ -89,7 +62,7 @@ void stamp(Pdf::Page& page, const QString& text)
     const double height = page.size().height();
     const double characters = double(std::max<qsizetype>(Unicode::count(text), 1));
     const double fontSize = std::min(0.18 * height, 0.8 * width / (characterWidth * characters));
-    const QColor faintGrey = QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.35f);
+    const Pdf::Colour faintGrey = Pdf::Colour::rgb(0.5f, 0.5f, 0.5f, 0.35f);
     page.add(Pdf::Label{.text = text, .fontSize = fontSize, .isBold = true, .colour = faintGrey},
              {0.05 * width, height / 2 - 0.75 * fontSize, 0.9 * width, 1.5 * fontSize});
 }

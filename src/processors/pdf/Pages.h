@@ -4,14 +4,10 @@
 #include "platform/base/Problem.h"
 #include "platform/pdf/Page.h"
 
-#include <QImage>
-
 namespace parvalo::Engine {
 
-/// The page as it is shown, on white, with that many pixels along its longer side.
-QImage raster(const Pdf::Page& page, double edge);
-/// Whether it has no text and next to no ink.
-bool blank(const Pdf::Page& page);
+/// Whether it has selectable text other than white space.
+bool hasText(const Pdf::Page& page);
 /// Writes the number at the foot of the page.
 void number(Pdf::Page& page, qsizetype pageNumber);
 /// Writes faint text across the middle of the page.

@@ -14,7 +14,7 @@
 #include "processors/image/Code.h"
 #include "processors/image/Graphic.h"
 #include "processors/image/Prepare.h"
-#include "processors/pdf/Pages.h"
+#include "processors/pdf/Raster.h"
 #include "ui/kit/Labels.h"
 
 #include <QCollator>

@@ -3,9 +3,13 @@
 #include "support/PdfFixtures.h"
 #include "support/Support.h"
 
+#include <QColor>
 #include <QImage>
+#include <QTransform>
 
+#include <cstring>
 #include <future>
+#include <tuple>
 
 using namespace parvalo;
 
@@ -26,6 +30,27 @@ QRect inkOf(const QImage& image)
         }
     }
     return ink;
+}
+
+QTransform painters(const Pdf::Matrix& matrix)
+{
+    return {matrix.m11(), matrix.m12(), matrix.m21(), matrix.m22(), matrix.dx(), matrix.dy()};
+}
+
+/// Bit for bit, so that a zero keeps its sign: a file spells -0 and 0 apart.
+bool isSame(const Pdf::Matrix& ours, const QTransform& painters)
+{
+    const double own[] = {ours.m11(), ours.m12(), ours.m21(), ours.m22(), ours.dx(), ours.dy()};
+    const double theirs[] = {painters.m11(), painters.m12(), painters.m21(),
+                             painters.m22(), painters.dx(),  painters.dy()};
+    return std::memcmp(own, theirs, sizeof own) == 0;
+}
+
+bool isSame(const QRectF& ours, const QRectF& painters)
+{
+    const double own[] = {ours.x(), ours.y(), ours.width(), ours.height()};
+    const double theirs[] = {painters.x(), painters.y(), painters.width(), painters.height()};
+    return std::memcmp(own, theirs, sizeof own) == 0;
 }
 
 QByteArray croppedAndTurned(int rotation)
@@ -54,6 +79,32 @@ TEST(PdfPage, PixelsMatchesAndGeometryAgreeHoweverThePageIsTurned)
             EXPECT_EQ(flat.size(), page.size());
             EXPECT_LE((inkOf(flat.render(1)).center() - inkOf(image).center()).manhattanLength(), 1);
         }
+    }
+}
+
+TEST(PdfPage, GeometryAndColoursComeOutAsThePainterWorksThemOut)
+{
+    const QRectF box(12.5, 30.25, 101.125, 0.3);
+    for (const QRectF& crop : {QRectF(0, 0, 612, 792), QRectF(-17.3, 41.7, 333.3, 0.1)}) {
+        for (const int rotation : {0, 90, 180, 270}) {
+            SCOPED_TRACE(testing::Message() << rotation);
+            const Pdf::Geometry geometry{crop, rotation};
+            const Pdf::Matrix drawing = geometry.drawingToFile(box);
+            const QTransform painted =
+                QTransform(1, 0, 0, -1, box.left(), box.bottom()) * painters(geometry.shownToFile());
+            EXPECT_TRUE(isSame(drawing, painted));
+            EXPECT_TRUE(isSame(drawing.inverted(), painted.inverted()));
+            EXPECT_TRUE(isSame(drawing.mapRect(box), painted.mapRect(box)));
+            const Pdf::Matrix there = geometry.shownToFile() * Pdf::Geometry{crop, 90}.fileToShown();
+            EXPECT_TRUE(
+                isSame(there, painters(geometry.shownToFile()) * painters(Pdf::Geometry{crop, 90}.fileToShown())));
+        }
+    }
+    for (const float channel : {0.f, 0.35f, 0.5f, 0.999f, 1.f}) {
+        const Pdf::Colour ours = Pdf::Colour::rgb(channel, 1 - channel, channel / 3, channel);
+        const QColor painters = QColor::fromRgbF(channel, 1 - channel, channel / 3, channel);
+        EXPECT_EQ(std::tuple(ours.red, ours.green, ours.blue, ours.alpha),
+                  std::tuple(painters.redF(), painters.greenF(), painters.blueF(), painters.alphaF()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/pdf/PictureWriter.h"
 #include "processors/pdf/Pages.h"
 #include "processors/pdf/PublishPDF.h"
+#include "processors/pdf/Raster.h"
 #include "support/PdfFixtures.h"
 #include "support/Pictures.h"
 #include "support/Support.h"
