@@ -9,11 +9,10 @@
 #include <poppler-qt6.h>
 
 #include <list>
+#include <mutex>
 
 namespace parvalo::Pdf {
 namespace {
-
-using PopplerDocument = std::unique_ptr<Poppler::Document>;
 
 constexpr double pointsPerInch = 72;
 
@@ -53,12 +52,23 @@ private:
     std::list<Entry> m_documents;
 };
 
+std::mutex& lifetimes()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 PopplerDocument load(const QString& path, const QByteArray& data)
 {
     static std::once_flag silenced;
     std::call_once(silenced, [] { Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, {}); });
 
-    auto document = path.isEmpty() ? Poppler::Document::loadFromData(data) : Poppler::Document::load(path);
+    PopplerDocument document;
+    {
+        const std::scoped_lock lock(lifetimes());
+        document.reset(
+            (path.isEmpty() ? Poppler::Document::loadFromData(data) : Poppler::Document::load(path)).release());
+    }
     if (!document || document->isLocked())
         return {};
     document->setRenderHint(Poppler::Document::Antialiasing);
@@ -100,6 +110,12 @@ void appendWord(PageText::Line& line, const Poppler::TextBox& word)
 }
 
 } // namespace
+
+void PopplerRelease::operator()(Poppler::Document* document) const
+{
+    const std::scoped_lock lock(lifetimes());
+    delete document;
+}
 
 Reader::Reader(const Page& page, Layers layers)
     : m_page(page)

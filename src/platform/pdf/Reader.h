@@ -3,12 +3,21 @@
 #include "platform/pdf/Page.h"
 #include "platform/pdf/PageText.h"
 
+#include <memory>
+
 namespace Poppler {
 class Document;
 class Page;
 } // namespace Poppler
 
 namespace parvalo::Pdf {
+
+/// Poppler sets up its state for the whole library with its first document and takes it down with its last, counting
+/// them without a lock; so documents are made and deleted under one lock of our own.
+struct PopplerRelease {
+    void operator()(Poppler::Document* document) const;
+};
+using PopplerDocument = std::unique_ptr<Poppler::Document, PopplerRelease>;
 
 /// Poppler's view of one page, for one use on one thread.
 ///
@@ -33,7 +42,7 @@ private:
     /// As its file has it. Poppler is told of later turns separately.
     Geometry m_stored;
     bool m_isOriginal = false;
-    std::unique_ptr<Poppler::Document> m_document;
+    PopplerDocument m_document;
     std::unique_ptr<Poppler::Page> m_view;
 };
 
