@@ -134,6 +134,9 @@ struct Tool {
         bool listens = false;        ///< An output that listens to the sound, so only the changes to it apply.
         bool shapesSound = false;    ///< A change to the sound or to the part played, which a listening output honours.
         bool soundless = false;      ///< An output that has no sound to change.
+        /// Lays out or draws text, also by reading or rendering PDF pages, whose comments and fields are drawn first
+        /// when the file doesn't: its run needs the offscreen application that paints.
+        bool paints = false;
     };
 
     Op op;

@@ -114,8 +114,7 @@ bool Recipe::writesText() const
 bool Recipe::paints() const
 {
     return job == Job::document
-           || hasAny({Op::watermark, Op::burnSubtitles, Op::pageNumbers, Op::stampPDF, Op::flattenPDF, Op::flatten,
-                      Op::greyPDF, Op::searchable});
+           || std::ranges::any_of(pipeline, [](const Step& step) { return step.op.tool().traits.paints; });
 }
 
 Recipe Recipe::withoutOutputs() const

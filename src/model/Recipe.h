@@ -72,8 +72,9 @@ struct Recipe {
     qint64 number(Op op) const;
     bool usesAI() const;
     bool writesText() const;
-    /// Whether a step lays out or draws text, which takes fonts and an application that paints. Known before a run,
-    /// so that the command line starts that only for the work that needs it.
+    /// Whether a step lays out or draws text, also by reading PDF pages whose forms the file leaves undrawn, which
+    /// takes fonts and an application that paints. Known before a run, so that the command line starts that only for
+    /// the work that needs it.
     bool paints() const;
     /// A copy with only the change and rename steps.
     Recipe withoutOutputs() const;

@@ -119,6 +119,24 @@ TEST(Cli, TheProgramKeepsProgressAndResultApart)
     EXPECT_EQ(QString(result.output), Files::list(scratch.file("new/out")).value(0) + '\n');
 }
 
+// Reading or rendering a page whose answers and comments the file doesn't draw draws them first, which lays out text.
+TEST(Cli, ReadingPagesWhoseFormTheFileDoesNotDrawWorks)
+{
+    const Scratch scratch;
+    const QByteArray answer = "<< /Subtype /Widget /Rect [20 20 200 40] /FT /Tx /T (name) /V (Ann) >>";
+    const QByteArray comment = "<< /Subtype /FreeText /Rect [40 100 300 140] /DA (/Helv 12 Tf 0 g) /Contents (Note) >>";
+    const QString form =
+        scratch.write("form.pdf", testPdf({{pdfText("Confidential"), "/Annots [11 0 R 12 0 R]"}},
+                                          "/AcroForm << /NeedAppearances true /DA (/Helv 0 Tf 0 g) /Fields [11 0 R] >>",
+                                          {{11, answer}, {12, comment}}));
+    for (const char* workflow : {"PDF to text", "PDF to PNG", "PDF details", "Redact text in PDFs"}) {
+        const QString out = scratch.folder(workflow);
+        const ProgramResult result = runProgram(parvaloProgram(), {"run", workflow, form, "--out", out});
+        EXPECT_EQ(result.status, 0) << workflow << ": " << result.errors.toStdString();
+        EXPECT_EQ(Files::list(out).size(), 1) << workflow;
+    }
+}
+
 TEST(Cli, ASignalStopsTheRunAndLeavesNothing)
 {
     const Scratch scratch;

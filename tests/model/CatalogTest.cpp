@@ -21,7 +21,7 @@ TEST(Catalog, HoldsTheTotalsThatItIsKnownBy)
     QMap<Op::Group, int> groups;
     QMap<Tool::Control, int> controls;
     QMap<Tool::AI, int> models;
-    QList<int> traits(7);
+    QList<int> traits(8);
     int numbered = 0;
     int named = 0;
     size_t phrases = 0;
@@ -32,7 +32,7 @@ TEST(Catalog, HoldsTheTotalsThatItIsKnownBy)
         models[tool.ai] += 1;
         const Tool::Traits& held = tool.traits;
         const bool has[] = {held.writesText, held.runsAlone,   held.holdsSubtitles, held.filtersVideo,
-                            held.listens,    held.shapesSound, held.soundless};
+                            held.listens,    held.shapesSound, held.soundless,      held.paints};
         for (size_t index = 0; index < std::size(has); ++index)
             traits[qsizetype(index)] += has[index] ? 1 : 0;
         numbered += tool.number ? 1 : 0;
@@ -53,7 +53,7 @@ TEST(Catalog, HoldsTheTotalsThatItIsKnownBy)
     EXPECT_EQ(phrases, 255u);
     EXPECT_EQ(controls.values(), (QList<int>{211, 17, 4, 3, 4}));
     EXPECT_EQ(models.values(), (QList<int>{233, 3, 3}));
-    EXPECT_EQ(traits, (QList<int>{8, 10, 4, 8, 2, 3, 3}));
+    EXPECT_EQ(traits, (QList<int>{8, 10, 4, 8, 2, 3, 3, 17}));
     EXPECT_EQ(operations, (QList<qsizetype>{58, 28, 81, 38, 17, 3, 31, 37, 7}));
     EXPECT_EQ(Recipe::defaults().size(), 251);
     EXPECT_EQ(workflows, (QList<qsizetype>{53, 30, 69, 27, 17, 3, 19, 25, 8}));

@@ -177,6 +177,8 @@ TEST(Recipe, KnowsBeforeItRunsWhetherItDrawsText)
         {Recipe("Pages", Job::pdf, {Op::reverse}), false},
         {Recipe("Pages", Job::pdf, {Op::reverse, Op::pageNumbers}), true},
         {Recipe("Scans", Job::pdf, {Op::searchable}), true},
+        {Recipe("Pages", Job::pdf, {Op::extract}), true},
+        {Recipe("Pages", Job::pdf, {Op::pagesPNG}), true},
         {Recipe("Photos", Job::image, {Op::resize, Op::jpeg}), false},
         {Recipe("Photos", Job::image, {Op::watermark, Op::jpeg}), true},
         {Recipe("Clips", Job::video, {Op::mp4}), false},
