@@ -20,9 +20,18 @@ std::atomic<int> pending = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
 TerminationSignals* current = nullptr;
 
+/// Never waits: until a listener starts, nothing empties the pipe, and a full one only drops a wake-up, since the
+/// signal itself is noted in `pending`.
 void wake(char byte)
 {
     [[maybe_unused]] const ssize_t written = ::write(channel[1], &byte, 1);
+}
+
+/// The listener takes what is in the pipe, so this gets its place there, after every wake-up before it.
+void stopListener()
+{
+    while (::write(channel[1], &stopListening, 1) != 1 && (errno == EAGAIN || errno == EINTR))
+        std::this_thread::yield();
 }
 
 void send(int number)
@@ -49,6 +58,7 @@ TerminationSignals::TerminationSignals(std::function<void()> handler, Listening 
 {
     if (::pipe2(channel, O_CLOEXEC) != 0)
         return;
+    ::fcntl(channel[1], F_SETFL, O_NONBLOCK);
     current = this;
     pending = 0;
     if (listening == Listening::atOnce)
@@ -67,7 +77,7 @@ TerminationSignals::~TerminationSignals()
     handleWith(SIG_DFL);
     setOutsideStops({});
     if (m_listener.joinable()) {
-        wake(stopListening);
+        stopListener();
         m_listener.join();
     }
     ::close(channel[0]);
