@@ -234,5 +234,26 @@ TEST(Cli, PageStepsNeedNoDrawing)
                                  + ": cannot open shared object file: No such file or directory\n");
 }
 
+TEST(Cli, ADrawingModuleWithoutAFunctionNamesIt)
+{
+    const Scratch scratch;
+    const QString program = Path::join(scratch.folder("bin"), "parvalo");
+    Files::copy(parvaloProgram(), program);
+    const QString built = Path::join(Path::parent(Path::parent(parvaloProgram())), "lib/parvalo");
+    const QString modules = scratch.folder("lib/parvalo");
+    for (const char* module : {"pdf.so", "painting.so"})
+        Files::copy(Path::join(built, module), Path::join(modules, module));
+    const QString other = Path::join(modules, "pdfdrawing.so");
+    Files::copy(Path::join(built, "digests.so"), other);
+    const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
+
+    const ProgramResult result = runProgram(program, {"run", "Number PDF pages", pages, "--out", scratch.path()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for drawing on PDF "
+                             "pages can’t be loaded: "
+                                 + other.toUtf8()
+                                 + " has no parvalo::Pdf::markAnnotations(QPDF&, QList<parvalo::Pdf::Mark> const&)\n");
+}
+
 } // namespace
 } // namespace parvalo
