@@ -10,16 +10,18 @@ namespace {
 
 constexpr Modules::Module drawing{u"pdfdrawing", u"drawing on PDF pages"};
 
-/// Drawing happens in the midst of saving, whose own message would hide which part is missing.
+/// Drawing happens in the midst of saving, whose own message would hide which part is missing, or which function.
 template <auto function, typename... Arguments>
 decltype(auto) draw(Arguments&&... arguments)
 {
-    try {
-        drawing.load();
-    } catch (const Problem& problem) {
-        throw Pdf::OwnProblem(problem);
-    }
-    return drawing.call<function>(std::forward<Arguments>(arguments)...);
+    const auto own = [] {
+        try {
+            return drawing.own<function>();
+        } catch (const Problem& problem) {
+            throw Pdf::OwnProblem(problem);
+        }
+    }();
+    return std::invoke(own, std::forward<Arguments>(arguments)...);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/base/Modules.h"
+#include "platform/base/Problem.h"
 #include "platform/pdf/Reader.h"
 #include "processors/pdf/Raster.h"
 
@@ -15,9 +16,17 @@ Pdf::PageText Pdf::textOf(const Page& page, Layers layers)
 
 void Pdf::closeReaders(const Source& source)
 {
-    // Nothing can be open before Poppler is.
-    if (reader.isLoaded())
-        reader.call<&Pdf::closeReaders>(source);
+    // Nothing can be open before Poppler is. A module that lacks this has failed the work that opened it, and a
+    // source is closed on the way out of that failure, so it must not throw again.
+    if (!reader.isLoaded())
+        return;
+    void (*close)(const Source&) = nullptr;
+    try {
+        close = reader.own<&Pdf::closeReaders>();
+    } catch (const Problem&) {
+        return;
+    }
+    close(source);
 }
 
 bool Engine::blank(const Pdf::Page& page)

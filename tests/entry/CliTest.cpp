@@ -227,16 +227,24 @@ TEST(Cli, AModuleWithoutAFunctionNamesIt)
                   + " has no parvalo::Engine::picture(QString const&, parvalo::Recipe const&)\n");
 }
 
-TEST(Cli, PageStepsNeedNoDrawing)
+/// A copy of the program in the scratch folder with only the given modules of the build, each under its own name or
+/// under the one it stands in for, as in {"digests.so", "pdfdrawing.so"}.
+QString programWith(const Scratch& scratch, const QList<QStringList>& modules)
 {
-    const Scratch scratch;
     const QString program = Path::join(scratch.folder("bin"), "parvalo");
     Files::copy(parvaloProgram(), program);
     const QString built = Path::join(Path::parent(Path::parent(parvaloProgram())), "lib/parvalo");
-    const QString modules = scratch.folder("lib/parvalo");
+    for (const QStringList& module : modules)
+        Files::copy(Path::join(built, module.first()), Path::join(scratch.folder("lib/parvalo"), module.last()));
+    return program;
+}
+
+TEST(Cli, PageStepsNeedNoDrawing)
+{
+    const Scratch scratch;
     // Without the module that draws on pages, but with the one that makes the painter which lettering needs.
-    for (const char* module : {"pdf.so", "painting.so"})
-        Files::copy(Path::join(built, module), Path::join(modules, module));
+    const QString program = programWith(scratch, {{"pdf.so"}, {"painting.so"}});
+    const QString modules = scratch.folder("lib/parvalo");
     const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
 
     const QString reversed = scratch.folder("reversed");
@@ -250,6 +258,37 @@ TEST(Cli, PageStepsNeedNoDrawing)
                              "pages can’t be loaded: "
                                  + Path::join(modules, "pdfdrawing.so").toUtf8()
                                  + ": cannot open shared object file: No such file or directory\n");
+}
+
+TEST(Cli, ADrawingModuleWithoutAFunctionNamesIt)
+{
+    const Scratch scratch;
+    const QString program = programWith(scratch, {{"pdf.so"}, {"painting.so"}, {"digests.so", "pdfdrawing.so"}});
+    const QString other = Path::join(scratch.folder("lib/parvalo"), "pdfdrawing.so");
+    const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
+
+    const ProgramResult result = runProgram(program, {"run", "Number PDF pages", pages, "--out", scratch.path()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for drawing on PDF "
+                             "pages can’t be loaded: "
+                                 + other.toUtf8()
+                                 + " has no parvalo::Pdf::markAnnotations(QPDF&, QList<parvalo::Pdf::Mark> const&)\n");
+}
+
+TEST(Cli, AReaderModuleWithoutAFunctionNamesItAndClosesTheFile)
+{
+    const Scratch scratch;
+    const QString program = programWith(scratch, {{"pdf.so"}, {"digests.so", "pdfreader.so"}});
+    const QString other = Path::join(scratch.folder("lib/parvalo"), "pdfreader.so");
+    const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
+
+    const ProgramResult result = runProgram(program, {"run", "PDF to text", pages, "--out", scratch.folder("out")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for reading PDF pages "
+              "can’t be loaded: "
+                  + other.toUtf8() + " has no parvalo::Pdf::textOf(parvalo::Pdf::Page const&, parvalo::Pdf::Layers)\n");
+    EXPECT_EQ(contentsOf(scratch.folder("out")), QStringList{});
 }
 
 } // namespace

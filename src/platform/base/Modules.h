@@ -46,8 +46,16 @@ public:
     template <auto function, typename... Arguments>
     decltype(auto) call(Arguments&&... arguments) const
     {
-        static const auto own = fromAddress<decltype(function)>(find(addressOf(function)));
-        return std::invoke(own, std::forward<Arguments>(arguments)...);
+        return std::invoke(own<function>(), std::forward<Arguments>(arguments)...);
+    }
+
+    /// The module's own `function`, loading the module when it isn't yet, for a caller that tells a module that is
+    /// missing or lacks it from a failure of the call itself. Throws a Problem naming what is missing.
+    template <auto function>
+    decltype(function) own() const
+    {
+        static const auto found = fromAddress<decltype(function)>(find(addressOf(function)));
+        return found;
     }
 
     /// Loads it, when it isn't yet.

@@ -17,17 +17,29 @@ constexpr char stopListening = 0;
 /// A signal handler may do next to nothing, so it only notes the signal's number here, and wakes the listener.
 int channel[2];
 std::atomic<int> pending = 0;
+/// The last signal that came, kept after its delivery: a check may take `pending` just as the run ends.
+std::atomic<int> received = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
 TerminationSignals* current = nullptr;
 
+/// Never waits: until a listener starts, nothing empties the pipe, and a full one only drops a wake-up, since the
+/// signal itself is noted in `pending`.
 void wake(char byte)
 {
     [[maybe_unused]] const ssize_t written = ::write(channel[1], &byte, 1);
 }
 
+/// The listener takes what is in the pipe, so this gets its place there, after every wake-up before it.
+void stopListener()
+{
+    while (::write(channel[1], &stopListening, 1) != 1 && (errno == EAGAIN || errno == EINTR))
+        std::this_thread::yield();
+}
+
 void send(int number)
 {
     const int interruptedErrno = errno;
+    received = number;
     pending = number;
     wake(char(number));
     errno = interruptedErrno;
@@ -49,8 +61,10 @@ TerminationSignals::TerminationSignals(std::function<void()> handler, Listening 
 {
     if (::pipe2(channel, O_CLOEXEC) != 0)
         return;
+    ::fcntl(channel[1], F_SETFL, O_NONBLOCK);
     current = this;
     pending = 0;
+    received = 0;
     if (listening == Listening::atOnce)
         startListening();
     setOutsideStops({[] { current->deliver(); }, [] { current->startListening(); }});
@@ -67,7 +81,7 @@ TerminationSignals::~TerminationSignals()
     handleWith(SIG_DFL);
     setOutsideStops({});
     if (m_listener.joinable()) {
-        wake(stopListening);
+        stopListener();
         m_listener.join();
     }
     ::close(channel[0]);
@@ -92,15 +106,13 @@ void TerminationSignals::deliver()
     // Checks come often, and most find nothing.
     if (pending.load(std::memory_order_relaxed) == 0)
         return;
-    if (const int number = pending.exchange(0); number != 0) {
-        m_received = number;
+    if (pending.exchange(0) != 0)
         m_handler();
-    }
 }
 
 void TerminationSignals::passOn() const
 {
-    const int number = m_received != 0 ? m_received.load() : pending.load();
+    const int number = received.load();
     if (number == 0)
         return;
     std::signal(number, SIG_DFL);

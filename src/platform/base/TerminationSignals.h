@@ -32,7 +32,6 @@ private:
     void deliver();
 
     std::function<void()> m_handler;
-    std::atomic<int> m_received = 0;
     std::once_flag m_starting;
     std::thread m_listener;
 };

@@ -46,5 +46,17 @@ TEST(TerminationSignals, AHandedOnTokenHearsASignalWithoutAnyCheck)
     EXPECT_TRUE(eventually([&] { return heard.load(); }));
 }
 
+TEST(TerminationSignals, SignalsThatNobodyHearsYetNeverBlockTheirHandler)
+{
+    std::stop_source stop;
+    const TerminationSignals termination([&] { stop.request_stop(); }, TerminationSignals::Listening::whenNeeded);
+    const CancellationScope scope(stop.get_token());
+
+    // More than a pipe holds, with neither a check nor a listener to take any of them.
+    for (int i = 0; i < 70'000; ++i)
+        std::raise(SIGTERM);
+    EXPECT_TRUE(isCancelled());
+}
+
 } // namespace
 } // namespace parvalo
