@@ -278,7 +278,7 @@ TEST(Cli, ADrawingModuleWithoutAFunctionNamesIt)
 TEST(Cli, AReaderModuleWithoutAFunctionNamesItAndClosesTheFile)
 {
     const Scratch scratch;
-    const QString program = programWith(scratch, {{"pdf.so"}, {"digests.so", "pdfreader.so"}});
+    const QString program = programWith(scratch, {{"pdf.so"}, {"painting.so"}, {"digests.so", "pdfreader.so"}});
     const QString other = Path::join(scratch.folder("lib/parvalo"), "pdfreader.so");
     const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
 
