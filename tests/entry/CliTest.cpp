@@ -211,22 +211,6 @@ TEST(Cli, AMissingModuleFailsOnlyTheWorkThatNeedsIt)
                                  + missing.toUtf8() + ": cannot open shared object file: No such file or directory\n");
 }
 
-TEST(Cli, AModuleWithoutAFunctionNamesIt)
-{
-    const Scratch scratch;
-    const QString program = Path::join(scratch.folder("bin"), "parvalo");
-    Files::copy(parvaloProgram(), program);
-    const QString modules = Path::join(Path::parent(Path::parent(parvaloProgram())), "lib/parvalo");
-    const QString other = Path::join(scratch.folder("lib/parvalo"), "pictures.so");
-    Files::copy(Path::join(modules, "digests.so"), other);
-
-    const ProgramResult result = runProgram(program, {"run", "Web images", photo(u"coffee"), "--out", scratch.path()});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.errors,
-              "1/1 coffee.jpg\ncoffee.jpg — The part of the program for pictures can’t be loaded: " + other.toUtf8()
-                  + " has no parvalo::Engine::picture(QString const&, parvalo::Recipe const&)\n");
-}
-
 /// A copy of the program in the scratch folder with only the given modules of the build, each under its own name or
 /// under the one it stands in for, as in {"digests.so", "pdfdrawing.so"}.
 QString programWith(const Scratch& scratch, const QList<QStringList>& modules)
@@ -260,35 +244,45 @@ TEST(Cli, PageStepsNeedNoDrawing)
                                  + ": cannot open shared object file: No such file or directory\n");
 }
 
-TEST(Cli, ADrawingModuleWithoutAFunctionNamesIt)
+// Another module in its place, as an older copy left in the folder would be. The reader's case also closes the file,
+// which calls into the module again on the way out.
+TEST(Cli, AModuleWithoutAFunctionNamesIt)
 {
-    const Scratch scratch;
-    const QString program = programWith(scratch, {{"pdf.so"}, {"painting.so"}, {"digests.so", "pdfdrawing.so"}});
-    const QString other = Path::join(scratch.folder("lib/parvalo"), "pdfdrawing.so");
-    const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
+    const struct {
+        QList<QStringList> modules;
+        const char* workflow;
+        bool onPages; ///< Else on a photo.
+        const char* failing;
+        const char* missing;
+    } cases[] = {
+        {{{"digests.so", "pictures.so"}},
+         "Web images",
+         false,
+         "1/1 coffee.jpg\ncoffee.jpg — The part of the program for pictures",
+         "parvalo::Engine::picture(QString const&, parvalo::Recipe const&)"},
+        {{{"pdf.so"}, {"painting.so"}, {"digests.so", "pdfdrawing.so"}},
+         "Number PDF pages",
+         true,
+         "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for drawing on PDF pages",
+         "parvalo::Pdf::markAnnotations(QPDF&, QList<parvalo::Pdf::Mark> const&)"},
+        {{{"pdf.so"}, {"painting.so"}, {"digests.so", "pdfreader.so"}},
+         "PDF to text",
+         true,
+         "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for reading PDF pages",
+         "parvalo::Pdf::textOf(parvalo::Pdf::Page const&, parvalo::Pdf::Layers)"},
+    };
+    for (const auto& each : cases) {
+        const Scratch scratch;
+        const QString program = programWith(scratch, each.modules);
+        const QString other = Path::join(scratch.folder("lib/parvalo"), each.modules.last().last());
+        const QString input = each.onPages ? scratch.write("pages.pdf", pdfSaying({"One", "Two"})) : photo(u"coffee");
 
-    const ProgramResult result = runProgram(program, {"run", "Number PDF pages", pages, "--out", scratch.path()});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.errors, "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for drawing on PDF "
-                             "pages can’t be loaded: "
-                                 + other.toUtf8()
-                                 + " has no parvalo::Pdf::markAnnotations(QPDF&, QList<parvalo::Pdf::Mark> const&)\n");
-}
-
-TEST(Cli, AReaderModuleWithoutAFunctionNamesItAndClosesTheFile)
-{
-    const Scratch scratch;
-    const QString program = programWith(scratch, {{"pdf.so"}, {"painting.so"}, {"digests.so", "pdfreader.so"}});
-    const QString other = Path::join(scratch.folder("lib/parvalo"), "pdfreader.so");
-    const QString pages = scratch.write("pages.pdf", pdfSaying({"One", "Two"}));
-
-    const ProgramResult result = runProgram(program, {"run", "PDF to text", pages, "--out", scratch.folder("out")});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.errors,
-              "1/1 pages.pdf\n1/1 Finalising\nFinalising — The part of the program for reading PDF pages "
-              "can’t be loaded: "
-                  + other.toUtf8() + " has no parvalo::Pdf::textOf(parvalo::Pdf::Page const&, parvalo::Pdf::Layers)\n");
-    EXPECT_EQ(contentsOf(scratch.folder("out")), QStringList{});
+        const ProgramResult result = runProgram(program, {"run", each.workflow, input, "--out", scratch.folder("out")});
+        EXPECT_EQ(result.status, 1) << each.workflow;
+        EXPECT_EQ(result.errors,
+                  QByteArray(each.failing) + " can’t be loaded: " + other.toUtf8() + " has no " + each.missing + "\n");
+        EXPECT_EQ(contentsOf(scratch.folder("out")), QStringList{}) << each.workflow;
+    }
 }
 
 } // namespace
