@@ -156,6 +156,7 @@ void HomeWindow::refresh()
     m_refreshPending = false;
     m_header->refresh();
     m_area->refresh();
+    Ui::settle();
     if (!isVisible())
         return;
     for (SheetSlot& slot : m_sheets)

@@ -4,6 +4,7 @@
 #include "ui/kit/Keys.h"
 #include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
+#include "ui/kit/Shaping.h"
 #include "ui/kit/Symbols.h"
 
 #include <QKeyEvent>
@@ -113,6 +114,9 @@ Button* Button::checkable(bool on)
 
 Button* Button::setTitle(const QString& title)
 {
+    // A window refreshes its buttons on every change, and each that is measured again is laid out and painted again.
+    if (title == m_title)
+        return this;
     if (accessibleName().isEmpty() || accessibleName() == m_title)
         setAccessibleName(title);
     m_title = title;
@@ -148,14 +152,19 @@ Button* Button::plain()
 
 Button* Button::on(const Surface& surface, int horizontalPadding, int verticalPadding)
 {
+    const QSize padding(horizontalPadding, verticalPadding);
+    if (m_bezel == Bezel::plain && m_surface == surface && m_padding == padding)
+        return this;
     m_bezel = Bezel::plain;
     m_surface = surface;
-    m_padding = {horizontalPadding, verticalPadding};
+    m_padding = padding;
     return remeasure();
 }
 
 Button* Button::ink(Ink ink)
 {
+    if (ink == m_ink)
+        return this;
     m_ink = ink;
     update();
     return this;
@@ -216,7 +225,7 @@ int Button::contentWidth() const
 {
     int width = m_hasMenu && !m_title.isEmpty() ? chevronWidth : 0;
     if (!m_title.isEmpty())
-        width += qCeil(QFontMetricsF(m_font).horizontalAdvance(m_title));
+        width += qCeil(Shaping::advance(m_font, m_title));
     if (!m_symbol.isEmpty())
         width += Symbols::side(m_font) + (m_title.isEmpty() ? 0 : symbolGap);
     return width;

@@ -35,6 +35,7 @@ public:
     /// In the current appearance.
     QColor color() const;
     bool isClear() const { return color().alpha() == 0; }
+    bool operator==(const Ink&) const = default;
 
 private:
     QColor m_dark;

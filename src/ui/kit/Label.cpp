@@ -1,6 +1,7 @@
 #include "ui/kit/Label.h"
 
 #include "ui/kit/Painter.h"
+#include "ui/kit/Shaping.h"
 #include "ui/kit/Symbols.h"
 #include "ui/kit/Verbatim.h"
 
@@ -166,11 +167,10 @@ const QStringList& Label::linesAt(int width) const
 QSize Label::sizeHint() const
 {
     if (m_naturalWidth < 0) {
-        const QFontMetricsF metrics(font());
         const QString whole = m_mostLines == 1 ? text().replace(u'\n', u' ') : text();
         double widest = 0;
         for (const QString& line : whole.split(u'\n'))
-            widest = std::max(widest, metrics.horizontalAdvance(line.left(longestLine)));
+            widest = std::max(widest, Shaping::advance(font(), line.left(longestLine)));
         m_naturalWidth = widest > 0 ? qCeil(widest) + 1 : 0;
     }
     return QSize(symbolWidth() + m_naturalWidth, m_leastLines * lineHeight()) + 2 * m_padding;
@@ -204,20 +204,18 @@ void Label::paintEvent(QPaintEvent*)
     }
 
     const QStringList lines = linesAt(width());
-    const QFontMetricsF metrics(font());
     const double room = width() - 2 * m_padding.width() - symbolWidth();
     int top = (height() - heightForWidth(width())) / 2;
     painter.setPen(m_ink.color());
     for (qsizetype index = 0; index < lines.size(); ++index, top += lineHeight()) {
         double left = m_padding.width();
         if (m_alignment != Qt::AlignLeft)
-            left +=
-                (room - metrics.horizontalAdvance(lines[index].trimmed())) / (m_alignment == Qt::AlignRight ? 1 : 2);
+            left += (room - Shaping::advance(font(), lines[index].trimmed())) / (m_alignment == Qt::AlignRight ? 1 : 2);
         if (index == 0 && !m_symbol.isEmpty()) {
             const QRectF frame(left, top + m_padding.height(), Symbols::side(m_font), lineHeight());
             painter.symbol(frame, m_symbol, m_font, m_symbolInk.value_or(m_ink));
         }
-        painter.drawText(QPointF(left + symbolWidth(), top + baseline()), lines[index]);
+        Shaping::draw(painter, QPointF(left + symbolWidth(), top + baseline()), lines[index]);
     }
 }
 

@@ -233,7 +233,39 @@ void Ui::discard(QWidget* widget)
             parent->setFocus();
     }
     widget->hide();
+    // Deleting a child repaints where it was, even when it is hidden: a turn late, and in a paint of its own.
+    widget->move(-widget->width(), -widget->height());
     widget->deleteLater();
+}
+
+void Ui::settle()
+{
+    /// Counts the layouts done, so that settling stops once a turn has none left to do.
+    class Counter : public QObject {
+    public:
+        int done = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            done += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    };
+
+    // Deeper than any window nests its layouts, and a bound if a layout should ask to be laid out again forever.
+    constexpr int deepest = 64;
+    Counter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int level = 0; level < deepest; ++level) {
+        const int before = counter.done;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.done == before)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    // A widget that is shown asks for its paint a turn later, by when the window has been painted without it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 } // namespace parvalo

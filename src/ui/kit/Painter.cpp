@@ -1,6 +1,7 @@
 #include "ui/kit/Painter.h"
 
 #include "ui/kit/Chain.h"
+#include "ui/kit/Shaping.h"
 #include "ui/kit/Symbols.h"
 #include "ui/kit/Theme.h"
 
@@ -21,7 +22,10 @@ void Painter::text(const QRectF& bounds, const QString& text, Font font, Ink ink
     setPen(ink.color());
     if (!(alignment & Qt::AlignVertical_Mask))
         alignment |= Qt::AlignVCenter;
-    const QString fitting = QFontMetricsF(this->font()).elidedText(text, Qt::ElideRight, bounds.width() + 1);
+    const double room = bounds.width() + 1;
+    const QString fitting = Shaping::fits(this->font(), text, room)
+                                ? text
+                                : QFontMetricsF(this->font()).elidedText(text, Qt::ElideRight, room);
     drawText(bounds, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, fitting);
 }
 

@@ -193,6 +193,10 @@ bool LazyGrid::event(QEvent* event)
             (*cell)->setGeometry(frameOf(cell.key()));
         makeMissingCells();
         break;
+    case QEvent::Move:
+        // What lies above it grew or shrank.
+        makeMissingCells();
+        break;
     case QEvent::Paint:
         // It came into view some other way: the window grew, or something above it went.
         if (!missingCells().isEmpty())

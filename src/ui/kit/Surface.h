@@ -19,6 +19,7 @@ struct Surface {
     Surface fadingTo(Ink ink, Fade direction = Fade::diagonal) const;
 
     void paint(QPainter& painter, const QRectF& bounds) const;
+    bool operator==(const Surface&) const = default;
 
     Ink fill;
     double radius = 0;

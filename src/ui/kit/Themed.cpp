@@ -2,6 +2,7 @@
 
 #include "ui/kit/Theme.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace parvalo {
@@ -29,6 +30,20 @@ Themed::Themed(QWidget* parent, Qt::WindowFlags flags)
     // A click on the background takes the focus out of a field, and no control starts with a ring around it.
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
+    fillsItsBackground();
+}
+
+void Themed::fillsItsBackground()
+{
+    // A window paints all of itself, so Qt needn't clear it first: filling a window twice was a tenth of a keystroke.
+    setAttribute(Qt::WA_OpaquePaintEvent, isWindow());
+}
+
+bool Themed::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        fillsItsBackground();
+    return QWidget::event(event);
 }
 
 void Themed::paintEvent(QPaintEvent*)

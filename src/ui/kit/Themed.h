@@ -11,8 +11,12 @@ public:
     explicit Themed(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    void fillsItsBackground();
 };
 
 } // namespace parvalo

@@ -14,6 +14,7 @@
 #include "ui/shared/CaptureAction.h"
 #include "ui/shared/Launcher.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
@@ -124,6 +125,38 @@ TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
     click(&window, u"Pick Colour"_s);
     EXPECT_EQ(window.home().filter, Category::capture);
     EXPECT_FALSE(shows(&window, u"All tools"_s));
+}
+
+/// Counts the paints of a window.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += watched == m_window && event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+TEST_F(HomeJourney, EachChangeOfTheSearchPaintsTheWindowOnce)
+{
+    settle();
+    for (const QString& query : {u"r"_s, u"re"_s, u"res"_s, u"resi"_s, u"m"_s, u"me"_s, u"merge pdf"_s}) {
+        const Paints paints(&window);
+        type(&window, u"Find a tool"_s, query);
+        EXPECT_EQ(paints.count, 1) << query.toStdString();
+    }
 }
 
 TEST_F(HomeJourney, AnotherCategoryOrOtherFilesStartTheColumnAtItsTop)
