@@ -8,6 +8,8 @@
 #include "planning/Words.h"
 #include "platform/base/Unicode.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace parvalo::Recipes {
@@ -19,6 +21,20 @@ QString searchedText(const Recipe& recipe)
     for (const Step& step : recipe.pipeline)
         text.append(u' ').append(step.op.tool().title).append(u' ').append(step.op.tool().about);
     return text;
+}
+
+/// A search holds every workflow against each keystroke. The ready-made ones never change, and one that was saved
+/// anew is prepared anew.
+QString searchable(const Recipe& recipe)
+{
+    constexpr qsizetype textsKept = 2000;
+    thread_local QHash<QString, QString> kept;
+    const QString text = searchedText(recipe);
+    if (const auto found = kept.constFind(text); found != kept.cend())
+        return *found;
+    if (kept.size() >= textsKept)
+        kept.clear();
+    return *kept.insert(text, Query::Matcher::prepared(text));
 }
 
 } // namespace
@@ -54,8 +70,8 @@ std::function<bool(const Recipe&)> finder(const QString& query)
     if (words.isEmpty())
         return [](const Recipe&) { return true; };
     const QList<Op> ops = attempt([&] { return Phrasebook::parse(words).ops(); }).value_or(QList<Op>());
-    return [words, ops](const Recipe& recipe) {
-        return Query::matches(words, searchedText(recipe))
+    return [query = Query::Matcher(words), ops](const Recipe& recipe) {
+        return query.matchesPrepared(searchable(recipe))
                || std::ranges::any_of(ops, [&](Op op) { return recipe.has(op); });
     };
 }
