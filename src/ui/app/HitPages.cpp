@@ -90,20 +90,30 @@ QWidget* compactRow(Home& home, const Recipe& recipe)
         AIAccess::problem(recipe) ? 0.55 : 1);
 }
 
-/// Draws, out of sight, what a search is likely to show first. That leaves its glyphs and symbols in the caches.
-void drawSampleHits(Home& home, WorkflowGrid& workflows)
+/// Draws, out of sight and as wide as the page, what a search is likely to show first: every tool, capture action and
+/// utility, and the first workflows, in the sections that show them. That leaves their shaped lines, glyphs and symbols
+/// in the caches, which the first search would otherwise fill, at twice the cost of any later one.
+void drawSampleHits(Home& home, int width)
 {
     constexpr qsizetype sampleCards = 9;
-    Column sample{Ui::label(u"Results for “”"_s, Font::title2.bold()), heading(u"Tools Capture Developer Workflows"_s)};
-    for (const ToolScreen screen : ToolScreen::allCases())
-        sample.add(screenHit(home, screen));
-    for (const CaptureAction action : CaptureAction::offered())
-        sample.add(captureHit(home, action));
-    for (const Utility utility : Utility::allCases())
-        sample.add(utilityHit(home, utility));
-    for (const Recipe& recipe : Recipe::defaults().first(sampleCards))
-        sample.add(workflows.card(recipe));
-    std::unique_ptr<QWidget>(sample.box())->grab();
+    // Tall enough for the sections to make all their rows.
+    constexpr int sampleHeight = 4000;
+    QWidget sample;
+    sample.setAttribute(Qt::WA_DontShowOnScreen);
+    auto* tools = new ToolSections(home);
+    auto* workflows = new WorkflowGrid(home);
+    Column{Ui::label(u"Results for “”"_s, Font::title2.bold()), heading(u"Tools Capture Developer Workflows"_s), tools,
+           workflows}
+        .spacing(pageSpacing)
+        .attachTo(&sample);
+    sample.resize(width, sampleHeight);
+    sample.show();
+    SearchHits everything = SearchHits::everything({});
+    everything.workflows = everything.workflows.first(std::min(sampleCards, everything.workflows.size()));
+    tools->setHits(everything);
+    workflows->setWorkflows(everything.workflows);
+    Ui::settle();
+    sample.grab();
 }
 
 } // namespace
@@ -126,7 +136,7 @@ void ToolSections::setHits(const SearchHits& hits)
     shown(hits.total() > hits.workflows.size());
 }
 
-SearchPage::SearchPage(Home& home)
+SearchPage::SearchPage(Home& home, std::function<int()> width)
     : m_home(home)
     , m_heading(Ui::label({}, Font::title2.bold())->lines(1))
     , m_count(Ui::note()->lines(1))
@@ -146,7 +156,7 @@ SearchPage::SearchPage(Home& home)
             .spacing(pageSpacing));
     // The first search would otherwise wait for the catalogue's phrases to be compiled, and for its fonts and symbols.
     m_warmUp.after(warmUpDelay)
-        .start([] { Recipes::finder(u"resize"_s); }, [this] { drawSampleHits(m_home, *m_workflows); });
+        .start([] { Recipes::finder(u"resize"_s); }, [this, width] { drawSampleHits(m_home, width()); });
 }
 
 void SearchPage::refresh()

@@ -27,10 +27,11 @@ private:
     HitSection* m_developer;
 };
 
-/// What stands in for the category while there is a search.
+/// What stands in for the category while there is a search. It is as wide as the width given, which it can't learn
+/// while it is hidden.
 class SearchPage : public Box {
 public:
-    explicit SearchPage(Home& home);
+    SearchPage(Home& home, std::function<int()> width);
     void refresh();
 
 private:

@@ -16,7 +16,7 @@ MainArea::MainArea(Home& home, const Screens& screens, Action copiedConfiguratio
     : m_home(home)
     , m_title(new TitleRow(home, screens, std::move(copiedConfiguration)))
     , m_error(Ui::message())
-    , m_search(new SearchPage(home))
+    , m_search(new SearchPage(home, [this] { return m_title->width(); }))
     , m_browse(new BrowsePage(home))
     , m_category(new CategoryPage(home, screens))
     , m_scroll(Ui::scroll(Column{m_title, m_error, m_search, m_browse, m_category}.spacing(15).padding(24)))
