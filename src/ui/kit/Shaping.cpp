@@ -100,7 +100,9 @@ void Shaping::draw(QPainter& painter, QPointF origin, const QString& line)
         return;
     const QFont& font = painter.font();
     const Qt::LayoutDirection direction = painter.layoutDirection();
-    Shaped* entry = shaped(font, line);
+    // Qt draws the lines under, over and through glyphs otherwise than those of text.
+    const bool isDecorated = font.underline() || font.overline() || font.strikeOut();
+    Shaped* entry = isDecorated ? nullptr : shaped(font, line);
     if (!entry) {
         painter.drawText(origin, line);
         return;

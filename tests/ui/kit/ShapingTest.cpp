@@ -13,7 +13,14 @@ const QString lines[] = {u"Resize Images"_s,          u"Make pictures smaller fo
                          u"Règle « naïve » — café"_s, u"العربية and English"_s,
                          u"日本語のテキスト"_s,       u"1920x1080 -> 720p"_s,
                          u"  spaced   out  "_s,       u"office ffl"_s};
-const Font fonts[] = {Font::body, Font::headline, Font::caption.bold(), Font::title2.bold(), Font::callout.mono()};
+QFont underlined(QFont font)
+{
+    font.setUnderline(true);
+    return font;
+}
+
+const QFont fonts[] = {Font::body,          Font::headline,       Font::caption.bold(),
+                       Font::title2.bold(), Font::callout.mono(), underlined(Font::body)};
 
 QImage drawnWith(double scale, const QFont& font, const std::function<void(QPainter&)>& draw)
 {
@@ -32,8 +39,7 @@ QImage drawnWith(double scale, const QFont& font, const std::function<void(QPain
 
 TEST(Shaping, DrawsAndMeasuresEachLineAsQtDoesTwiceOver)
 {
-    for (const Font& style : fonts) {
-        const QFont font = style;
+    for (const QFont& font : fonts) {
         for (const QString& line : lines) {
             for (const double scale : {1.0, 1.5, 2.0}) {
                 // The last is where a centred line starts: half of a width in 64ths.
