@@ -15,6 +15,8 @@ namespace {
 /// Longer lines are rare, seldom drawn twice, and would crowd out the titles.
 constexpr qsizetype longestKept = 200;
 constexpr qsizetype linesKept = 4000;
+/// Qt places and measures text in 64ths of a pixel.
+constexpr double steps = 64;
 
 struct Key {
     QFont font;
@@ -87,8 +89,7 @@ double Shaping::advance(const QFont& font, const QString& line)
 
 bool Shaping::fits(const QFont& font, const QString& line, double width)
 {
-    // Qt compares in 64ths of a pixel, and gives a mark that separates variants of the text a meaning of its own.
-    constexpr double steps = 64;
+    // Qt gives a mark that separates variants of the text a meaning of its own.
     constexpr QChar variants{0x9c};
     return !line.contains(variants) && std::round(advance(font, line) * steps) <= std::floor(width * steps);
 }
@@ -99,11 +100,16 @@ void Shaping::draw(QPainter& painter, QPointF origin, const QString& line)
         return;
     const QFont& font = painter.font();
     const Qt::LayoutDirection direction = painter.layoutDirection();
-    Shaped* entry = shaped(font, line);
+    // Qt draws the lines under, over and through glyphs otherwise than those of text.
+    const bool isDecorated = font.underline() || font.overline() || font.strikeOut();
+    Shaped* entry = isDecorated ? nullptr : shaped(font, line);
     if (!entry) {
         painter.drawText(origin, line);
         return;
     }
+    // Qt starts the line at a whole step. Left to be rounded after the screen's scale, a glyph can land a pixel over,
+    // as in a centred badge at 200 %.
+    origin.setX(std::trunc(origin.x() * steps) / steps);
     if (!entry->runs || entry->direction != direction) {
         entry->runs = runsOf(font, line, direction);
         entry->direction = direction;

@@ -13,34 +13,43 @@ const QString lines[] = {u"Resize Images"_s,          u"Make pictures smaller fo
                          u"Règle « naïve » — café"_s, u"العربية and English"_s,
                          u"日本語のテキスト"_s,       u"1920x1080 -> 720p"_s,
                          u"  spaced   out  "_s,       u"office ffl"_s};
-const Font fonts[] = {Font::body, Font::headline, Font::caption.bold(), Font::title2.bold(), Font::callout.mono()};
-
-QImage drawnWith(double scale, const QFont& font, QPointF origin, const std::function<void(QPainter&)>& draw)
+QFont underlined(QFont font)
 {
-    QImage image(420, 40, QImage::Format_ARGB32_Premultiplied);
+    font.setUnderline(true);
+    return font;
+}
+
+const QFont fonts[] = {Font::body,          Font::headline,       Font::caption.bold(),
+                       Font::title2.bold(), Font::callout.mono(), underlined(Font::body)};
+
+QImage drawnWith(double scale, const QFont& font, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(QSize(420, 40) * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setFont(font);
     painter.setPen(QColor(20, 30, 40, 220));
-    painter.translate(origin);
+    // As a widget is painted, moved to its place in the window.
+    painter.translate(0.5, 0.25);
     draw(painter);
     return image;
 }
 
 TEST(Shaping, DrawsAndMeasuresEachLineAsQtDoesTwiceOver)
 {
-    for (const Font& style : fonts) {
-        const QFont font = style;
+    for (const QFont& font : fonts) {
         for (const QString& line : lines) {
-            for (const double scale : {1.0, 2.0}) {
-                for (const QPointF origin : {QPointF(4, 26), QPointF(4.5, 26), QPointF(7.25, 25.75)}) {
-                    const QImage qt = drawnWith(scale, font, origin, [&](QPainter& p) { p.drawText(QPointF(), line); });
+            for (const double scale : {1.0, 1.5, 2.0}) {
+                // The last is where a centred line starts: half of a width in 64ths.
+                for (const QPointF origin :
+                     {QPointF(4, 26), QPointF(4.5, 26), QPointF(7.25, 25.75), QPointF(6399.0 / 128, 26)}) {
+                    const QImage qt = drawnWith(scale, font, [&](QPainter& p) { p.drawText(origin, line); });
                     // The second time comes from what the first kept.
                     for (int time = 0; time < 2; ++time) {
                         const QImage ours =
-                            drawnWith(scale, font, origin, [&](QPainter& p) { Shaping::draw(p, QPointF(), line); });
+                            drawnWith(scale, font, [&](QPainter& p) { Shaping::draw(p, origin, line); });
                         EXPECT_EQ(ours, qt)
                             << line.toStdString() << " at " << scale << "x, " << origin.x() << ", " << origin.y();
                     }
