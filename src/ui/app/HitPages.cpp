@@ -20,7 +20,9 @@ public:
         set(Column{Row{heading, m_count}.baseline(), m_rows}.spacing(spacing))->shown(false);
     }
 
-    /// The rows of the `earlier` entries, which it has shown so far, are kept where they are still wanted.
+    /// The rows of the `earlier` entries, which it has shown so far, are kept where they are still wanted. The rows
+    /// of tools, capture actions and utilities, which never change, are put away for a later search where they aren't:
+    /// each search would otherwise make every row that it shows anew.
     template <class Entry>
     void setRows(const QList<Entry>& entries, const QList<Entry>& earlier, Home& home,
                  QWidget* (*row)(Home&, const Entry&))
@@ -28,14 +30,30 @@ public:
         if (entries == earlier)
             return;
         m_count->setText(QString::number(entries.size()));
-        const auto make = [entries, &home, row](int index) { return row(home, entries[index]); };
-        m_rows->setItems(int(entries.size()), make, [&](int index) { return entries.indexOf(earlier[index]); });
+        constexpr bool isKept = requires(const Entry& entry)
+        {
+            entry.rawValue();
+        };
+        const auto make = [this, entries, &home, row](int index) -> QWidget* {
+            if constexpr (isKept) {
+                if (QWidget* kept = m_kept.take(entries[index].rawValue()))
+                    return kept;
+            }
+            return row(home, entries[index]);
+        };
+        const auto follow = [&](int index) { return entries.indexOf(earlier[index]); };
+        LazyGrid::Keeper keep;
+        if constexpr (isKept)
+            keep = [&](int index, QWidget* cell) { m_kept.insert(earlier[index].rawValue(), cell); };
+        m_rows->setItems(int(entries.size()), make, follow, keep);
         shown(!entries.isEmpty());
     }
 
 private:
     Label* m_count = Ui::note();
     LazyGrid* m_rows = new LazyGrid({.rowHeight = 69, .spacing = 12, .narrowestColumn = 260});
+    /// By the entry that each shows. There are a few dozen entries at most.
+    QHash<QString, QWidget*> m_kept;
 };
 
 namespace {

@@ -225,7 +225,7 @@ void KeyedRows::sync(const QStringList& ids, const std::function<QWidget*(const 
     replaceLayout(this, column.spacing(m_spacing));
 }
 
-void Ui::discard(QWidget* widget)
+void Ui::putAway(QWidget* widget)
 {
     // Left to itself, the focus would jump to whatever comes next, and a scroll view would follow it.
     if (QWidget* focused = widget->window()->focusWidget(); focused == widget || widget->isAncestorOf(focused)) {
@@ -233,6 +233,11 @@ void Ui::discard(QWidget* widget)
             parent->setFocus();
     }
     widget->hide();
+}
+
+void Ui::discard(QWidget* widget)
+{
+    putAway(widget);
     // Deleting a child repaints where it was, even when it is hidden: a turn late, and in a paint of its own.
     widget->move(-widget->width(), -widget->height());
     widget->deleteLater();

@@ -175,6 +175,8 @@ namespace Ui {
 
 /// Takes a widget off the screen now, and deletes it once the current event is handled.
 void discard(QWidget* widget);
+/// Takes a widget off the screen now, to be shown again later.
+void putAway(QWidget* widget);
 /// Lays out now what waits to be laid out, and has what was newly shown painted with the rest. Qt otherwise climbs one
 /// level of nesting for each turn of the event loop, and paints the window at every turn: a search that changed its
 /// results painted them three times.

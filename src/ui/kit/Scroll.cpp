@@ -97,15 +97,19 @@ LazyGrid::LazyGrid(Shape shape, int count, Maker make)
     resize(0, 0);
 }
 
-LazyGrid* LazyGrid::setItems(int count, Maker make, const Follower& follow)
+LazyGrid* LazyGrid::setItems(int count, Maker make, const Follower& follow, const Keeper& keep)
 {
     const QMap<int, QWidget*> earlier = std::exchange(m_cells, {});
     for (auto cell = earlier.cbegin(); cell != earlier.cend(); ++cell) {
         const int index = follow ? int(follow(cell.key())) : -1;
-        if (index < 0 || m_cells.contains(index))
-            Ui::discard(*cell);
-        else
+        if (index >= 0 && !m_cells.contains(index)) {
             m_cells.insert(index, *cell);
+        } else if (keep) {
+            Ui::putAway(*cell);
+            keep(cell.key(), *cell);
+        } else {
+            Ui::discard(*cell);
+        }
     }
     for (auto cell = m_cells.cbegin(); cell != m_cells.cend(); ++cell) {
         (*cell)->setGeometry(frameOf(cell.key()));

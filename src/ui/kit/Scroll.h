@@ -50,10 +50,13 @@ public:
     using Maker = std::function<QWidget*(int index)>;
     /// Where the item that had this index is now, or -1.
     using Follower = std::function<qsizetype(int index)>;
+    /// Takes the cell of an item, by the index it had, that is no longer wanted, to hand it to the maker again.
+    using Keeper = std::function<void(int index, QWidget* cell)>;
 
     explicit LazyGrid(Shape shape, int count = 0, Maker make = {});
-    /// Replaces all cells, but for those that can be followed to a new place.
-    LazyGrid* setItems(int count, Maker make, const Follower& follow = {});
+    /// Replaces all cells, but for those that can be followed to a new place. Those left are deleted, or hidden and
+    /// handed to the keeper if there is one.
+    LazyGrid* setItems(int count, Maker make, const Follower& follow = {}, const Keeper& keep = {});
     int count() const { return m_count; }
 
     QSize sizeHint() const override;
