@@ -174,8 +174,11 @@ void LazyGrid::makeMissingCells()
     for (const int index : missingCells()) {
         QWidget* cell = m_make(index);
         cell->setParent(this);
+        // The order of the children is the order of the Tab key, and a cell handed back may be anywhere among them.
         if (const auto next = m_cells.upperBound(index); next != m_cells.end())
-            cell->stackUnder(*next); // The order of the children is the order of the Tab key.
+            cell->stackUnder(*next);
+        else
+            cell->raise();
         m_cells.insert(index, cell);
         cell->setGeometry(frameOf(index));
         cell->show();

@@ -117,5 +117,35 @@ TEST(Layout, ALazyGridMovesTheCellsThatItCanFollow)
     }
 }
 
+TEST(Layout, ALazyGridHandsBackAKeptCellInItsPlaceForTheTabKey)
+{
+    QStringList names{u"b"_s};
+    QHash<QString, QWidget*> kept;
+    const auto make = [&](int index) -> QWidget* {
+        QWidget* cell = kept.take(names[index]);
+        return cell ? cell : Ui::button(names[index]);
+    };
+    auto* grid = new LazyGrid({.rowHeight = 50}, 1, make);
+    TestWindow window(Ui::scroll(Column{grid, Ui::button(u"after"_s)}), {400, 300});
+    QWidget* b = find(&window, u"b"_s);
+    const auto show = [&](const QStringList& shown) {
+        const QStringList earlier = std::exchange(names, shown);
+        grid->setItems(
+            int(names.size()), make, [&](int index) { return names.indexOf(earlier[index]); },
+            [&](int index, QWidget* cell) { kept.insert(earlier[index], cell); });
+    };
+
+    // “b” is put away while “a” is made after it; then both are wanted, “a” first.
+    show({u"a"_s});
+    EXPECT_FALSE(b->isVisible());
+    show({u"a"_s, u"b"_s});
+    EXPECT_EQ(find(&window, u"b"_s), b);
+    find(&window, u"a"_s)->setFocus();
+    for (const QString& next : {u"b"_s, u"after"_s}) {
+        press(&window, u"Tab"_s);
+        EXPECT_EQ(window.focusWidget(), find(&window, next));
+    }
+}
+
 } // namespace
 } // namespace parvalo
