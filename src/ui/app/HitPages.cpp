@@ -174,7 +174,12 @@ SearchPage::SearchPage(Home& home, std::function<int()> width)
             .spacing(pageSpacing));
     // The first search would otherwise wait for the catalogue's phrases to be compiled, and for its fonts and symbols.
     m_warmUp.after(warmUpDelay)
-        .start([] { Recipes::finder(u"resize"_s); }, [this, width] { drawSampleHits(m_home, width()); });
+        .start([] { Recipes::finder(u"resize"_s); },
+               [this, width] {
+                   // A window that isn't shown has no width for it, and may never be searched.
+                   if (window()->isVisible())
+                       drawSampleHits(m_home, width());
+               });
 }
 
 void SearchPage::refresh()
