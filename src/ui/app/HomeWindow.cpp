@@ -156,7 +156,6 @@ void HomeWindow::refresh()
     m_refreshPending = false;
     m_header->refresh();
     m_area->refresh();
-    Ui::settle();
     if (!isVisible())
         return;
     for (SheetSlot& slot : m_sheets)

@@ -43,6 +43,9 @@ bool Themed::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
         fillsItsBackground();
+    // Painted before its layouts have settled, a window would be painted again at every level that they climb.
+    if (event->type() == QEvent::UpdateRequest)
+        Ui::settle();
     return QWidget::event(event);
 }
 
