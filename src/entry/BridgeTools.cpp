@@ -1,4 +1,5 @@
 #include "entry/Bridge.h"
+#include "entry/BridgeSchemas.h"
 
 #include "model/Brand.h"
 #include "model/Pins.h"
@@ -140,23 +141,64 @@ QString favourites()
     return pins.isEmpty() ? u"No favourites yet."_s : pins.join(u'\n');
 }
 
+/// A tool as tools/list shows it, and what tools/call does with its arguments.
+struct Tool {
+    const char* name;
+    QString description;
+    Json (*schema)();
+    QString (*perform)(const Json& arguments);
+};
+
+/// Every tool, in the order that tools/list gives them.
+const std::vector<Tool>& table()
+{
+    static const std::vector<Tool> tools{
+        {"list_tools", u"List local workflow steps and available presets."_s, Schemas::noArguments,
+         [](const Json&) { return catalog(); }},
+        {"create_workflow",
+         u"Validate an ordered plan and return importable JSON. Give the user the JSON for Import > Paste "
+         "workflow. Does not execute or access files."_s,
+         [] { return Schemas::workflow(false); },
+         [](const Json& arguments) { return plan(arguments).toJson().text(); }},
+        {"open_in_app",
+         u"Open a drafted workflow in %1's editor so the user can review it, add files and run it themselves. Use "
+         "this instead of asking the user to paste JSON. Nothing runs and no files are touched. Same fields as "
+         "create_workflow, plus an optional short note to the user."_s.arg(Brand::name()),
+         [] { return Schemas::workflow(true); }, openInApp},
+        {"transform_text",
+         u"Run a text or CSV workflow on text you supply and return the result, for example JSON to YAML, decode "
+         "a JWT, hashes, case changes or CSV to JSON. Give either a preset name or steps. No files are read or "
+         "written. Up to 1 MB of text."_s,
+         Schemas::text, transformText},
+        {"list_favourites", u"Names of the workflows and tools the user has starred, to suggest familiar ones first."_s,
+         Schemas::noArguments, [](const Json&) { return favourites(); }},
+        {"get_preset", u"Return importable workflow JSON by preset name."_s, Schemas::preset,
+         [](const Json& arguments) {
+             return preset(textIn(arguments, u"name"), u"Unknown preset."_s).toJson().text();
+         }},
+    };
+    return tools;
+}
+
 } // namespace
+
+Json tools()
+{
+    Json::Array listed;
+    for (const Tool& tool : table()) {
+        listed.push_back(Json::object(
+            {{u"name"_s, tool.name}, {u"description"_s, tool.description}, {u"inputSchema"_s, tool.schema()}}));
+    }
+    return Json::array(listed);
+}
 
 QString call(const QString& name, const Json& arguments)
 {
-    if (name == u"list_tools")
-        return catalog();
-    if (name == u"create_workflow")
-        return plan(arguments).toJson().text();
-    if (name == u"open_in_app")
-        return openInApp(arguments);
-    if (name == u"transform_text")
-        return transformText(arguments);
-    if (name == u"list_favourites")
-        return favourites();
-    if (name == u"get_preset")
-        return preset(textIn(arguments, u"name"), u"Unknown preset."_s).toJson().text();
-    throw Problem(u"Unknown tool."_s);
+    const auto found =
+        std::ranges::find_if(table(), [&](const Tool& tool) { return name == QLatin1StringView(tool.name); });
+    if (found == table().end())
+        throw Problem(u"Unknown tool."_s);
+    return found->perform(arguments);
 }
 
 } // namespace parvalo::Bridge

@@ -216,6 +216,19 @@ TEST(Bridge, ToolsRefuseWhatTheyMustNotDo)
         EXPECT_EQ(called(tool, arguments), result);
 }
 
+TEST(Bridge, EveryListedToolAnswersACall)
+{
+    const Json tools = Bridge::tools();
+    QStringList names;
+    for (const Json& tool : tools.items()) {
+        const QString name = tool[u"name"].string().value_or(QString());
+        names.append(name);
+        EXPECT_NE(called(name, "{}"), "! Unknown tool.") << qPrintable(name);
+    }
+    EXPECT_EQ(names, (QStringList{"list_tools", "create_workflow", "open_in_app", "transform_text", "list_favourites",
+                                  "get_preset"}));
+}
+
 TEST(Bridge, DescribesWhatThereIs)
 {
     EXPECT_EQ(Recipe::fromJson(Json::parse(called("get_preset", R"({"name":"Web images"})"))),

@@ -196,9 +196,10 @@ TEST(Catalog, EveryReadyMadeWorkflowIsValidAndHasItsOwnTitle)
 
 TEST(Catalog, ReadyMadeWorkflowsComeInTheirOrderWithTheirDefaults)
 {
+    // New workflows come after these, so the places of the ones that were there stay.
     const QList<Recipe>& all = Recipe::defaults();
-    ASSERT_GT(all.size(), 27);
-    EXPECT_EQ((QStringList{all[0].title, all[27].title, all.last().title}),
+    ASSERT_GT(all.size(), 250);
+    EXPECT_EQ((QStringList{all[0].title, all[27].title, all[250].title}),
               (QStringList{"Web images", "File checksums", "Document photos to PDF"}));
     EXPECT_EQ(Recipe::defaults().first().id, all.first().id);
 
@@ -279,8 +280,14 @@ TEST(Catalog, ScreensAndUtilitiesMatchEveryWordOfAQuery)
     EXPECT_EQ(screens(u"CUT audio"), QStringList{"Trim Audio"});
     EXPECT_EQ(screens(u"cut"), (QStringList{"Remove Background", "Trim Video", "Trim Audio"}));
     EXPECT_EQ(screens(u"audio cut"), QStringList{"Trim Audio"});
-    EXPECT_EQ(screens(u"PDF"), (QStringList{"Merge PDFs", "Organise PDF", "Redact PDF", "Extract Text", "Summarise",
-                                            "Sign PDF", "Fill Form", "Scan Documents"}));
+    // Every screen that works on PDFs is found by the kind's name, and "Scan Documents" by its promise.
+    QStringList forPDFs;
+    for (const ToolScreen screen : ToolScreen::shown()) {
+        if (screen.jobs().contains(Job::pdf) || screen == ToolScreen::scanDocument)
+            forPDFs.append(screen.title());
+    }
+    EXPECT_EQ(screens(u"PDF"), forPDFs);
+    EXPECT_TRUE(forPDFs.contains(u"Merge PDFs"_s) && forPDFs.contains(u"Scan Documents"_s));
     EXPECT_EQ(screens(u"developer"), QStringList());
     EXPECT_EQ(screens(u"  ").size(), ToolScreen::count);
     Settings::aiVisible.save(false);

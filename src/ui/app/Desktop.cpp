@@ -8,6 +8,7 @@
 #include "platform/base/Resources.h"
 #include "platform/base/TerminationSignals.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/base/WindowSystem.h"
 #include "platform/desktop/Bundle.h"
 #include "platform/desktop/Notifications.h"
 #include "platform/desktop/Workspace.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 
+#include <array>
 #include <cstdio>
 
 namespace parvalo::Desktop {
@@ -84,8 +86,12 @@ int run(int& argc, char** argv)
     for (int index = isBusService ? 2 : 1; index < argc; ++index)
         items.append(Opening::item(QString::fromUtf8(argv[index])));
 
-    int programOnly = 1; // Qt is shown none of our arguments: a file may be called "-style".
-    const QApplication application(programOnly, argv);
+    // Qt is shown the platform that we choose and none of our arguments, since a file may be called "-style".
+    QByteArray platformOption = "-platform";
+    QByteArray platform = WindowSystem::platformFor(QProcessEnvironment::systemEnvironment()).toUtf8();
+    std::array<char*, 4> qtArguments{argv[0], platformOption.data(), platform.data(), nullptr};
+    int qtCount = platform.isEmpty() ? 1 : 3;
+    const QApplication application(qtCount, qtArguments.data());
     const AppShortcuts shortcuts; // Before the name is taken, since a call may be waiting for just that.
     Instance instance;
     if (instance.handOver(items))

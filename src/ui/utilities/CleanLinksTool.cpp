@@ -15,22 +15,15 @@ class CleanLinksTool : public QWidget {
 public:
     CleanLinksTool()
     {
-        m_input = new InputBox(u"Text with links"_s, sample, {Font::callout.mono(), 80}, [this] { refresh(); });
+        m_input = new InputBox(u"Text with links"_s, sample, {Font::callout.mono(), 80}, [this] { m_live.refresh(); });
         Column{m_input, new Card(Column{m_cleaned, Row{m_verdict, Stretch{}, m_copy}}),
                Ui::footnote(u"Keeps parameters a page needs, like colour=blue. Works on every link in the text."_s)}
             .spacing(12)
             .attachTo(this);
-        refresh();
+        m_live.follow(this, &CleanLinksTool::present, TextExtras::cleanLinks, m_input);
     }
 
 private:
-    void refresh()
-    {
-        m_live.update(
-            m_input->text().size(), [text = m_input->text()] { return TextExtras::cleanLinks(text); },
-            [this](const TextExtras::CleanedLinks& links) { present(links); });
-    }
-
     void present(const TextExtras::CleanedLinks& links)
     {
         m_cleaned->setValue(links.text);

@@ -28,7 +28,7 @@ public:
     DiffTool()
     {
         const auto editor = [this](InputBox*& input, const QString& title, const QString& text) -> Item {
-            input = new InputBox(title, text, {Font::callout.mono(), 110, 10, 6}, [this] { refresh(); });
+            input = new InputBox(title, text, {Font::callout.mono(), 110, 10, 6}, [this] { m_live.refresh(); });
             return Column{Ui::note(title, Font::caption.bold()), input}.spacing(4);
         };
         Column{Grid{editor(m_old, u"Original"_s, u"apples\npears\nplums\n"_s),
@@ -39,18 +39,10 @@ public:
                Column{m_view->fixedHeight(160)}.padding(0, 6).on(Ink::panel, 12)}
             .spacing(12)
             .attachTo(this);
-        refresh();
+        m_live.follow(this, &DiffTool::present, compare, m_old, m_new);
     }
 
 private:
-    void refresh()
-    {
-        m_live.update(
-            m_old->text().size() + m_new->text().size(),
-            [first = m_old->text(), second = m_new->text()] { return compare(first, second); },
-            [this](const Comparison& comparison) { present(comparison); });
-    }
-
     void present(const Comparison& comparison)
     {
         const auto added = std::ranges::count(comparison.rows, DiffRow::inserted, &DiffRow::mark);

@@ -26,22 +26,15 @@ class JSONTool : public QWidget {
 public:
     JSONTool()
     {
-        m_input = new InputBox(u"JSON"_s, sample, {Font::callout.mono(), 90, 12}, [this] { refresh(); });
+        m_input = new InputBox(u"JSON"_s, sample, {Font::callout.mono(), 90, 12}, [this] { m_live.refresh(); });
         Label* valid = Ui::label(u"Valid JSON"_s, Font::body, Tint::green)->symbol(u"checkmark.circle.fill"_s);
         Box* tree = Column{Ui::scroll(Column{m_tree}.padding(10))}.on(Ink::panel, 12)->fixedHeight(220);
         m_result = Column{Row{valid, Stretch{}, m_copy}, tree}.spacing(12).box();
         Column{m_input, m_problem, m_result}.spacing(12).attachTo(this);
-        refresh();
+        m_live.follow(this, &JSONTool::present, read, m_input);
     }
 
 private:
-    void refresh()
-    {
-        m_live.update(
-            m_input->text().size(), [text = m_input->text()] { return read(text); },
-            [this](std::optional<Document> document) { present(std::move(document)); });
-    }
-
     void present(std::optional<Document> document)
     {
         const QString problem =

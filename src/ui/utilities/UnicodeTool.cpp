@@ -23,6 +23,11 @@ Label* pill(const QString& text, Tint tint)
     return Ui::pill(text, {tint, 0.2}, {8, 3});
 }
 
+Inspection inspected(const QString& text)
+{
+    return {DevText::inspect(text), DevText::cleaned(text)};
+}
+
 QWidget* rowFor(const Finding& finding)
 {
     Row row{Ui::label(finding.character, Font(18).mono())->centred()->fixedWidth(28),
@@ -39,26 +44,16 @@ class UnicodeTool : public QWidget {
 public:
     UnicodeTool()
     {
-        m_input =
-            new InputBox(u"Text"_s, u"p\u0430yvio.com\u200B — café"_s, {Font::body.mono(), 70}, [this] { refresh(); });
+        m_input = new InputBox(u"Text"_s, u"p\u0430yvio.com\u200B — café"_s, {Font::body.mono(), 70},
+                               [this] { m_live.refresh(); });
         m_allPlain = Row{Ui::note(u"Only plain ASCII characters."_s)}.padding(16).box();
         Column{m_input, Row{m_counts, Stretch{}, m_copy}, Ui::scroll(Column{m_allPlain, m_list})->fixedHeight(200)}
             .spacing(12)
             .attachTo(this);
-        refresh();
+        m_live.follow(this, &UnicodeTool::present, inspected, m_input);
     }
 
 private:
-    void refresh()
-    {
-        m_live.update(
-            m_input->text().size(),
-            [text = m_input->text()] {
-                return Inspection{DevText::inspect(text), DevText::cleaned(text)};
-            },
-            [this](const Inspection& inspection) { present(inspection); });
-    }
-
     void present(const Inspection& inspection)
     {
         const QList<Finding>& findings = inspection.findings;

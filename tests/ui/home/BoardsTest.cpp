@@ -57,9 +57,13 @@ protected:
 
 TEST_F(Board, EverythingOnTheHomeBoardOpensWhatItShows)
 {
+    // A wide card shows nine entries, and a small one four chips.
+    constexpr qsizetype onAWideCard = 9;
+    constexpr qsizetype onASmallCard = 4;
     QWidget* board = show(Boards::widgetHome(home));
+    const qsizetype images = Shortcut::names(home, Job::image).size();
     const QHash<QString, QString> categories{{u"All images"_s, u"Images"_s},
-                                             {u"48 more"_s, u"Images"_s},
+                                             {u"%1 more"_s.arg(images - onAWideCard), u"Images"_s},
                                              {u"All csv"_s, u"CSV"_s},
                                              {u"All ›"_s, u"Developer"_s},
                                              {u"AI tools"_s, u"AI"_s}};
@@ -68,8 +72,12 @@ TEST_F(Board, EverythingOnTheHomeBoardOpensWhatItShows)
         EXPECT_EQ(home.filter, category);
         home.showCategory(Category::all);
     }
-    for (const QString& title : {u"Compress Video"_s, u"Merge PDFs"_s, u"Batch Rename"_s, u"Convert Images"_s,
-                                 u"Scan Documents"_s, u"Split PDFs"_s, u"Trim Audio"_s, u"Document to RTF"_s}) {
+    // The board's own tiles, the last entry of the wide card of images, and the last chip that every card shows.
+    QStringList titles{u"Compress Video"_s, u"Merge PDFs"_s, u"Batch Rename"_s, u"Convert Images"_s,
+                       Shortcut::names(home, Job::image).at(onAWideCard - 1).title};
+    for (const Job job : Kinds::browsable())
+        titles.append(Shortcut::names(home, job).at(onASmallCard - 1).title);
+    for (const QString& title : std::as_const(titles)) {
         const QList<QWidget*> namesakes = findAll(board, title);
         EXPECT_FALSE(namesakes.isEmpty()) << qPrintable(title);
         for (QWidget* widget : namesakes) {
@@ -209,7 +217,11 @@ TEST_F(Board, OnItsOwnBoardTheDeveloperWidgetOpensTheUtilities)
 TEST_F(Board, BadgesFollowTheHistoryUnlessAIIsMissing)
 {
     QWidget* board = show(Boards::featuredBento(home, Job::text));
-    EXPECT_TRUE(shows(board, u"70 tools  ·  Tidy, convert and check text"_s));
+    // Its workflows and the screens whose first kind it is.
+    const auto tools = std::ranges::count(Recipe::defaults(), Job(Job::text), &Recipe::job)
+                       + std::ranges::count_if(ToolScreen::allCases(),
+                                               [](ToolScreen screen) { return screen.jobs().first() == Job::text; });
+    EXPECT_TRUE(shows(board, u"%1 tools  ·  Tidy, convert and check text"_s.arg(tools)));
     record(u"Summarise"_s, 1, 10, 100);
     record(u"Tidy a list"_s, 1, 50, 100);
     EXPECT_TRUE(comesToShow(u"−50% avg"_s));
