@@ -1,12 +1,16 @@
 #include "files/OutputName.h"
 
 #include "files/FileDates.h"
+#include "files/NameLength.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Unicode.h"
 
 namespace parvalo {
 namespace {
+
+/// What a shortened name leaves for the " (n)" of a clash, up to n = 9999.
+constexpr qsizetype clashRoom = 7;
 
 QString startingExtension(const Recipe& recipe, const QString& file)
 {
@@ -83,7 +87,8 @@ QString Engine::name(const Recipe& recipe, const QString& file, qsizetype index,
         stem.prepend(u"file");
 
     const QString extension = outputExtension(recipe, file);
-    return extension.isEmpty() ? stem : stem + u'.' + extension;
+    const QString ending = extension.isEmpty() ? QString() : u'.' + extension;
+    return fittingStem(stem, ending, clashRoom) + ending;
 }
 
 const QHash<Op, QString>& Media::extensions()
