@@ -1,8 +1,11 @@
 #include "support/Support.h"
 
 #include "engine/Engine.h"
+#include "files/TemporaryFolders.h"
+#include "model/Brand.h"
 #include "platform/base/Regex.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace parvalo {
@@ -69,6 +72,27 @@ TEST_F(EngineRun, ShortensNamesThatWouldBeTooLongAndGoesOnWithTheBatch)
     const QString shortened = QString(243, u'x');
     EXPECT_EQ(contentsOf(results), (QStringList{"a.json", "b.json", shortened + " (2).json", shortened + ".json"}));
     EXPECT_EQ(Files::read(results + "/" + shortened + " (2).json"), "[\"3\"]");
+}
+
+TEST_F(EngineRun, RemovesTheTemporaryFoldersThatKilledProcessesLeft)
+{
+    const QString ours = Brand::command() + u'-';
+    FolderHolder killed(QDir::tempPath(), ours);
+    FolderHolder living(QDir::tempPath(), ours);
+    const QString abandoned = killed.folders().first();
+    Files::write(Path::join(abandoned, "in.png"), "a person's picture");
+    const PrivateFolder inUse = Engine::temporaryFolder();
+    EXPECT_TRUE(Path::name(inUse.path()).startsWith(ours));
+    const QString others = scratch.folder("others");
+    FolderHolder elsewhere(others, ours); // Only the temporary folder is looked in.
+
+    killed.kill();
+    elsewhere.kill();
+    run({scratch.write("a.txt")});
+    EXPECT_FALSE(Files::exists(abandoned));
+    EXPECT_TRUE(Files::exists(living.folders().first()));
+    EXPECT_TRUE(Files::exists(inUse.path()));
+    EXPECT_EQ(Files::list(others).size(), 1);
 }
 
 TEST_F(EngineRun, CancellingAtAnyPointLeavesNothing)
