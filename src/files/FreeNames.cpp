@@ -1,7 +1,6 @@
 #include "files/FreeNames.h"
 
 #include "files/NameLength.h"
-
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 
