@@ -2,6 +2,8 @@
 
 import random
 
+from harness import PARVALO
+
 MEGABYTE = 1_000_000
 WORDS = "the colour of Paris café naïve report 2024 invoice order blue widget north lamp Zürich delta".split()
 
@@ -53,3 +55,10 @@ def measure(bench):
         ours = bench.workflow(title, [file])
         bench.compare(f"{title} on 14 MB", ours, peer, bench.time(command), at_most)
         bench.report(f"{title}, peak memory", ours.megabytes, "MB", 400)
+
+    # A step's expression that backtracks without end fails the run once a line takes the tester's second.
+    runaway = bench.folder / "runaway.txt"
+    runaway.write_text("a" * 40 + "!\n")
+    bench.save("Runaway filter", "Text", ("Regex filter", 0, "(a+)+$"))
+    failing = bench.time(f"! '{PARVALO}' run 'Runaway filter' runaway.txt --out out 2> /dev/null", repeats=1)
+    bench.report("A runaway expression fails its run after", failing.seconds, "s", 1.5)

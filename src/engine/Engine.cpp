@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Run.h"
+#include "files/TemporaryFolders.h"
 #include "model/Brand.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Path.h"
@@ -61,6 +62,7 @@ QString intoResultsFolder(const QString& destination, const std::function<void(c
 {
     checkCancellation();
     removeAbandoned(destination);
+    removeAbandonedTemporaryFolders();
     PrivateFolder staging = PrivateFolder::locked(absolute(destination), stagingPrefix);
     fill(staging.path());
     checkCancellation();

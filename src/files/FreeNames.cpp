@@ -1,5 +1,6 @@
 #include "files/FreeNames.h"
 
+#include "files/NameLength.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 
@@ -9,7 +10,8 @@ namespace {
 QString numbered(const QString& name, int number)
 {
     const QString stem = Path::stem(name);
-    return u"%1 (%2)%3"_s.arg(stem, QString::number(number), name.sliced(stem.size()));
+    const QString ending = u" (%1)%2"_s.arg(QString::number(number), name.sliced(stem.size()));
+    return Engine::fittingStem(stem, ending) + ending;
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "files/OutputName.h"
 
 #include "files/FileDates.h"
+#include "files/NameLength.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Unicode.h"
 
 namespace parvalo {
 namespace {
+
+/// What a shortened name leaves for the " (n)" of a clash, up to n = 9999.
+constexpr qsizetype clashRoom = 7;
 
 QString startingExtension(const Recipe& recipe, const QString& file)
 {
@@ -83,29 +87,20 @@ QString Engine::name(const Recipe& recipe, const QString& file, qsizetype index,
         stem.prepend(u"file");
 
     const QString extension = outputExtension(recipe, file);
-    return extension.isEmpty() ? stem : stem + u'.' + extension;
+    const QString ending = extension.isEmpty() ? QString() : u'.' + extension;
+    return fittingStem(stem, ending, clashRoom) + ending;
 }
 
 const QHash<Op, QString>& Media::extensions()
 {
-    static const QHash<Op, QString> table = {
-        {Op::webp, u"webp"_s},      {Op::heic, u"heic"_s},         {Op::favicon, u"png"_s},
-        {Op::photoPDF, u"pdf"_s},   {Op::palette, u"txt"_s},       {Op::barcode, u"txt"_s},
-        {Op::toCSV, u"csv"_s},      {Op::tsv, u"tsv"_s},           {Op::markdown, u"md"_s},
-        {Op::qr, u"png"_s},         {Op::code128, u"png"_s},       {Op::compress, u"mp4"_s},
-        {Op::mp4, u"mp4"_s},        {Op::gif, u"gif"_s},           {Op::frame, u"png"_s},
-        {Op::mp3, u"mp3"_s},        {Op::mute, u"mp4"_s},          {Op::webm, u"webm"_s},
-        {Op::wav, u"wav"_s},        {Op::tiff, u"tiff"_s},         {Op::bmp, u"bmp"_s},
-        {Op::gifImage, u"gif"_s},   {Op::ico, u"ico"_s},           {Op::avif, u"avif"_s},
-        {Op::docPDF, u"pdf"_s},     {Op::rtf, u"rtf"_s},           {Op::htmlDoc, u"html"_s},
-        {Op::odt, u"odt"_s},        {Op::markdownText, u"md"_s},   {Op::word, u"docx"_s},
-        {Op::altText, u"txt"_s},    {Op::extractFields, u"csv"_s}, {Op::sqlite, u"sqlite"_s},
-        {Op::videoCap, u"mp4"_s},   {Op::icns, u"icns"_s},         {Op::htmlTable, u"html"_s},
-        {Op::csvYAML, u"yaml"_s},   {Op::aiff, u"aiff"_s},         {Op::mov, u"mov"_s},
-        {Op::pdfInfo, u"txt"_s},    {Op::mediaInfo, u"txt"_s},     {Op::joinVideo, u"mp4"_s},
-        {Op::transcribe, u"txt"_s}, {Op::srtFile, u"srt"_s},       {Op::flac, u"flac"_s},
-        {Op::m4a, u"m4a"_s},        {Op::opus, u"opus"_s},
-    };
+    static const QHash<Op, QString> table = [] {
+        QHash<Op, QString> outputs;
+        for (const Op op : Op::allCases()) {
+            if (const auto& extension = op.tool().extension; extension && !extension->isEmpty())
+                outputs.insert(op, extension->toString());
+        }
+        return outputs;
+    }();
     return table;
 }
 

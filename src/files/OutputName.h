@@ -13,7 +13,7 @@ QString name(const Recipe& recipe, const QString& file, qsizetype index, const s
 
 namespace parvalo::Media {
 
-/// The extension that an output operation writes, where the kind of file doesn't settle it.
+/// The extension that an output operation writes, where the kind of file doesn't settle it, as its catalogue row says.
 const QHash<Op, QString>& extensions();
 
 } // namespace parvalo::Media

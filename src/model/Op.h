@@ -145,6 +145,8 @@ struct Tool {
     Op::Group kind;
     AI ai = AI::none;
     Traits traits = {};
+    /// What an output's files end in; empty where the kind of file decides, as for JPEG. Only outputs have one.
+    std::optional<QStringView> extension;
     std::optional<Number> number;          ///< Present when a step's number means something.
     std::optional<Op::Range> range;        ///< The allowed numbers, when the unit's aren't right.
     std::initializer_list<qint64> presets; ///< The suggested numbers, when the unit's aren't right.

@@ -56,5 +56,28 @@ TEST(TextWorkflows, TablesAreWrittenSplitOrCombined)
     EXPECT_EQ(contentsOf(run(u"Combine CSVs")), QStringList{"Combined.csv"});
 }
 
+TEST(TextWorkflows, ARunawayExpressionFailsTheRunInsteadOfRunningOn)
+{
+    const QByteArray runaway = QByteArray(40, 'a') + '!';
+    const struct {
+        Job job;
+        Op op;
+        QString input;
+        QByteArray text;
+    } cases[] = {
+        {Job::text, Op::match, "list.txt", "abc\n" + runaway + "\nxyz"},
+        {Job::text, Op::exclude, "list.txt", runaway},
+        {Job::csv, Op::filterRows, "table.csv", "name\nabc\n" + runaway},
+    };
+    for (const auto& [job, op, input, text] : cases) {
+        const Scratch scratch;
+        const QString out = scratch.folder("out");
+        const QString file = scratch.write(input, text);
+        EXPECT_EQ(problemOf([&] { Engine::run(workflow(job, {Step(op, u"(a+)+$"_s)}), {file}, out); }),
+                  input + " — This expression is too complex for this text.");
+        EXPECT_EQ(contentsOf(out), QStringList());
+    }
+}
+
 } // namespace
 } // namespace parvalo

@@ -244,6 +244,28 @@ TEST(Cli, PageStepsNeedNoDrawing)
                                  + ": cannot open shared object file: No such file or directory\n");
 }
 
+// As an interrupted copy or a full disk would leave it: the loader would map it past its end, and end the program.
+TEST(Cli, AModuleThatIsCutShortFailsAsAMissingOneDoes)
+{
+    const struct {
+        const char* module;
+        qsizetype kept;
+    } cases[] = {{"pictures.so", 1000}, {"pictures.so", 200'000}, {"pdfwriter.so", 30'000}};
+    for (const auto& [module, kept] : cases) {
+        const Scratch scratch;
+        const QString program = programWith(scratch, {{"pictures.so"}, {"pdfwriter.so"}, {"vision.so"}});
+        const QString cut = Path::join(scratch.folder("lib/parvalo"), module);
+        Files::replace(cut, Files::read(cut).first(kept));
+
+        const ProgramResult result =
+            runProgram(program, {"run", "Web images", photo(u"coffee"), "--out", scratch.folder("out")});
+        EXPECT_EQ(result.status, 1) << module << kept;
+        EXPECT_EQ(result.errors, "1/1 coffee.jpg\ncoffee.jpg — The part of the program for pictures can’t be loaded: "
+                                     + cut.toUtf8() + " is cut short.\n");
+        EXPECT_EQ(contentsOf(scratch.folder("out")), QStringList{});
+    }
+}
+
 // Another module in its place, as an older copy left in the folder would be. The reader's case also closes the file,
 // which calls into the module again on the way out.
 TEST(Cli, AModuleWithoutAFunctionNamesIt)

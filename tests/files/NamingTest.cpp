@@ -52,6 +52,28 @@ TEST(OutputName, TakesItsExtensionFromTheKindAndTheOutput)
         EXPECT_EQ(Engine::name(Recipe("Test", job, ops), "/in/a.IN", 0), expected);
 }
 
+TEST(OutputName, ShortensAStemThatIsTooLongByWholeCharacters)
+{
+    const QString flag = u"🇫🇷"_s;
+    const QString accented = u"e\u0301"_s;
+    const struct {
+        Job job;
+        QString input;
+        Op output;
+        QString expected; ///< Of at most 255 bytes, with room for " (9999)" where it was cut.
+    } cases[] = {
+        {Job::image, QString(251, u'x') + ".png", Op::webp, QString(243, u'x') + ".webp"},
+        {Job::image, QString(250, u'x') + ".png", Op::webp, QString(250, u'x') + ".webp"},
+        {Job::image, QString(127, u'é') + ".png", Op::webp, QString(121, u'é') + ".webp"},
+        {Job::image, accented.repeated(90) + ".png", Op::webp, accented.repeated(81) + ".webp"},
+        {Job::image, flag.repeated(40) + ".png", Op::webp, flag.repeated(30) + ".webp"},
+        {Job::files, QString(251, u'n') + ".txt", Op::copy, QString(251, u'n') + ".txt"},
+        {Job::files, "a." + QString(260, u'n'), Op::copy, "a." + QString(260, u'n')}, // Nothing would fit.
+    };
+    for (const auto& [job, input, output, expected] : cases)
+        EXPECT_EQ(Engine::name(Recipe("Test", job, {output}), "/in/" + input, 0), expected) << input;
+}
+
 TEST(FreeNames, NumberClashesBeforeTheLastExtension)
 {
     const Scratch scratch;
@@ -60,6 +82,17 @@ TEST(FreeNames, NumberClashesBeforeTheLastExtension)
         Files::write(names.next(scratch.path(), name), "");
     EXPECT_EQ(contentsOf(scratch.path()),
               (QStringList{"README", "README (2)", "a.tar (2).gz", "a.tar (3).gz", "a.tar (4).gz", "a.tar.gz"}));
+}
+
+TEST(FreeNames, ShortenTheStemWhereTheNumberWouldMakeTheNameTooLong)
+{
+    const Scratch scratch;
+    FreeNames names;
+    const QString longest = QString(251, u'n') + ".txt";
+    for (int copy = 0; copy < 3; ++copy)
+        Files::write(names.next(scratch.path(), longest), "");
+    EXPECT_EQ(contentsOf(scratch.path()),
+              (QStringList{QString(247, u'n') + " (2).txt", QString(247, u'n') + " (3).txt", longest}));
 }
 
 TEST(Intake, KeepsRegularFilesOnceAndGroupsThem)

@@ -35,13 +35,14 @@ void setDiskSpace(std::function<std::optional<DiskSpace>(const QString& folder)>
 
 std::optional<qint64> spareRoom(const QString& folder)
 {
-    // A full disk stops the system and the other programs too.
-    constexpr qint64 leastFree = qint64(1) << 30;
-    constexpr qint64 leastShare = 20;
+    // A full disk stops the system and the other programs too, but a small one, such as a memory stick, is no less
+    // there to be filled.
+    constexpr qint64 mostKeptFree = qint64(1) << 30;
+    constexpr qint64 keptShare = 20;
     const std::optional<DiskSpace> space = diskSpace(folder);
     if (!space)
         return {};
-    return space->free - std::max(leastFree, space->total / leastShare);
+    return space->free - std::min(mostKeptFree, space->total / keptShare);
 }
 
 } // namespace parvalo::Archive

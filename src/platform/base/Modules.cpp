@@ -1,11 +1,13 @@
 #include "platform/base/Modules.h"
 
+#include "platform/base/ModuleFile.h"
 #include "platform/base/Path.h"
 #include "platform/base/Problem.h"
 #include "platform/base/Resources.h"
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -54,13 +56,29 @@ Loaded& loaded()
     return modules;
 }
 
+/// Refuses a module, or a module beside it that it needs, whose file is shorter than its headers say.
+void checkWhole(const QString& file, QStringView purpose, QSet<QString>& checked)
+{
+    if (checked.contains(file) || !QFile::exists(file))
+        return;
+    checked.insert(file);
+    const FileHeaders headers = readHeaders(file);
+    if (!headers.whole)
+        throw missing(purpose, u"%1 is cut short."_s.arg(file));
+    for (const QString& library : headers.needed)
+        checkWhole(Path::join(Path::parent(file), library), purpose, checked);
+}
+
 void* opened(const QString& name, QStringView purpose)
 {
     const std::lock_guard lock(loaded().mutex);
     void*& handle = loaded().handles[name];
     // Its symbols stay its own: modules that need each other say so as ordinary libraries.
-    if (!handle)
+    if (!handle) {
+        QSet<QString> checked;
+        checkWhole(fileOf(name), purpose, checked);
         handle = dlopen(QFile::encodeName(fileOf(name)).constData(), RTLD_NOW | RTLD_LOCAL);
+    }
     if (!handle)
         throw missing(purpose, loaderMessage());
     return handle;

@@ -22,6 +22,10 @@ public:
         std::chrono::milliseconds timeLimit{0};
     };
 
+    /// The time limit of an expression that a person wrote, in the tester as in a step that matches each line with
+    /// one: a few characters can take days, on a watched folder unseen.
+    static constexpr std::chrono::milliseconds writtenLimit{1000};
+
     /// Matching ran out of time or of room for backtracking.
     class TooComplex : public Problem {
     public:

@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/OpenFile.h"
 #include "platform/base/Uuid.h"
+#include "platform/pdf/Failure.h"
 
 #include <QScopeGuard>
 
@@ -58,6 +59,16 @@ private:
     std::exception_ptr m_failure;
 };
 
+/// The system's reason for a failure to write, such as a full disk, says more than the message of the work that saves.
+void withReason(const auto& fileWork)
+{
+    try {
+        fileWork();
+    } catch (const Problem& problem) {
+        throw OwnProblem(problem);
+    }
+}
+
 void protect(QPDFWriter& writer, const QString& password)
 {
     if (password.contains(QChar::Null))
@@ -97,8 +108,8 @@ void saveFile(QPDF& file, const QString& path, const OutputOptions& options)
 {
     OpenFile output = OpenFile::create(path);
     auto discard = qScopeGuard([&] { Files::remove(path); });
-    write(file, options, [&](QByteArrayView more) { output.write(more); });
-    output.close();
+    write(file, options, [&](QByteArrayView more) { withReason([&] { output.write(more); }); });
+    withReason([&] { output.close(); });
     discard.dismiss();
 }
 

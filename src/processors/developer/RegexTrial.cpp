@@ -6,7 +6,6 @@ namespace {
 constexpr qsizetype mostPatternBytes = 512;
 constexpr qsizetype mostSampleBytes = 65'536;
 constexpr qsizetype mostMatches = 500;
-constexpr std::chrono::milliseconds timeLimit(1000);
 
 } // namespace
 
@@ -19,7 +18,7 @@ RegexOutcome evaluate(const QString& pattern, const QString& sample, bool ignore
         return tooLong;
     try {
         RegexOutcome outcome;
-        Regex(pattern, {.ignoreCase = ignoreCase, .timeLimit = timeLimit})
+        Regex(pattern, {.ignoreCase = ignoreCase, .timeLimit = Regex::writtenLimit})
             .forEach(sample, [&](const Regex::Match& match) {
                 outcome.matches.append(match);
                 return outcome.matches.size() < mostMatches;

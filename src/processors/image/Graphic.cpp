@@ -1,9 +1,9 @@
 #include "processors/image/Graphic.h"
 
 #include "files/HelperPrograms.h"
+#include "files/TemporaryFolders.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
-#include "platform/base/PrivateFolder.h"
 #include "platform/base/Problem.h"
 #include "platform/imaging/ImageEncoder.h"
 #include "platform/pdf/PictureWriter.h"
@@ -45,7 +45,7 @@ QByteArray jpegWithin(const Image& image, qint64 cap)
 
 QByteArray webp(const Image& image, qint64 quality)
 {
-    const PrivateFolder folder(u"");
+    const PrivateFolder folder = Engine::temporaryFolder();
     const QString input = folder.file(u"in.png"_s);
     const QString output = folder.file(u"out.webp"_s);
     Files::write(input, ImageEncoder::quickPng(image));

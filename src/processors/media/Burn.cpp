@@ -1,10 +1,10 @@
 #include "processors/media/Burn.h"
 
 #include "files/HelperPrograms.h"
+#include "files/TemporaryFolders.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
-#include "platform/base/PrivateFolder.h"
 #include "platform/base/Problem.h"
 #include "processors/media/Arguments.h"
 #include "processors/media/Ffmpeg.h"
@@ -151,7 +151,7 @@ private:
     const QList<Cue>& m_cues;
     const CaptionStyle m_style;
     QRect m_band;
-    const PrivateFolder m_folder{u"captions-"};
+    const PrivateFolder m_folder = Engine::temporaryFolder();
     std::map<std::set<qsizetype>, QString> m_slides;
 };
 

@@ -1,8 +1,8 @@
 #include "processors/media/Convert.h"
 
+#include "files/TemporaryFolders.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
-#include "platform/base/PrivateFolder.h"
 #include "platform/base/Problem.h"
 #include "processors/media/Arguments.h"
 #include "processors/media/Burn.h"
@@ -83,7 +83,7 @@ private:
     QString workFile(const QString& name)
     {
         if (!m_work)
-            m_work.emplace(u"media-");
+            m_work.emplace(Engine::temporaryFolder());
         return m_work->file(name);
     }
 

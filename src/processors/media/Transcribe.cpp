@@ -1,7 +1,7 @@
 #include "processors/media/Transcribe.h"
 
 #include "files/HelperPrograms.h"
-#include "platform/base/PrivateFolder.h"
+#include "files/TemporaryFolders.h"
 #include "platform/base/Problem.h"
 #include "platform/speech/Recogniser.h"
 #include "processors/media/Ffmpeg.h"
@@ -40,7 +40,7 @@ QList<Cue> cues(const QString& file, const Listening& listening)
     if (!Media::hasAudio(file))
         throw Problem(u"This file has no sound to transcribe."_s);
 
-    const PrivateFolder folder(u"speech-");
+    const PrivateFolder folder = Engine::temporaryFolder();
     const QString wav = folder.file(u"sound.wav"_s);
     Ffmpeg::run(soundArguments(file, listening, wav));
 

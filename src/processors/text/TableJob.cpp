@@ -1,7 +1,7 @@
 #include "model/Recipe.h"
 #include "platform/base/Cancellation.h"
-#include "platform/base/Regex.h"
 #include "processors/text/Canonical.h"
+#include "processors/text/StepExpression.h"
 #include "processors/text/TableChanges.h"
 #include "processors/text/TableFormats.h"
 #include "processors/text/TextInput.h"
@@ -76,7 +76,7 @@ Table changed(Table rows, const Step& step)
     case Op::dedupeColumn: return Tables::distinctByColumn(rows, step);
     case Op::headRows: return Tables::firstRows(rows, step.number);
     case Op::snakeHeaders: return Tables::withTidyHeaders(std::move(rows));
-    case Op::filterRows: return Tables::filtered(rows, Regex(step.value));
+    case Op::filterRows: return Tables::filtered(rows, expression(step));
     case Op::rowNumbers: return Tables::numbered(std::move(rows));
     case Op::fillDown: return Tables::filledDown(std::move(rows));
     case Op::countBy: return Tables::countedBy(rows, step.number);

@@ -3,7 +3,6 @@
 #include "model/Recipe.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Json.h"
-#include "platform/base/Regex.h"
 #include "platform/base/Uuid.h"
 #include "processors/text/Canonical.h"
 #include "processors/text/Conversions.h"
@@ -15,6 +14,7 @@
 #include "processors/text/Lines.h"
 #include "processors/text/Links.h"
 #include "processors/text/Scanning.h"
+#include "processors/text/StepExpression.h"
 #include "processors/text/TableFormats.h"
 #include "processors/text/TextExtras.h"
 #include "processors/text/Yaml.h"
@@ -65,7 +65,7 @@ QString changed(const QString& text, const Step& step)
     case Op::array: return jsonArray(text);
     case Op::uuid: return mapLines(text, [](QStringView line) { return Uuid::fresh().append(u' ').append(line); });
     case Op::match:
-        return keepLines(text, [pattern = Regex(step.value)](QStringView line) { return pattern.occursIn(line); });
+        return keepLines(text, [pattern = expression(step)](QStringView line) { return pattern.occursIn(line); });
     case Op::stripHTML: return stripHTML(text);
     case Op::unescapeHTML: return unescapeHTML(text);
     case Op::sentence: return sentenceCase(text);
@@ -79,7 +79,7 @@ QString changed(const QString& text, const Step& step)
     case Op::commas: return eachLine(text, joinedWithCommas);
     case Op::splitCommas: return eachLine(text, splitAtCommas);
     case Op::exclude:
-        return keepLines(text, [pattern = Regex(step.value)](QStringView line) { return !pattern.occursIn(line); });
+        return keepLines(text, [pattern = expression(step)](QStringView line) { return !pattern.occursIn(line); });
     case Op::yaml: return yaml(text);
     case Op::accents: return withoutAccents(text);
     case Op::kebab: return mapLines(text, kebab);

@@ -6,6 +6,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScopeGuard>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace parvalo;
 
@@ -152,6 +157,26 @@ TEST(PdfWriting, FailsWithoutHangingWhenASourceVanishes)
     Files::remove(source);
 
     EXPECT_EQ(problemOf([&] { Pdf::write(pages, scratch.file(u"b.pdf"_s)); }), u"Could not save PDF."_s);
+}
+
+TEST(PdfWriting, AFailureToSaveGivesTheSystemsReasonAndLeavesNoFile)
+{
+    const Scratch scratch;
+    const auto pages = Pdf::Document::fromData(pdfSaying(QByteArrayList(40, QByteArray(2000, 'x'))))->pages();
+    // A limit on the size of files fails a write as a full disk does, with the system's reason, on any disk.
+    rlimit outer{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &outer), 0);
+    const auto restore = qScopeGuard([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+        ::setrlimit(RLIMIT_FSIZE, &outer);
+        std::signal(SIGXFSZ, handler);
+    });
+    rlimit small = outer;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    EXPECT_EQ(problemOf([&] { Pdf::write(pages, scratch.file(u"b.pdf"_s)); }),
+              u"“b.pdf” couldn’t be saved. File too large."_s);
+    EXPECT_EQ(contentsOf(scratch.path()), QStringList());
 }
 
 TEST(PdfWriting, SurvivesLoopsAndEndlessChains)

@@ -137,13 +137,16 @@ TEST_F(Organise, UnzipsOnlyWhatLeavesRoomOnTheDisk)
         int takenPerByte; ///< what each byte written there takes of it.
         bool fits;
     };
+    constexpr qint64 stick = 2 * gigabyte;
     const Case cases[] = {
-        {100 * gigabyte, 5 * gigabyte + size, 1, true},
-        {100 * gigabyte, 5 * gigabyte + size - 1, 1, false},
-        {10 * gigabyte, gigabyte + size, 1, true},
-        {10 * gigabyte, gigabyte + size - 1, 1, false},
-        {10 * gigabyte, gigabyte - 1, 1, false},
-        {10 * gigabyte, gigabyte + size + 100'000, 3, false}, // As when another program fills the disk too.
+        {100 * gigabyte, gigabyte + size, 1, true}, // At most 1 GB stays free,
+        {100 * gigabyte, gigabyte + size - 1, 1, false},
+        {10 * gigabyte, 10 * gigabyte / 20 + size, 1, true}, // and 5 % of a smaller disk.
+        {10 * gigabyte, 10 * gigabyte / 20 + size - 1, 1, false},
+        {stick, stick / 20 + size, 1, true},
+        {stick, stick / 20 + size - 1, 1, false},
+        {stick, stick / 20 - 1, 1, false},
+        {10 * gigabyte, 10 * gigabyte / 20 + size + 100'000, 3, false}, // As when another program fills the disk too.
     };
     for (const auto& [total, free, takenPerByte, fits] : cases) {
         Archive::setDiskSpace([=](const QString& folder) {

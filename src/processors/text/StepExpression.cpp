@@ -1,0 +1,10 @@
+#include "processors/text/StepExpression.h"
+
+namespace parvalo::TextTools {
+
+Regex expression(const Step& step)
+{
+    return Regex(step.value, {.timeLimit = Regex::writtenLimit});
+}
+
+} // namespace parvalo::TextTools

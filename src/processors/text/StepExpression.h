@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/Step.h"
+#include "platform/base/Regex.h"
+
+namespace parvalo::TextTools {
+
+/// The expression that a step's text is, under the tester's time limit for each line or cell, so that a run with a
+/// runaway one fails with "This expression is too complex for this text." instead of never ending.
+Regex expression(const Step& step);
+
+} // namespace parvalo::TextTools
