@@ -1,6 +1,7 @@
 #include "ui/kit/Announce.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QVariant>
 
@@ -8,6 +9,7 @@ namespace parvalo::Announce {
 namespace {
 
 constexpr char alertProperty[] = "kitAlert";
+constexpr char justShownProperty[] = "kitAlertJustShown";
 
 std::function<void(QAccessibleEvent&)>& listener()
 {
@@ -33,6 +35,20 @@ public:
     }
 };
 
+/// Qt says that a widget has appeared as it shows it, which for an alert is the announcement already.
+class ShowWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->setProperty(justShownProperty, true);
+            QMetaObject::invokeMethod(
+                watched, [watched] { watched->setProperty(justShownProperty, false); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* alertInterface(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -45,7 +61,9 @@ void asAlert(QWidget* widget)
 {
     static const bool installed = (QAccessible::installFactory(alertInterface), true);
     Q_UNUSED(installed)
+    static ShowWatcher watcher;
     widget->setProperty(alertProperty, true);
+    widget->installEventFilter(&watcher);
     // Setting a text or a name may already have made the widget its ordinary interface.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
         made && !dynamic_cast<AlertInterface*>(made))
@@ -56,13 +74,16 @@ void now(QWidget* alert)
 {
     if (!alert->isVisible())
         return;
-    // The alert is for clients that take it; a bus that passes on only what is shown hears an alert appear.
     QAccessibleEvent said(alert, QAccessible::Alert);
     if (listener())
         listener()(said);
     QAccessible::updateAccessibility(&said);
-    QAccessibleEvent shown(alert, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // The bridge to Linux's screen readers drops the alert, and says only that an alert has appeared. One that has
+    // just been shown has been said so; one that was up already appears again, once.
+    if (!alert->property(justShownProperty).toBool()) {
+        QAccessibleEvent shown(alert, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void setListener(std::function<void(QAccessibleEvent&)> hears)
