@@ -17,11 +17,12 @@ std::function<void(QAccessibleEvent&)>& listener()
     return hears;
 }
 
-/// Qt has no announcement of its own before 6.8; an alert's role and event are what it has for this.
+/// Qt has no announcement of its own before 6.8. Of its roles, a notification is what Orca says as it appears; an alert
+/// message it says only as a window of its own.
 class AlertInterface : public QAccessibleWidget {
 public:
     explicit AlertInterface(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::AlertMessage)
+        : QAccessibleWidget(widget, QAccessible::Notification)
     {
     }
 
@@ -78,8 +79,8 @@ void now(QWidget* alert)
     if (listener())
         listener()(said);
     QAccessible::updateAccessibility(&said);
-    // The bridge to Linux's screen readers drops the alert, and says only that an alert has appeared. One that has
-    // just been shown has been said so; one that was up already appears again, once.
+    // The bridge to Linux's screen readers drops the alert event, and passes on only that a notification appears. One
+    // that has just been shown has been said so; one that was up already appears again, once.
     if (!alert->property(justShownProperty).toBool()) {
         QAccessibleEvent shown(alert, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);

@@ -6,10 +6,11 @@ class QAccessibleEvent;
 class QWidget;
 
 /// How a screen reader hears what has just happened out of its sight: a run that ended, failed or was cancelled. A
-/// widget that can announce is an alert to assistive technology, and its name is what is said.
+/// widget that can announce is a notification to assistive technology, announced with an alert event, and its name
+/// (a label's text) is what is said.
 namespace parvalo::Announce {
 
-/// Makes it an alert. Call it as the widget is built, before anything asks for its accessible interface.
+/// Makes it one that can announce, as it is built.
 void asAlert(QWidget* widget);
 /// Says its text now, also when it was already shown with the same words.
 void now(QWidget* alert);

@@ -300,7 +300,7 @@ Announcements::Announcements()
 {
     Announce::setListener([this](QAccessibleEvent& event) {
         QAccessibleInterface* source = event.accessibleInterface();
-        if (event.type() == QAccessible::Alert && source && source->role() == QAccessible::AlertMessage)
+        if (event.type() == QAccessible::Alert && source && source->role() == QAccessible::Notification)
             heard.append(source->text(QAccessible::Name));
     });
 }

@@ -80,7 +80,7 @@ private:
     std::deque<QString> m_buttons;
 };
 
-/// Hears what is announced to assistive technology for as long as it lives: the name of each alert, in turn. Qt
+/// Hears what is announced to assistive technology for as long as it lives: the name of each announcement. Qt
 /// passes nothing on without a screen reader, so it listens where the kit sends them.
 class Announcements {
 public:
