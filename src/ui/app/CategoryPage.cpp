@@ -7,6 +7,7 @@
 #include "ui/app/DropCard.h"
 #include "ui/app/Screens.h"
 #include "ui/app/WorkflowGrid.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
@@ -48,7 +49,7 @@ Item developerTools(Home& home)
 CategoryPage::CategoryPage(Home& home, const Screens& screens)
     : m_home(home)
     , m_screens(screens)
-    , m_dropCard(new DropCard(home))
+    , m_dropCard(new DropCard(home, [this] { m_awaitsFiles = true; }))
     , m_describe(new DescribeBox(home))
     , m_boards(new Box)
     , m_title(Ui::label({}, Font::title3.bold()))
@@ -103,6 +104,25 @@ void CategoryPage::refresh()
         dependsOn.append(kind.rawValue() + (kind == m_home.batch.scope ? u"!"_s : QString()));
     m_boards->rebuild(dependsOn.join(u'\n'), [this] { return boards(); });
     refreshList();
+    if (m_awaitsFiles && !m_home.isLoading())
+        focusOnFiles();
+}
+
+void CategoryPage::focusOnFiles()
+{
+    m_awaitsFiles = false;
+    // After the layout, which makes the first cards of the grid.
+    QMetaObject::invokeMethod(
+        this, [this] { Focus::moveTo(firstForFiles()); }, Qt::QueuedConnection);
+}
+
+QWidget* CategoryPage::firstForFiles() const
+{
+    // Files of several kinds are narrowed to one first, as the card says.
+    if (QWidget* chip = m_dropCard->chosenChip())
+        return chip;
+    QWidget* first = Focus::firstStop(m_boards);
+    return first ? first : Focus::firstStop(m_grid);
 }
 
 void CategoryPage::refreshList()

@@ -23,6 +23,9 @@ private:
     Item boards();
     QWidget* toolScreens();
     void refreshList();
+    /// Once the chosen files are taken, the keyboard goes to the first control that works on them.
+    void focusOnFiles();
+    QWidget* firstForFiles() const;
 
     Home& m_home;
     const Screens& m_screens;
@@ -34,6 +37,7 @@ private:
     Box* m_heading;
     Box* m_empty;
     WorkflowGrid* m_grid;
+    bool m_awaitsFiles = false;
 };
 
 } // namespace parvalo

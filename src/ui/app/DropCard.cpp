@@ -10,7 +10,7 @@
 
 namespace parvalo {
 
-DropCard::DropCard(Home& home)
+DropCard::DropCard(Home& home, Action chosen)
     : m_home(home)
     , m_icon(Ui::iconBadge({}, Tint::blue, 48, 14, Font(26).medium(), 0.13))
     , m_title(Ui::label({}, Font(17).semibold())->elidingMiddle())
@@ -18,8 +18,12 @@ DropCard::DropCard(Home& home)
     , m_clear(Ui::button(Labels::clear, [this] { m_home.clearFiles(); })->plain())
     , m_choose(Ui::button({})->large()->shortcut(u"⌘O"_s))
 {
-    m_choose->onClick(
-        [this] { Dialogs::chooseFiles(this, {}, [this](const QStringList& paths) { m_home.intake(paths); }); });
+    m_choose->onClick([this, chosen = std::move(chosen)] {
+        Dialogs::chooseFiles(this, {}, [this, chosen](const QStringList& paths) {
+            m_home.intake(paths);
+            chosen();
+        });
+    });
 
     Row chips;
     const auto addChip = [&](std::optional<Job> kind) {
@@ -72,6 +76,17 @@ void DropCard::refresh()
     m_clear->shown(hasFiles);
     m_choose->setTitle(hasFiles ? u"Replace…"_s : u"Choose files…"_s);
     refreshGroups();
+}
+
+QWidget* DropCard::chosenChip() const
+{
+    if (!m_groups->isVisibleTo(this))
+        return nullptr;
+    for (const auto& [kind, chip] : m_chips) {
+        if (kind == m_home.batch.scope)
+            return chip;
+    }
+    return nullptr;
 }
 
 void DropCard::refreshGroups()

@@ -12,8 +12,11 @@ class Label;
 /// Invites files, tells what was taken, and narrows it to one kind.
 class DropCard : public Box {
 public:
-    explicit DropCard(Home& home);
+    /// `chosen` follows the panel once the person has chosen files there.
+    DropCard(Home& home, Action chosen);
     void refresh();
+    /// The chip of the group that the files are narrowed to, while the files are of several kinds.
+    QWidget* chosenChip() const;
 
 private:
     QString title() const;

@@ -5,6 +5,7 @@
 #include "platform/base/Settings.h"
 #include "ui/app/JobsButton.h"
 #include "ui/app/Screens.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
@@ -58,9 +59,12 @@ QWidget* HomeHeader::applicationMenu(const Screens& screens)
 QWidget* HomeHeader::categoryStrip()
 {
     Row strip;
+    // The Tab key passes the categories at the chosen one, and the arrow keys go through them.
+    m_tabKeys = new Focus::ArrowGroup(this);
     const auto addTab = [&](const QString& title, const QString& symbol, Ink tint) {
         Button* button = Ui::iconButton(symbol, title, [this, title] { m_home.showCategory(title); });
         strip.add(button->styled(Font(13).semibold())->fixedHeight(30));
+        m_tabKeys->add(button);
         m_tabs.append({title, tint, button});
     };
     addTab(Category::all, u"square.grid.2x2.fill"_s, Tint::blue);
@@ -103,6 +107,10 @@ void HomeHeader::refresh()
         if (title == Category::ai)
             button->shown(Settings::aiVisible.value());
     }
+    // Some other category, such as a kind that has no chip, still leaves the Tab key a way in.
+    const auto chosen = std::ranges::find_if(
+        m_tabs, [this](const Tab& tab) { return tab.title == m_home.filter && !tab.button->isHidden(); });
+    m_tabKeys->setStop(chosen != m_tabs.end() ? chosen->button : m_tabs.first().button);
     m_search->setText(m_home.search);
     m_clear->shown(!m_home.search.isEmpty());
     m_browse->ink(m_home.browsing ? Ink(Tint::blue) : Ink(Ink::secondary));

@@ -6,6 +6,9 @@ namespace parvalo {
 
 class Button;
 class Home;
+namespace Focus {
+class ArrowGroup;
+}
 class TextField;
 struct Screens;
 
@@ -28,6 +31,7 @@ private:
 
     Home& m_home;
     QList<Tab> m_tabs;
+    Focus::ArrowGroup* m_tabKeys = nullptr;
     TextField* m_search = nullptr;
     Button* m_clear = nullptr;
     Button* m_browse = nullptr;

@@ -2,6 +2,7 @@
 
 #include "planning/AIAccess.h"
 #include "planning/AIStatus.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/shared/Favourites.h"
@@ -97,7 +98,10 @@ QWidget* WorkflowGrid::card(const Recipe& recipe)
         tile->tip(*problem);
         tile->setAccessibleDescription(*problem);
     }
-    Box* card = Layers{tile, Row{Stretch{}, new StarButton(recipe.title)}.top().padding(10)}.box();
+    auto* star = new StarButton(recipe.title);
+    Box* card = Layers{tile, Row{Stretch{}, star}.top().padding(10)}.box();
+    // One stop of the Tab key for each card; the Right arrow key reaches its star.
+    (new Focus::ArrowGroup(card))->add(tile)->add(star);
     Menu::attach(card, [this, recipe](Menu& menu) { offerActions(menu, m_home, recipe); });
     return card;
 }

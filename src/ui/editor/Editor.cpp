@@ -8,7 +8,9 @@
 #include "ui/editor/FilePane.h"
 #include "ui/editor/InlineTextPane.h"
 #include "ui/editor/StepsColumn.h"
+#include "ui/kit/Announce.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/shared/Kinds.h"
@@ -45,9 +47,13 @@ Editor::Editor(const Home::Editing& opening, std::function<void(const Recipe&)> 
         askForConsent(this, provider, [this, work] { m_state.start(work); });
     });
     onDismiss(this, [this] { m_state.close(); });
+    Announce::asAlert(m_message);
     refresh();
+    // Rather than on the sheet itself, which a screen reader can only call an unnamed pane.
     if (m_state.takesText())
         m_textPane->focusInput();
+    else if (QWidget* first = Focus::firstStop(this))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 Editor* Editor::forHome(Home& home, const Home::Editing& opening)
@@ -94,9 +100,10 @@ Box* Editor::makeMainRow(const QString& draft)
 
 Box* Editor::makeBanner()
 {
-    return Row{Ui::label(u"Export complete"_s, Font::body.medium(), Tint::mint)->symbol(u"checkmark.circle.fill"_s),
-               Stretch{}, Ui::button(Labels::showInFinder, [this] { Workspace::open(m_state.output); })}
-        .box();
+    m_exported = Ui::label(u"Export complete"_s, Font::body.medium(), Tint::mint)->symbol(u"checkmark.circle.fill"_s);
+    Announce::asAlert(m_exported);
+    m_reveal = Ui::button(Labels::showInFinder, [this] { Workspace::open(m_state.output); });
+    return Row{m_exported, Stretch{}, m_reveal}.box();
 }
 
 Box* Editor::makeBottomBar(bool existing)
@@ -165,6 +172,18 @@ void Editor::refresh()
     m_message->setText(m_state.message)->tip(m_state.message);
     m_banner->shown(!m_state.output.isEmpty());
     refreshBottom();
+    if (std::exchange(m_wasBusy, busy) && !busy)
+        tellHowWorkEnded();
+}
+
+void Editor::tellHowWorkEnded()
+{
+    if (!m_state.output.isEmpty()) {
+        Announce::now(m_exported);
+        Focus::moveTo(m_reveal);
+    } else if (!m_state.message.isEmpty()) {
+        Announce::now(m_message);
+    }
 }
 
 void Editor::refreshBottom()

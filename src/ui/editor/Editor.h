@@ -38,6 +38,8 @@ private:
     void askForDestination();
     void refresh();
     void refreshBottom();
+    /// Says how a run or a preview that was asked for came out, and goes to what follows a finished run.
+    void tellHowWorkEnded();
 
     EditorState m_state;
     std::function<void(const Recipe&)> m_save;
@@ -55,12 +57,15 @@ private:
     FilePane* m_filePane = nullptr;
     Label* m_message = nullptr;
     Box* m_banner = nullptr;
+    Label* m_exported = nullptr;
+    Button* m_reveal = nullptr;
     ProgressRow* m_progress = nullptr;
     Box* m_bottomBar = nullptr;
     Button* m_update = nullptr;
     Button* m_saveAsNew = nullptr;
     Button* m_previewToggle = nullptr;
     Button* m_run = nullptr;
+    bool m_wasBusy = false;
 };
 
 } // namespace parvalo

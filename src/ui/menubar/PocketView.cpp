@@ -3,6 +3,7 @@
 #include "model/Brand.h"
 #include "platform/base/Path.h"
 #include "platform/desktop/Workspace.h"
+#include "ui/kit/Announce.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Labels.h"
@@ -118,6 +119,8 @@ QWidget* PocketView::status()
                  Ui::button(Labels::showInFinder, [this] { Workspace::reveal({*m_pocket.done}); })->small()}
                  .box();
     m_message = Ui::message({}, Font::caption)->symbol(u"exclamationmark.triangle.fill"_s)->lines(3);
+    Announce::asAlert(m_saved);
+    Announce::asAlert(m_message);
     return m_status = Column{m_running, m_done, m_message}.box();
 }
 
@@ -162,6 +165,8 @@ void PocketView::refreshStatus()
     m_saved->setText(isDone ? u"Saved to "_s + Path::name(*m_pocket.done) : QString());
     m_message->setText(isRunning || isDone ? QString() : m_pocket.message);
     m_status->shown(isRunning || isDone || !m_pocket.message.isEmpty());
+    if (std::exchange(m_wasRunning, isRunning) && !isRunning)
+        Announce::now(isDone ? m_saved : m_message);
 }
 
 } // namespace parvalo

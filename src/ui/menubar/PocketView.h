@@ -41,6 +41,7 @@ private:
     Box* m_done;
     Label* m_saved;
     Label* m_message;
+    bool m_wasRunning = false;
 };
 
 } // namespace parvalo

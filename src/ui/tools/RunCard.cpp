@@ -2,7 +2,9 @@
 
 #include "model/Preferences.h"
 #include "platform/desktop/Workspace.h"
+#include "ui/kit/Announce.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/tools/Areas.h"
@@ -14,9 +16,16 @@ namespace parvalo {
 RunCard::RunCard(ToolState& state)
     : m_state(state)
 {
-    Label* message = Ui::message({}, Font::caption)->lines(8);
-    state.observe(message, [=, this] { message->setText(m_state.message); });
-    surface({Ink::panel, Areas::panelRadius})->set(Column{plan(), result(), message}.padding(Areas::panelPadding));
+    m_message = Ui::message({}, Font::caption)->lines(8);
+    Announce::asAlert(m_message);
+    state.observe(m_message, [this] { m_message->setText(m_state.message); });
+    surface({Ink::panel, Areas::panelRadius})->set(Column{plan(), result(), m_message}.padding(Areas::panelPadding));
+    // After the others, so that what it says and where it goes are shown.
+    state.observe(this, [this] {
+        const bool busy = m_state.activeJob().has_value();
+        if (std::exchange(m_wasBusy, busy) && !busy)
+            tellHowItEnded();
+    });
 }
 
 QWidget* RunCard::plan()
@@ -38,9 +47,11 @@ QWidget* RunCard::plan()
 
 QWidget* RunCard::result()
 {
-    Label* line = Ui::label({}, Font(26).bold());
+    Label* line = m_saved = Ui::label({}, Font(26).bold());
+    Announce::asAlert(line);
     Label* detail = Ui::note({}, Font::callout);
-    Button* reveal = Ui::button(Labels::showInFinder, [this] { Workspace::reveal({m_state.outcome->output}); });
+    Button* reveal = m_reveal =
+        Ui::button(Labels::showInFinder, [this] { Workspace::reveal({m_state.outcome->output}); });
     Button* again = Ui::button(u"Run again"_s, [this] { run(); });
     Box* all = Column{line, detail, Row{reveal, Stretch{}, again}}.box();
     m_state.observe(all, [=, this] {
@@ -52,6 +63,16 @@ QWidget* RunCard::result()
         again->enabled(m_state.canRun());
     });
     return all;
+}
+
+void RunCard::tellHowItEnded()
+{
+    if (m_state.outcome) {
+        Announce::now(m_saved);
+        Focus::offerTo(m_reveal);
+    } else if (!m_state.message.isEmpty()) {
+        Announce::now(m_message);
+    }
 }
 
 void RunCard::run()

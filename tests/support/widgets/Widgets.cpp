@@ -1,5 +1,6 @@
 #include "support/widgets/Widgets.h"
 
+#include "ui/kit/Announce.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Theme.h"
 
@@ -293,6 +294,29 @@ bool dropText(QWidget* widget, const QString& text)
     QMimeData content;
     content.setText(text);
     return drop(widget, content);
+}
+
+Announcements::Announcements()
+{
+    Announce::setListener([this](QAccessibleEvent& event) {
+        QAccessibleInterface* source = event.accessibleInterface();
+        if (event.type() == QAccessible::Alert && source && source->role() == QAccessible::Notification)
+            heard.append(source->text(QAccessible::Name));
+    });
+}
+
+Announcements::~Announcements()
+{
+    Announce::setListener({});
+}
+
+QString focusedName(const QWidget* widget)
+{
+    const QWidget* focused = widget->window()->focusWidget();
+    if (!focused)
+        return u"(none)"_s;
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(focused));
+    return control ? control->text(QAccessible::Name) : focused->objectName();
 }
 
 ScriptedDialogs::ScriptedDialogs()

@@ -80,6 +80,21 @@ private:
     std::deque<QString> m_buttons;
 };
 
+/// Hears what is announced to assistive technology for as long as it lives: the name of each announcement. Qt
+/// passes nothing on without a screen reader, so it listens where the kit sends them.
+class Announcements {
+public:
+    Announcements();
+    ~Announcements();
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    QStringList heard;
+};
+
+/// The name of the control that has the keyboard in the widget's window, or "(none)".
+QString focusedName(const QWidget* widget);
+
 template <class SheetType>
 SheetType* TestWindow::present(SheetType* sheet)
 {

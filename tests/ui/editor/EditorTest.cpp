@@ -333,6 +333,33 @@ TEST_F(Editing, CancellingAVideoRunLeavesNothingBehind)
     EXPECT_THAT(ExportRecord::stored(), IsEmpty());
 }
 
+TEST_F(Editing, AFailedOrCancelledRunIsAnnounced)
+{
+    const QString picture = scratch.file(u"gone.png"_s);
+    Files::copy(photo(u"coffee"), picture);
+    open(Job::image, {Step(Op::png)}, {picture});
+    ASSERT_TRUE(rests());
+    Files::remove(picture);
+    const Announcements failing;
+    run();
+    ASSERT_TRUE(rests());
+    ASSERT_EQ(failing.heard.size(), 1);
+    EXPECT_EQ(failing.heard[0], state().message);
+    EXPECT_TRUE(failing.heard[0].contains(u"gone.png"_s)) << failing.heard[0];
+
+    const QString clip = makeClip(scratch.file(u"0.mp4"_s), {.seconds = 5});
+    QStringList clips;
+    for (int index = 1; index <= 20; ++index)
+        Files::copy(clip, clips.emplace_back(scratch.file(u"%1.mp4"_s.arg(index))));
+    open(Job::video, {Step(Op::webm)}, clips);
+    const Announcements cancelling;
+    run();
+    ASSERT_TRUE(eventually([&] { return state().progress > 0; }));
+    click(&window, u"Cancel"_s);
+    ASSERT_TRUE(rests());
+    EXPECT_EQ(cancelling.heard, QStringList{u"Cancelled. No files exported."_s});
+}
+
 TEST(EditorTexts, TheFirstHintThatAppliesWinsAndNoneHidesAProvider)
 {
     const auto hint = [](Job job, const QList<Op>& ops) { return EditorTexts::hint(Recipe(u"A"_s, job, ops), true); };

@@ -159,6 +159,30 @@ TEST_F(MenuBar, AsksForFilesWhenItHasNoneAndSaysWhatWentWrong)
     EXPECT_THAT(ExportRecord::stored(), IsEmpty());
 }
 
+TEST_F(MenuBar, TheEndOfARunIsAnnouncedWhileThePopoverIsOpen)
+{
+    drop({folder.write(u"a.txt"_s, " a ")});
+    const Announcements finishing;
+    pocket.run(tidy, window);
+    finish();
+    ASSERT_TRUE(pocket.done);
+    EXPECT_EQ(finishing.heard, QStringList{u"Saved to "_s + Path::name(*pocket.done)});
+
+    drop({folder.write(u"bad.txt"_s, "\xff\xfe\xfd")});
+    const Announcements failing;
+    pocket.run(tidy, window);
+    finish();
+    EXPECT_EQ(failing.heard, QStringList{pocket.message});
+    EXPECT_TRUE(pocket.message.contains(u"bad.txt")) << pocket.message;
+
+    drop({endlessFile()});
+    const Announcements cancelling;
+    pocket.run(checksums, window);
+    click(window, u"Cancel"_s);
+    finish();
+    EXPECT_EQ(cancelling.heard, QStringList{u"Cancelled. No files exported."_s});
+}
+
 TEST_F(MenuBar, CancellingOrQuittingLeavesNothingBehind)
 {
     drop({endlessFile()});

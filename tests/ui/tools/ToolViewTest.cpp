@@ -10,6 +10,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/tools/SignArea.h"
 #include "ui/tools/SignPlace.h"
+#include "ui/tools/ToolTexts.h"
 #include "ui/tools/ToolView.h"
 
 namespace parvalo {
@@ -78,6 +79,35 @@ TEST_F(ToolJourney, ChoosesFilesAsksForAFolderAndKeepsItsOptions)
     EXPECT_TRUE(shows(view, u"Run again"_s));
     click(view, u"Add steps…"_s);
     EXPECT_EQ(edited, u"TIFF of 2"_s);
+}
+
+TEST_F(ToolJourney, TheEndOfARunIsAnnouncedAndAFinishedOneLeadsToItsResults)
+{
+    const QString picture = scratch.file(u"gone.png"_s);
+    Files::copy(photo(u"coffee"), picture);
+    open(S::convertImages, {photo(u"grass"), picture});
+    Files::remove(picture);
+    const Announcements failing;
+    press(view, u"⌘Return"_s);
+    ASSERT_TRUE(queueEmpties());
+    settle();
+    ASSERT_EQ(failing.heard.size(), 1);
+    EXPECT_TRUE(failing.heard[0].contains(u"gone.png"_s)) << failing.heard[0];
+
+    open(S::compressVideo, {makeClip(scratch.file(u"long.mp4"_s), {.seconds = 30})});
+    const Announcements cancelling;
+    press(view, u"⌘Return"_s);
+    click(view, u"Cancel"_s);
+    ASSERT_TRUE(queueEmpties());
+    settle();
+    EXPECT_EQ(cancelling.heard, QStringList{view->state().message});
+
+    open(S::convertImages, {photo(u"grass")});
+    const Announcements finishing;
+    press(view, u"⌘Return"_s);
+    ASSERT_TRUE(comesToShow(u"Show in Finder"_s));
+    EXPECT_EQ(finishing.heard, QStringList{ToolTexts::savedLine(view->state())});
+    EXPECT_EQ(focusedName(view), u"Show in Finder"_s);
 }
 
 TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class QAccessibleEvent;
+class QWidget;
+
+/// How a screen reader hears what has just happened out of its sight: a run that ended, failed or was cancelled. A
+/// widget that can announce is a notification to assistive technology, announced with an alert event, and its name
+/// (a label's text) is what is said.
+namespace parvalo::Announce {
+
+/// Makes it one that can announce, as it is built.
+void asAlert(QWidget* widget);
+/// Says its text now, also when it was already shown with the same words.
+void now(QWidget* alert);
+
+/// Hears each alert as it is sent, also where Qt drops it because no screen reader listens. Tests put theirs in place;
+/// an empty one removes it.
+void setListener(std::function<void(QAccessibleEvent&)> listener);
+
+} // namespace parvalo::Announce
