@@ -53,3 +53,11 @@ def measure(bench):
         ours = bench.workflow(title, [file])
         bench.compare(f"{title} on 14 MB", ours, peer, bench.time(command), at_most)
         bench.report(f"{title}, peak memory", ours.megabytes, "MB", 400)
+
+    # Splitting reads the file as it writes the parts, so its memory follows one part rather than the file.
+    large = bench.folder / "large.csv"
+    header, body = csv.read_text().split("\n", 1)
+    large.write_text(header + "\n" + body * 16)
+    split = "Split CSV into parts"
+    growth = bench.workflow(split, [large], 1).megabytes / bench.workflow(split, [csv]).megabytes
+    bench.report("Split CSV into parts, peak memory for 224 MB against 14 MB", growth, "×", 1.1)
