@@ -59,8 +59,10 @@ QByteArray versionOf(const QString& path)
 /// file's size in memory, so a file far beyond any real one would take gigabytes for a run that needs one key.
 constexpr qint64 largestFile = 64 * 1024 * 1024;
 /// Another program may be rewriting the file in place, emptied first and then written in pieces: what doesn't parse
-/// but changed a moment ago may be whole a moment later. One that has been still that long is read as it is.
+/// but changed a moment ago may be whole a moment later. One that has been still that long is read as it is, after
+/// a shorter wait that doesn't go by its times, which some file systems keep only to the second.
 constexpr std::chrono::milliseconds longestRewrite = 250ms;
+constexpr std::chrono::milliseconds shortestWait = 100ms;
 constexpr std::chrono::milliseconds rereadPause = 10ms;
 
 /// Whether the file's content or permissions changed less than that long ago, as they keep doing while it's written.
@@ -192,7 +194,8 @@ void UserDefaults::reload()
     for (auto waited = 0ms;; waited += rereadPause) {
         m_version = versionOf(m_path);
         values = m_version.isEmpty() ? Json::object() : readObject(m_path);
-        if (values || waited >= longestRewrite || !changedWithin(m_path, longestRewrite) || isTooLarge(m_path))
+        const bool isStill = waited >= shortestWait && !changedWithin(m_path, longestRewrite);
+        if (values || waited >= longestRewrite || isStill || isTooLarge(m_path))
             break;
         std::this_thread::sleep_for(rereadPause);
     }
