@@ -62,3 +62,11 @@ def measure(bench):
     bench.save("Runaway filter", "Text", ("Regex filter", 0, "(a+)+$"))
     failing = bench.time(f"! '{PARVALO}' run 'Runaway filter' runaway.txt --out out 2> /dev/null", repeats=1)
     bench.report("A runaway expression fails its run after", failing.seconds, "s", 1.5)
+
+    # Splitting reads the file as it writes the parts, so its memory follows one part rather than the file.
+    large = bench.folder / "large.csv"
+    header, body = csv.read_text().split("\n", 1)
+    large.write_text(header + "\n" + body * 16)
+    split = "Split CSV into parts"
+    growth = bench.workflow(split, [large], 1).megabytes / bench.workflow(split, [csv]).megabytes
+    bench.report("Split CSV into parts, peak memory for 224 MB against 14 MB", growth, "×", 1.1)

@@ -1,6 +1,7 @@
 #include "entry/Cli.h"
 
 #include "engine/Engine.h"
+#include "entry/Quoting.h"
 #include "files/Intake.h"
 #include "model/Brand.h"
 #include "model/Preferences.h"
@@ -135,7 +136,7 @@ int run(const QStringList& arguments, const Output& say, const Output& fail)
     }
     if (command == u"list") {
         for (const Recipe& recipe : workflows())
-            say(recipe.title + u"  —  "_s + recipe.summary());
+            say(withVisibleControls(recipe.title + u"  —  "_s + recipe.summary()));
         return success;
     }
     try {

@@ -1,6 +1,29 @@
 #include "entry/Quoting.h"
 
+#include "platform/base/Literals.h"
+
 namespace parvalo {
+namespace {
+
+bool isControl(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+QString escaped(char16_t unit)
+{
+    constexpr std::pair<char16_t, char16_t> named[] = {{0x07, u'a'}, {0x08, u'b'}, {0x09, u't'}, {0x0A, u'n'},
+                                                       {0x0B, u'v'}, {0x0C, u'f'}, {0x0D, u'r'}, {0x1B, u'e'}};
+    for (const auto& [control, letter] : named) {
+        if (unit == control)
+            return QString(u'\\') + QChar(letter);
+    }
+    // Past 0x7F, $'\x85' would be a lone byte rather than the character.
+    const QString digits = QString::number(unit, 16).toUpper().rightJustified(unit < 0x80 ? 2 : 4, u'0');
+    return (unit < 0x80 ? u"\\x"_s : u"\\u"_s) + digits;
+}
+
+} // namespace
 
 QString shellQuoted(QStringView text)
 {
@@ -14,6 +37,19 @@ QString shellQuoted(QStringView text)
             quoted.append(unit);
     }
     return quoted + u'"';
+}
+
+QString withVisibleControls(QStringView text)
+{
+    QString visible;
+    visible.reserve(text.size());
+    for (const QChar unit : text) {
+        if (isControl(unit.unicode()))
+            visible.append(escaped(unit.unicode()));
+        else
+            visible.append(unit);
+    }
+    return visible;
 }
 
 } // namespace parvalo

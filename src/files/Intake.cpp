@@ -16,7 +16,8 @@ constexpr std::pair<Job, QStringView> extensionsByKind[] = {
     {Job::document, u"docx doc rtf odt"},
     {Job::csv, u"csv"},
     {Job::video, u"mp4 m4v mov mkv webm avi"},
-    {Job::audio, u"wav aac m4a flac mp3 aif aiff ogg opus"},
+    // Linux desktops, and every sound theme, name Ogg audio .oga.
+    {Job::audio, u"wav aac m4a flac mp3 aif aiff ogg oga opus"},
     {Job::text, u"txt xml tsv md json log yaml yml js ts css html swift py sql srt vtt"},
 };
 

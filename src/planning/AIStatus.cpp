@@ -66,9 +66,11 @@ Value AIStatus::current(Answer<Value>& answer, const auto& ask)
         return value;
     }
     const Value known = answer.value;
-    if (const std::lock_guard lock(m_mutex); !m_freshness.hasExpired())
+    // An answer that nobody wanted before was never asked for.
+    const bool isFirstWanted = !answer.wanted.exchange(true);
+    if (const std::lock_guard lock(m_mutex); !m_freshness.hasExpired() && !isFirstWanted)
         return known;
-    refresh();
+    renew(Keys::wanted);
     return known;
 }
 
@@ -89,21 +91,28 @@ void AIStatus::noteKey(Provider provider, bool isStored)
 
 void AIStatus::refresh()
 {
+    renew(Keys::all);
+}
+
+void AIStatus::renew(Keys keys)
+{
     {
         const std::lock_guard lock(m_mutex);
         m_freshness.setRemainingTime(freshFor);
     }
     // The application waits for this pool as it ends.
-    QThreadPool::globalInstance()->start([this] { askEverything(); });
+    QThreadPool::globalInstance()->start([this, keys] { askEverything(keys); });
 }
 
-void AIStatus::askEverything()
+void AIStatus::askEverything(Keys keys)
 {
     const CancellationScope scope(m_quitting.get_token());
     try {
         model();
-        for (const Provider provider : Provider::allCases())
-            hasKey(provider);
+        for (const Provider provider : Provider::allCases()) {
+            if (keys == Keys::all || m_keys[provider].wanted)
+                hasKey(provider);
+        }
     } catch (const Cancelled&) {
         // Nobody is left to tell.
     }

@@ -17,6 +17,9 @@ namespace parvalo {
 ///
 /// The interface thread gets what was last learnt, at once, and an old answer is renewed in the background. So a screen
 /// may ask on every redraw, and should redraw on `changed`. Every other thread waits for a fresh answer.
+///
+/// A locked keyring may ask the person to unlock it at any question, so the renewal asks only for the keys that have
+/// been asked for; `refresh`, for the AI settings, asks for all.
 class AIStatus : public QObject {
     Q_OBJECT
 
@@ -35,7 +38,7 @@ public:
     LanguageModel::Availability model();
     bool hasKey(Provider provider);
 
-    /// Asks again in the background.
+    /// Asks again in the background, for every key too.
     void refresh();
     /// For the code that has just stored or removed a key.
     void noteKey(Provider provider, bool isStored);
@@ -48,7 +51,8 @@ private:
     template <class Value>
     struct Answer {
         std::atomic<Value> value;
-        quint64 question = 0; ///< Questions are numbered, so that a slow answer can't replace a later one.
+        quint64 question = 0;             ///< Questions are numbered, so that a slow answer can't replace a later one.
+        std::atomic<bool> wanted = false; ///< Whether the interface has asked for it.
     };
 
     AIStatus();
@@ -56,7 +60,9 @@ private:
     Value current(Answer<Value>& answer, const auto& ask);
     template <class Value>
     void learn(Answer<Value>& answer, quint64 question, Value value);
-    void askEverything();
+    enum class Keys { wanted, all };
+    void renew(Keys keys);
+    void askEverything(Keys keys);
 
     Answer<LanguageModel::Availability> m_model{LanguageModel::Availability::notEnabled};
     Answer<bool> m_keys[Provider::count]{};

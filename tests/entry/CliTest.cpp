@@ -57,6 +57,21 @@ TEST(Cli, ListsSavedWorkflowsFirstAndInPlaceOfReadyMadeOnes)
     EXPECT_EQ(cli({"list"}).said.first(), "Web images  —  Resize · 1600 px → JPEG · 85 %");
 }
 
+TEST(Cli, ListsControlCharactersInTitlesAsEscapes)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Two\nlines"_s, u"Two\\nlines"_s},
+        {u"\x1B[31mRed\x1B[0m"_s, u"\\e[31mRed\\e[0m"_s},
+        {u"Bell\a\r\t"_s, u"Bell\\a\\r\\t"_s},
+        {u"Nul\x01\x7F"_s, u"Nul\\x01\\x7F"_s},
+        {u"Next\u0085line \\n café"_s, u"Next\\u0085line \\n café"_s},
+    };
+    for (const auto& [title, shown] : cases) {
+        Settings::recipes.save(Recipe::encode({Recipe(title, Job::image, {Op::png})}));
+        EXPECT_EQ(cli({"list"}).said.first(), shown + u"  —  PNG"_s);
+    }
+}
+
 TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
 {
     const Scratch scratch;

@@ -125,6 +125,7 @@ TEST(Intake, ClassifiesByTheLastExtensionInAnyCase)
         {"notes.markdown", Job::files}, {"page.htm", Job::files},       {"page.html", Job::text},
         {"report.pdf.txt", Job::text},  {"letter.DOCX", Job::document}, {"data.csv", Job::csv},
         {"data.tsv", Job::text},        {"song.aif", Job::audio},       {"clip.m4v", Job::video},
+        {"bell.oga", Job::audio},       {"bell.OGG", Job::audio},
     };
     for (const auto& [name, kind] : cases)
         EXPECT_EQ(Intake::classify("/nowhere/" + name), kind) << name;

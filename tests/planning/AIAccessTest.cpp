@@ -77,5 +77,25 @@ TEST(AIStatus, AnswersTheInterfaceAtOnceAndAnnouncesWhatItLearns)
     EXPECT_EQ(changes, 3);
 }
 
+TEST(AIStatus, AsksTheKeyringOnlyForTheKeysThatAreWanted)
+{
+    // A key that was stored, in a keyring that has since lost it: only a question can tell.
+    std::optional<ScriptedProvider> stored(std::in_place, Provider::gemini);
+    stored.reset();
+    const PrivateKeyring emptied;
+    const AIStatus::InterfaceThread interfaceThread;
+
+    EXPECT_FALSE(Planner::modelAvailable());
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(AIStatus::shared().hasKey(Provider::gemini));
+    EXPECT_TRUE(eventually([] { return !AIStatus::shared().hasKey(Provider::gemini); }));
+
+    // As the AI settings do when they are shown.
+    AIStatus::shared().noteKey(Provider::claude, true);
+    AIStatus::shared().refresh();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(AIStatus::shared().hasKey(Provider::claude));
+}
+
 } // namespace
 } // namespace parvalo

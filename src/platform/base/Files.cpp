@@ -156,10 +156,15 @@ QString readText(const QString& path)
 {
     auto text = Unicode::decodeUtf8(read(path));
     if (!text)
-        throw Problem(u"“%1” couldn’t be opened because it isn’t UTF-8 text."_s.arg(Path::name(path)));
+        throw notUtf8(path);
     if (text->startsWith(QChar::ByteOrderMark))
         text->remove(0, 1);
     return *std::move(text);
+}
+
+Problem notUtf8(const QString& path)
+{
+    return Problem(u"“%1” couldn’t be opened because it isn’t UTF-8 text."_s.arg(Path::name(path)));
 }
 
 void write(const QString& path, QByteArrayView bytes)

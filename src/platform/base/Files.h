@@ -48,6 +48,8 @@ QByteArray read(const QString& path);
 QByteArray readStart(const QString& path, qint64 limit);
 /// Strict UTF-8. A leading byte-order mark is dropped.
 QString readText(const QString& path);
+/// "“a.txt” couldn’t be opened because it isn’t UTF-8 text."
+Problem notUtf8(const QString& path);
 
 /// Makes a new file, and leaves none when it fails.
 void write(const QString& path, QByteArrayView bytes);

@@ -10,6 +10,7 @@
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
 
+#include <chrono>
 #include <thread>
 
 #include <fcntl.h>
@@ -57,8 +58,22 @@ QByteArray versionOf(const QString& path)
 /// Saved workflows, history and a signature come to a few megabytes at most. Reading takes about five times the
 /// file's size in memory, so a file far beyond any real one would take gigabytes for a run that needs one key.
 constexpr qint64 largestFile = 64 * 1024 * 1024;
-/// Another program may be rewriting the file in place: what doesn't parse may be whole a moment later.
-constexpr std::chrono::milliseconds rereadPauses[] = {10ms, 20ms, 30ms, 40ms};
+/// Another program may be rewriting the file in place, emptied first and then written in pieces: what doesn't parse
+/// but changed a moment ago may be whole a moment later. One that has been still that long is read as it is, after
+/// a shorter wait that doesn't go by its times, which some file systems keep only to the second.
+constexpr std::chrono::milliseconds longestRewrite = 250ms;
+constexpr std::chrono::milliseconds shortestWait = 100ms;
+constexpr std::chrono::milliseconds rereadPause = 10ms;
+
+/// Whether the file's content or permissions changed less than that long ago, as they keep doing while it's written.
+bool changedWithin(const QString& path, std::chrono::milliseconds span)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path), &status) != 0)
+        return false;
+    const auto changed = std::chrono::seconds(status.st_ctim.tv_sec) + std::chrono::nanoseconds(status.st_ctim.tv_nsec);
+    return std::chrono::system_clock::now().time_since_epoch() - changed < span;
+}
 
 bool isTooLarge(const QString& path)
 {
@@ -176,12 +191,13 @@ void UserDefaults::watchOtherProcesses()
 void UserDefaults::reload()
 {
     std::optional<Json> values;
-    for (qsizetype attempt = 0;; ++attempt) {
+    for (auto waited = 0ms;; waited += rereadPause) {
         m_version = versionOf(m_path);
         values = m_version.isEmpty() ? Json::object() : readObject(m_path);
-        if (values || attempt == std::ssize(rereadPauses) || isTooLarge(m_path))
+        const bool isStill = waited >= shortestWait && !changedWithin(m_path, longestRewrite);
+        if (values || waited >= longestRewrite || isStill || isTooLarge(m_path))
             break;
-        std::this_thread::sleep_for(rereadPauses[attempt]);
+        std::this_thread::sleep_for(rereadPause);
     }
     m_unreadable = !values;
     m_values = values.value_or(Json::object());

@@ -14,7 +14,7 @@ namespace parvalo {
 /// The person's settings: one JSON file that the application, the command line and the assistant server share.
 /// Safe on any thread. Code reads and writes it through the typed keys of Settings.h.
 /// A file that can't be read, or that is far larger than settings ever grow, reads as empty, and the next write sets
-/// it aside.
+/// it aside; one that another program is still writing is waited for, a quarter of a second at most.
 class UserDefaults : public QObject {
     Q_OBJECT
 

@@ -27,10 +27,16 @@ qint64 bodySize(const QList<Paragraph>& paragraphs)
     return commonest == lengths.end() ? hundredths(RichText::Font().size) : commonest->first;
 }
 
+/// Marks that closed at the start of a line, after a break, would be read as text.
+bool isSpaceOrBreak(char32_t codePoint)
+{
+    return Unicode::isSpaceOrTab(codePoint) || codePoint == QChar::LineSeparator;
+}
+
 QString emphasised(QString piece, const RichText::Font& font)
 {
     piece.remove(u'\n');
-    const QStringView core = Unicode::trimmedView(piece, Unicode::isSpaceOrTab);
+    const QStringView core = Unicode::trimmedView(piece, isSpaceOrBreak);
     if (core.isEmpty())
         return piece;
     const qsizetype start = core.data() - piece.constData();
@@ -39,12 +45,29 @@ QString emphasised(QString piece, const RichText::Font& font)
     return piece.insert(end, marks).insert(start, marks);
 }
 
+/// A line break within a paragraph, as in an address, becomes a hard break: a backslash before the line's end. The
+/// lines after it are indented as far as the first one's text, so that they stay in its list item.
+QString withHardBreaks(const QString& text, qsizetype indent)
+{
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split(QChar::LineSeparator))
+        lines.append(Unicode::trimSpaces(line));
+    // At either end of a paragraph, the backslash would be read as text.
+    while (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines.join(u"\\\n"_s + QString(indent, u' '));
+}
+
 QString listLine(const RichText::ListItem& item, const QString& text, const RichText::Look& look)
 {
     // Only with white space after it is a sign or a number a marker: "-5 °C" and "1.5 kg" are the item's own text.
     static const Regex typedMarker(uR"(^\s*(?:[•◦▪‣]\s*|(?:[\-*]|\d+[.)])\s+))"_s);
-    return QString(2 * item.level, u' ') + (item.marker == RichText::Marker::decimal ? u"1. "_s : u"- "_s)
-           + Unicode::trimSpaces(runs({{typedMarker.replaced(text, u""), look}}));
+    const QString marker =
+        QString(2 * item.level, u' ') + (item.marker == RichText::Marker::decimal ? u"1. "_s : u"- "_s);
+    const QString itemText = Unicode::trimSpaces(runs({{typedMarker.replaced(text, u""), look}}));
+    return marker + withHardBreaks(itemText, marker.size());
 }
 
 QString lineOf(const Paragraph& paragraph, const QString& text, qint64 body)
@@ -59,7 +82,7 @@ QString lineOf(const Paragraph& paragraph, const QString& text, qint64 body)
         return u"## "_s + text;
     if (hundredfold > 105 * body)
         return u"### "_s + text;
-    return Unicode::trimSpaces(runs(paragraph.spans));
+    return withHardBreaks(Unicode::trimSpaces(runs(paragraph.spans)), 0);
 }
 
 } // namespace

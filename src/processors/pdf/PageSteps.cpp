@@ -10,11 +10,16 @@ namespace {
 
 using Pages = QList<Pdf::Page>;
 
-PageLists merged(const PageLists& lists)
+/// A new file is put together in memory, some 10 KB for each page it takes and 13 KB more for each label.
+constexpr qsizetype mostPagesAtOnce = 20'000;
+
+PageLists merged(const PageLists& lists, const Step& step)
 {
     Pages all;
     for (const Pages& pages : lists)
         all += pages;
+    if (all.size() > mostPagesAtOnce)
+        throw Problem(u"Merge up to 20,000 pages at once."_s, step.id);
     return {all};
 }
 
@@ -69,12 +74,10 @@ void keepRanges(Pages& pages, const Step& step)
     pages = select(pages, *ranges, step.id);
 }
 
-/// Each label becomes a dozen objects of its own in the new file, some 13 KB on top of the page's share, and the file
-/// is put together in memory.
+/// Each label becomes a dozen objects of its own in the new file.
 void checkLabelCount(const Step& step, const Pages& pages)
 {
-    constexpr qsizetype mostLabels = 20'000;
-    if (pages.size() <= mostLabels)
+    if (pages.size() <= mostPagesAtOnce)
         return;
     if (step.op == Op::pageNumbers)
         throw Problem(u"Number up to 20,000 pages at once."_s, step.id);
@@ -119,7 +122,7 @@ void applyPageStep(const Step& step, PageLists& lists)
 {
     checkCancellation();
     if (step.op == Op::merge) {
-        lists = merged(lists);
+        lists = merged(lists, step);
     } else if (step.op == Op::split) {
         lists = split(lists);
     } else {

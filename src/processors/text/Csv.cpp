@@ -11,14 +11,21 @@ constexpr TextTools::Substitution doubledQuotes[] = {{u"\"", u"\"\""}};
 /// Goes by code point, not by character, so that a comma or quote counts even when a combining mark follows it.
 class Reader {
 public:
-    explicit Reader(QStringView text)
+    /// `rowsBefore` counts the rows of the same file that came before the text, for the messages.
+    explicit Reader(QStringView text, qsizetype rowsBefore = 0)
         : m_text(text)
+        , m_rowsBefore(rowsBefore)
     {
     }
 
     Table table()
     {
         take(QChar::ByteOrderMark);
+        return rows();
+    }
+
+    Table rows()
+    {
         while (!atEnd())
             m_rows.append(row());
         return std::move(m_rows);
@@ -49,7 +56,7 @@ private:
             fields.append(take(u'"') ? quotedField() : plainField());
         } while (take(u','));
         if (!atEnd() && !takeLineBreak())
-            throw Problem(u"Invalid quotes in CSV row %1."_s.arg(m_rows.size() + 1));
+            throw Problem(u"Invalid quotes in CSV row %1."_s.arg(m_rowsBefore + m_rows.size() + 1));
         return fields;
     }
 
@@ -80,6 +87,7 @@ private:
     }
 
     QStringView m_text;
+    qsizetype m_rowsBefore;
     qsizetype m_position = 0;
     Table m_rows;
 };
@@ -107,6 +115,11 @@ QString written(const Table& table, QStringView betweenRows)
 Table TextTools::parse(QStringView text)
 {
     return Reader(text).table();
+}
+
+Table TextTools::parseRows(QStringView text, qsizetype rowsBefore)
+{
+    return Reader(text, rowsBefore).rows();
 }
 
 QString TextTools::csvText(const Table& table)

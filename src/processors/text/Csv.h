@@ -13,6 +13,8 @@ namespace TextTools {
 
 /// Reads CSV strictly: a quote opens a field only at its very start. Can be cancelled.
 Table parse(QStringView text);
+/// The same for text that starts a row and ends one, after as many rows of the same file, with no byte-order mark.
+Table parseRows(QStringView text, qsizetype rowsBefore);
 /// Every field quoted, CR LF between the rows and none after the last.
 QString csvText(const Table& table);
 

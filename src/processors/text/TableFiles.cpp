@@ -8,6 +8,7 @@
 #include "platform/base/Path.h"
 #include "platform/sqlite/Database.h"
 #include "processors/text/Canonical.h"
+#include "processors/text/CsvRows.h"
 #include "processors/text/Scanning.h"
 #include "processors/text/TextTools.h"
 
@@ -68,12 +69,48 @@ void splitByColumn(const Table& rows, qsizetype column, PieceWriter writer)
     }
 }
 
-void splitEvery(const Table& rows, qsizetype count, PieceWriter writer)
+using NextRow = std::function<std::optional<QStringList>()>;
+
+/// Pieces of so many rows, of those that `next` hands out until it has no more.
+void splitEvery(const NextRow& next, qsizetype count, PieceWriter writer)
 {
     constexpr int digits = 3;
     qsizetype number = 0;
-    for (qsizetype start = 1; start < rows.size(); start += count)
-        writer.write(Numbers::padded(++number, digits), rows.mid(start, count));
+    Table piece;
+    const auto write = [&] { writer.write(Numbers::padded(++number, digits), std::exchange(piece, {})); };
+    while (std::optional<QStringList> row = next()) {
+        piece.append(*std::move(row));
+        if (piece.size() == count)
+            write();
+    }
+    if (!piece.isEmpty())
+        write();
+}
+
+Problem noRows()
+{
+    return Problem(u"This CSV has no rows under its header."_s);
+}
+
+/// Without changes to make first, a file of any size is split as it is read: memory follows one piece.
+void splitFileEvery(const QString& file, qsizetype count, const QString& folder)
+{
+    TextTools::CsvRows rows(file);
+    const std::optional<QStringList> header = rows.next();
+    std::optional<QStringList> first = rows.next();
+    if (!first)
+        throw noRows();
+    const NextRow next = [&] { return first ? std::exchange(first, std::nullopt) : rows.next(); };
+    splitEvery(next, count, {file, folder, *header});
+}
+
+void splitEvery(const Table& rows, qsizetype count, PieceWriter writer)
+{
+    qsizetype index = 0;
+    const NextRow next = [&]() -> std::optional<QStringList> {
+        return ++index < rows.size() ? std::optional(rows[index]) : std::nullopt;
+    };
+    splitEvery(next, count, std::move(writer));
 }
 
 Table changedRows(const Recipe& recipe, const QString& file)
@@ -116,10 +153,12 @@ QStringList fittedRow(const Table& rows, qsizetype index)
 
 void splitTable(const Recipe& recipe, const QString& file, const QString& folder)
 {
+    const Step& output = *recipe.outputStep();
+    if (output.op == Op::splitRows && recipe.withoutOutputs().pipeline.isEmpty())
+        return splitFileEvery(file, output.number, folder);
     const Table rows = changedRows(recipe, file);
     if (rows.size() < 2)
-        throw Problem(u"This CSV has no rows under its header."_s);
-    const Step& output = *recipe.outputStep();
+        throw noRows();
     if (output.op == Op::splitColumn)
         splitByColumn(rows, TextTools::existingColumn(rows, output.number), {file, folder, rows.front()});
     else if (output.op == Op::splitRows)

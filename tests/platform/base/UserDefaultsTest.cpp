@@ -146,5 +146,32 @@ TEST(UserDefaults, ReadsAFileAgainThatAnotherProgramIsRewritingInPlace)
     EXPECT_EQ(Files::list(scratch.path()).filter(".unreadable-"), QStringList());
 }
 
+TEST(UserDefaults, WaitsForAFileThatAnotherProcessIsWritingInPieces)
+{
+    const Scratch scratch;
+    QByteArray whole = "{\"appearance\": \"light\", \"large\": \"" + QByteArray(40'000, 'a') + "\"}\n";
+    const QString path = scratch.write("settings.json", whole);
+    constexpr qsizetype piece = 8192;
+    // Written before the reading starts; the rest follows in pieces, slower than a write of our own would be.
+    for (const qsizetype before : {0, 1, 3}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.first(before * piece));
+        file.flush();
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            for (qsizetype start = before * piece; start < whole.size(); start += piece) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                file.write(whole.mid(start, piece));
+                file.flush();
+            }
+            ::_exit(0);
+        }
+        EXPECT_EQ(UserDefaults(path).value("appearance").string(), "light") << before;
+        ::waitpid(writer, nullptr, 0);
+    }
+    EXPECT_EQ(Files::list(scratch.path()).filter(".unreadable-"), QStringList());
+}
+
 } // namespace
 } // namespace parvalo

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "platform/richtext/Reader.h"
+#include "platform/richtext/ZipWriter.h"
 #include "support/Support.h"
 
 namespace parvalo {
@@ -37,6 +38,35 @@ TEST(Documents, InfersMarkdownFromFontsAndLists)
     };
     for (const auto& [body, markdown] : cases)
         EXPECT_EQ(converted(rtf(body), Op::markdownText), markdown.toString() + u'\n');
+}
+
+QByteArray docx(const QString& body)
+{
+    RichText::ZipWriter zip;
+    zip.addCompressed(u"_rels/.rels"_s,
+                      uR"(<r><Relationship Id="a" Type="x/officeDocument" Target="main.xml"/></r>)"_s);
+    zip.addCompressed(u"main.xml"_s, u"<document><body>%1</body></document>"_s.arg(body));
+    return zip.finish();
+}
+
+QByteArray odt(const QString& body)
+{
+    RichText::ZipWriter zip;
+    zip.addCompressed(u"content.xml"_s, u"<d><body><text>%1</text></body></d>"_s.arg(body));
+    return zip.finish();
+}
+
+TEST(Documents, KeepsALineBreakInAParagraphAsAHardBreak)
+{
+    const std::pair<QByteArray, QStringView> cases[] = {
+        {docx(u"<p><r><t>Ann Smith</t><br/><t>1 High Street</t></r></p><p><r><t>Dear Ann</t></r></p>"_s),
+         u"Ann Smith\\\n1 High Street\n\nDear Ann"},
+        {odt(u"<p>Ann Smith<line-break/>1 High Street<line-break/></p>"_s), u"Ann Smith\\\n1 High Street"},
+        {rtf(R"({\b Ann\line }Smith \line\line  Town)"), u"**Ann**\\\nSmith\\\n\\\nTown"},
+        {rtf(R"({\pntext -}one\line two\par{\pntext 1.}three\line four)"), u"- one\\\n  two\n1. three\\\n   four"},
+    };
+    for (const auto& [bytes, markdown] : cases)
+        EXPECT_EQ(converted(bytes, Op::markdownText), markdown.toString() + u'\n');
 }
 
 TEST(Documents, PutsASizeOnAThresholdOnTheRightSide)

@@ -125,6 +125,8 @@ TEST_F(PdfJob, SaysWhyItCannotGoOn)
         {Step(Op::extract), {twoPages, emptyPage}, u"No selectable text in Document-002. Scanned pages need OCR."_s},
         {Step(Op::word), {emptyPage}, u"No selectable text. Run Searchable PDF on scanned pages first."_s},
         {Step(Op::protect), {twoPages}, u"Choose a PDF password."_s},
+        {Step(Op::merge), {tooManyToLabel}, u"Merge up to 20,000 pages at once."_s},
+        {Step(Op::merge), {testPdf(QList<TestPage>(20'000)), emptyPage}, u"Merge up to 20,000 pages at once."_s},
         {Step(Op::pageNumbers), {tooManyToLabel}, u"Number up to 20,000 pages at once."_s},
         {Step(Op::stampPDF, u"Draft"_s), {tooManyToLabel}, u"Watermark up to 20,000 pages at once."_s},
         {Step(Op::pagesPNG), {testPdf({{{}, "/MediaBox [0 0 0 300]"}})}, u"Invalid page size."_s},

@@ -57,6 +57,32 @@ TEST_F(TableFiles, SplitsEveryFewRowsAfterTheChanges)
     EXPECT_EQ(read("t.v1-003.csv"), "\"h\"\n\"1\"\n");
 }
 
+TEST_F(TableFiles, SplitsAFileAsItIsReadIntoTheSamePiecesAsItsWholeTable)
+{
+    const std::pair<QByteArray, int> cases[] = {
+        {"\xEF\xBB\xBF"
+         "a,b\r\n1,2\r\n3\r\n\r\n\"x\r\ny\",\"q\"\"\"\r\n5,6",
+         2},
+        {"h\n" + numberedRows(7).sliced(2), 3},
+        {"h\n\"\xE2\x82\xAC\",e\xCC\x81\n", 1000},
+    };
+    for (const auto& [csv, count] : cases) {
+        const Table whole = TextTools::parse(QString::fromUtf8(csv).remove(QChar::ByteOrderMark));
+        QStringList pieces;
+        for (qsizetype start = 1; start < whole.size(); start += count)
+            pieces.append(Engine::csvFile(Table{whole.front()} + whole.mid(start, count)));
+
+        split(csv, {Step(Op::splitRows, count)});
+        const QStringList names = contentsOf(out.path());
+        ASSERT_EQ(names.size(), pieces.size()) << csv.toStdString();
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            EXPECT_EQ(names[index], u"t.v1-%1.csv"_s.arg(index + 1, 3, 10, QChar(u'0')));
+            EXPECT_EQ(read(names[index]), pieces[index].toUtf8()) << csv.toStdString();
+            Files::remove(out.file(names[index]));
+        }
+    }
+}
+
 TEST_F(TableFiles, SplitsByColumnWithoutLosingARow)
 {
     split("n,city\n1,Saint-Étienne\n2,saint étienne\n3,Saint-E\u0301tienne\n4,\n5\n6,../" + QByteArray(70, 'x'),
