@@ -1,10 +1,13 @@
 #include "platform/vision/Barcodes.h"
 
 #include "platform/base/Cancellation.h"
+#include "platform/vision/CodeAreas.h"
 #include "platform/vision/LinearCodes.h"
 #include "platform/vision/OpenCv.h"
 
 #include <ZXing/ReadBarcode.h>
+
+#include <opencv2/core.hpp>
 
 namespace parvalo::Vision {
 namespace {
@@ -12,6 +15,11 @@ namespace {
 /// A picture in which nothing is found is tried again at about this size, where modules are neither specks nor grainy.
 constexpr double retryEdge = 1400;
 constexpr double largestEnlargement = 3;
+/// Readers look for the blank space that a printed code keeps around it. A code cropped to its edges, or printed
+/// without that space, has it once the picture gets a margin of this share of its longer side: ten modules of a
+/// linear code that fills the width, several of a matrix code.
+constexpr double marginShare = 0.1;
+constexpr int narrowestMargin = 8;
 
 QStringList matrixCodes(const cv::Mat& shades)
 {
@@ -31,12 +39,71 @@ QStringList matrixCodes(const cv::Mat& shades)
     return texts;
 }
 
-QStringList codesIn(const cv::Mat& shades)
+/// The shades with a white margin.
+cv::Mat withMargin(const cv::Mat& shades)
+{
+    const int margin = std::max(narrowestMargin, int(marginShare * std::max(shades.cols, shades.rows)));
+    cv::Mat framed;
+    cv::copyMakeBorder(shades, framed, margin, margin, margin, margin, cv::BORDER_CONSTANT, cv::Scalar(255));
+    return framed;
+}
+
+enum class Margin { asItIs, added };
+
+QStringList codesIn(const cv::Mat& shades, Margin margin)
 {
     checkCancellation();
-    QStringList texts = matrixCodes(shades) + linearCodes(shades);
+    const cv::Mat picture = margin == Margin::added ? withMargin(shades) : shades;
+    QStringList texts = matrixCodes(picture) + linearCodes(picture);
     texts.removeAll(QString());
     return texts;
+}
+
+QStringList codesEitherWay(const cv::Mat& shades, Margin margin)
+{
+    QStringList texts = codesIn(shades, margin);
+    // Light codes on dark. A few kinds read either way, and are not to be listed twice for that.
+    QStringList inverted = codesIn(~shades, margin);
+    inverted.removeIf([&](const QString& text) { return texts.contains(text); });
+    return texts + inverted;
+}
+
+/// Only the darker shades, in black on white: a code printed without its blank space on a grey ground then has that
+/// space. Dark codes on light need it, and light ones on dark once inverted.
+cv::Mat darkestOnly(const cv::Mat& shades)
+{
+    constexpr double darkShare = 0.4;
+    double darkest = 0, lightest = 0;
+    cv::minMaxLoc(shades, &darkest, &lightest);
+    return shades > darkest + darkShare * (lightest - darkest);
+}
+
+/// The matrix codes of each place that may hold a small one, cut out, each code once however many ways it reads.
+QStringList smallMatrixCodes(const cv::Mat& shades)
+{
+    QStringList texts;
+    for (const cv::Rect& area : codeAreas(shades)) {
+        checkCancellation();
+        const cv::Mat piece = shades(area);
+        QStringList inArea;
+        for (const cv::Mat& version : {piece, cv::Mat(~piece), darkestOnly(piece), darkestOnly(~piece)}) {
+            QStringList found = matrixCodes(withMargin(version));
+            found.removeIf([&](const QString& text) { return text.isEmpty() || inArea.contains(text); });
+            inArea += found;
+        }
+        texts += inArea;
+    }
+    return texts;
+}
+
+/// The first list with what the second has more of: each text as often as the list that has it most.
+QStringList merged(QStringList first, const QStringList& second)
+{
+    for (const QString& text : second) {
+        if (first.count(text) < second.count(text))
+            first.append(text);
+    }
+    return first;
 }
 
 } // namespace
@@ -47,11 +114,12 @@ QStringList barcodes(const Image& image)
         const cv::Mat shades = OpenCv::shades(image);
         for (const double scale : {1.0, std::min(retryEdge / image.longestEdge(), largestEnlargement)}) {
             const cv::Mat picture = OpenCv::scaled(shades, scale);
-            QStringList texts = codesIn(picture);
-            // Light codes on dark. A few kinds read either way, and are not to be listed twice for that.
-            QStringList inverted = codesIn(~picture);
-            inverted.removeIf([&](const QString& text) { return texts.contains(text); });
-            if (texts += inverted; !texts.isEmpty())
+            // A margin lets the readers find codes that touch the edges, but a code that has no blank space of its
+            // own can be read only against the shade around it, which the margin would hide. So both are read.
+            const QStringList texts =
+                merged(merged(codesEitherWay(picture, Margin::asItIs), codesEitherWay(picture, Margin::added)),
+                       smallMatrixCodes(picture));
+            if (!texts.isEmpty())
                 return texts;
         }
         return QStringList();
