@@ -114,8 +114,8 @@ QStringList barcodes(const Image& image)
         const cv::Mat shades = OpenCv::shades(image);
         for (const double scale : {1.0, std::min(retryEdge / image.longestEdge(), largestEnlargement)}) {
             const cv::Mat picture = OpenCv::scaled(shades, scale);
-            // A margin lets the readers find codes that touch the edges, but a code that has no blank space of its
-            // own can be read only against the shade around it, which the margin would hide. So both are read.
+            // A margin lets the readers find codes that touch the edges, but it puts them off some codes that they
+            // read without it, such as one without blank space on a grey ground. So both are read.
             const QStringList texts =
                 merged(merged(codesEitherWay(picture, Margin::asItIs), codesEitherWay(picture, Margin::added)),
                        smallMatrixCodes(picture));

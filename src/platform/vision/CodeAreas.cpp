@@ -12,25 +12,25 @@ constexpr int sharpEdge = 64;
 /// Edges this far apart, as a share of the longer side, belong to one patch; the modules of a small code are closer.
 constexpr double joiningShare = 1.0 / 150;
 constexpr int nearestJoin = 9;
+/// No code is smaller than this in pixels, nor longer than this many times its height.
 constexpr int smallestSide = 16;
-constexpr double longestSide = 1;
 constexpr double mostStretched = 4;
-/// Share of a patch's box that its edges fill: a code is dense, the outline of a thing is not.
-constexpr double densest = 0.45;
+/// The least share of a patch's box that its edges fill: a code is dense, the outline of a thing is not.
+constexpr double leastFilled = 0.45;
 constexpr std::size_t mostAreas = 16;
-/// What is kept around a patch, as a share of its size.
+/// What is kept around a patch, as a share of its size and in pixels.
 constexpr double surrounding = 0.1;
+constexpr int leastSurrounding = 4;
 
 cv::Mat square(int side)
 {
     return cv::getStructuringElement(cv::MORPH_RECT, {side, side});
 }
 
-bool looksLikeACode(const cv::Rect& box, int filled, cv::Size picture)
+bool looksLikeACode(const cv::Rect& box, int filled)
 {
     const auto [shorter, longer] = std::minmax(box.width, box.height);
-    return shorter >= smallestSide && longer <= longestSide * std::max(picture.width, picture.height)
-           && longer <= mostStretched * shorter && filled >= densest * box.area();
+    return shorter >= smallestSide && longer <= mostStretched * shorter && filled >= leastFilled * box.area();
 }
 
 } // namespace
@@ -49,14 +49,15 @@ std::vector<cv::Rect> codeAreas(const cv::Mat& shades)
     for (int patch = 1; patch < count; ++patch) {
         const cv::Rect box(stats.at<int>(patch, cv::CC_STAT_LEFT), stats.at<int>(patch, cv::CC_STAT_TOP),
                            stats.at<int>(patch, cv::CC_STAT_WIDTH), stats.at<int>(patch, cv::CC_STAT_HEIGHT));
-        if (looksLikeACode(box, stats.at<int>(patch, cv::CC_STAT_AREA), shades.size()))
+        if (looksLikeACode(box, stats.at<int>(patch, cv::CC_STAT_AREA)))
             candidates.push_back(box);
     }
     std::ranges::sort(candidates, std::greater(), &cv::Rect::area);
 
     std::vector<cv::Rect> areas;
     for (const cv::Rect& box : candidates) {
-        const int across = int(surrounding * box.width) + 4, down = int(surrounding * box.height) + 4;
+        const int across = int(surrounding * box.width) + leastSurrounding;
+        const int down = int(surrounding * box.height) + leastSurrounding;
         const cv::Rect area = cv::Rect(box.x - across, box.y - down, box.width + 2 * across, box.height + 2 * down)
                               & cv::Rect({}, shades.size());
         const bool overlaps =
