@@ -15,9 +15,8 @@ namespace {
 /// A picture in which nothing is found is tried again at about this size, where modules are neither specks nor grainy.
 constexpr double retryEdge = 1400;
 constexpr double largestEnlargement = 3;
-/// Readers look for the blank space that a printed code keeps around it. A code cropped to its edges, or printed
-/// without that space, has it once the picture gets a margin of this share of its longer side: ten modules of a
-/// linear code that fills the width, several of a matrix code.
+/// The readers of matrix codes look for the blank space that a printed code keeps around it. A code cut out without
+/// that space has it once the piece gets a margin of this share of its longer side, several modules.
 constexpr double marginShare = 0.1;
 constexpr int narrowestMargin = 8;
 
@@ -48,22 +47,19 @@ cv::Mat withMargin(const cv::Mat& shades)
     return framed;
 }
 
-enum class Margin { asItIs, added };
-
-QStringList codesIn(const cv::Mat& shades, Margin margin)
+QStringList codesIn(const cv::Mat& shades)
 {
     checkCancellation();
-    const cv::Mat picture = margin == Margin::added ? withMargin(shades) : shades;
-    QStringList texts = matrixCodes(picture) + linearCodes(picture);
+    QStringList texts = matrixCodes(shades) + linearCodes(shades);
     texts.removeAll(QString());
     return texts;
 }
 
-QStringList codesEitherWay(const cv::Mat& shades, Margin margin)
+QStringList codesEitherWay(const cv::Mat& shades)
 {
-    QStringList texts = codesIn(shades, margin);
+    QStringList texts = codesIn(shades);
     // Light codes on dark. A few kinds read either way, and are not to be listed twice for that.
-    QStringList inverted = codesIn(~shades, margin);
+    QStringList inverted = codesIn(~shades);
     inverted.removeIf([&](const QString& text) { return texts.contains(text); });
     return texts + inverted;
 }
@@ -78,7 +74,8 @@ cv::Mat darkestOnly(const cv::Mat& shades)
     return shades > darkest + darkShare * (lightest - darkest);
 }
 
-/// The matrix codes of each place that may hold a small one, cut out, each code once however many ways it reads.
+/// The matrix codes of each place that may hold one, cut out with a margin, each code once however many ways it
+/// reads. Linear codes need none of this: their reader finds them anywhere, without blank space too.
 QStringList smallMatrixCodes(const cv::Mat& shades)
 {
     QStringList texts;
@@ -114,11 +111,9 @@ QStringList barcodes(const Image& image)
         const cv::Mat shades = OpenCv::shades(image);
         for (const double scale : {1.0, std::min(retryEdge / image.longestEdge(), largestEnlargement)}) {
             const cv::Mat picture = OpenCv::scaled(shades, scale);
-            // A margin lets the readers find codes that touch the edges, but it puts them off some codes that they
-            // read without it, such as one without blank space on a grey ground. So both are read.
-            const QStringList texts =
-                merged(merged(codesEitherWay(picture, Margin::asItIs), codesEitherWay(picture, Margin::added)),
-                       smallMatrixCodes(picture));
+            // Not a margin round the whole picture: it would put the readers off some codes that they read without
+            // it, such as a linear one without blank space on a grey ground, and cost as much again.
+            const QStringList texts = merged(codesEitherWay(picture), smallMatrixCodes(picture));
             if (!texts.isEmpty())
                 return texts;
         }
