@@ -27,7 +27,8 @@ def figures(network, photo_path, cutout_path):
     photo = cv2.imread(photo_path, cv2.IMREAD_COLOR)
     cutout = cv2.imread(cutout_path, cv2.IMREAD_UNCHANGED)
     height, width = photo.shape[:2]
-    alpha = cutout[:, :, 3] if cutout is not None and cutout.shape[2] == 4 else numpy.zeros((height, width), numpy.uint8)
+    has_alpha = cutout is not None and cutout.shape[2] == 4
+    alpha = cutout[:, :, 3] if has_alpha else numpy.zeros((height, width), numpy.uint8)
     solid = cv2.resize((likelihoods(network, photo) > SOLID).astype(numpy.uint8), (width, height),
                        interpolation=cv2.INTER_NEAREST)
     distance = cv2.distanceTransform((1 - solid).astype(numpy.uint8), cv2.DIST_L2, 5)

@@ -3,13 +3,11 @@ turned on grey, small and on a photograph, against zbarimg and against the ZXing
 Counted in codes read out of codes present; two equal codes count twice."""
 
 import collections
-import pathlib
 import shutil
 import subprocess
 
 from harness import PARVALO
-
-PHOTO = pathlib.Path("/usr/lib/python3/dist-packages/skimage/data/coffee.png")
+from seeing._sample_photos import sample_photos
 
 
 def ean_check(digits):
@@ -50,7 +48,7 @@ def convert(*arguments):
     subprocess.run(["convert", *map(str, arguments)], check=True, capture_output=True)
 
 
-def pictures(folder):
+def pictures(folder, photo):
     """Each picture with the texts of the codes in it."""
     made = []
     for kind, (_, _, payload) in KINDS.items():
@@ -59,7 +57,7 @@ def pictures(folder):
         convert(bare, "-background", "#777777", "-rotate", 12, turned)
         for code in (quiet, bare):
             on_photo = folder / f"{code.stem}-on-photo.png"
-            convert(PHOTO, "-resize", "1200x", code, "-geometry", "+500+260", "-composite", on_photo)
+            convert(photo, "-resize", "1200x", code, "-geometry", "+500+260", "-composite", on_photo)
             made.append((on_photo, [payload]))
         twice = folder / f"{bare.stem}-twice.png"
         convert("-size", "1400x1000", "xc:white", bare, "-geometry", "+60+60", "-composite", bare, "-geometry",
@@ -92,20 +90,22 @@ def lines(arguments):
 
 
 def measure(bench):
-    if not PHOTO.exists() or not shutil.which("zint") or not shutil.which("zbarimg"):
+    photo = sample_photos().get("coffee.png")
+    if not photo or not shutil.which("zint") or not shutil.which("zbarimg"):
         print("skip codes: zint, zbar-tools or python3-skimage is not installed")
         return
     folder = bench.folder / "codes"
     folder.mkdir()
     zxing = bench.program("zxing")
-    present = read = by_zbar = by_zxing = behind = 0
-    for picture, payloads in pictures(folder):
+    present = read = by_zbar = by_zxing = behind = extra = 0
+    for picture, payloads in pictures(folder, photo):
         texts, _ = ours(bench, picture)
         counts = (read_count(texts, payloads), read_count(lines(["zbarimg", "-q", "--raw", picture]), payloads),
                   read_count(lines([zxing, picture]), payloads))
         present += len(payloads)
         read, by_zbar, by_zxing = read + counts[0], by_zbar + counts[1], by_zxing + counts[2]
         behind += max(0, max(counts[1:]) - counts[0])
+        extra += len(texts) - counts[0]
         if counts[0] < len(payloads):
             print(f"     missed {picture.name}: ours {counts[0]}, zbarimg {counts[1]}, ZXing {counts[2]} "
                   f"of {len(payloads)}")
@@ -114,9 +114,11 @@ def measure(bench):
     bench.report("Time for a photo with a code on it", bench.workflow("Read QR & barcodes", [timed]).seconds, "s", 0.5)
 
     blank = folder / "no-code.png"
-    convert(PHOTO, blank)
+    convert(photo, blank)
     texts, said = ours(bench, blank)
-    print(f"     a photo without codes: {'No readable barcode found.' if 'No readable barcode found.' in said else said}")
+    nothing = "No readable barcode found."
+    print(f"     a photo without codes: {nothing if nothing in said and not texts else said.strip() or texts}")
     bench.report(f"Codes missed (read {read} of {present}; zbarimg {by_zbar}, ZXing alone {by_zxing})",
                  present - read, "codes", 0)
     bench.report("Codes missed that zbarimg or ZXing alone reads on the same picture", behind, "codes", 0)
+    bench.report("Texts given that are no code there, or a code once too often", extra, "texts", 0)

@@ -1,15 +1,14 @@
-"""Remove background on photographs that Debian's scikit-image package ships (public domain or CC0, as its copyright
-notes say), against the subject network's own likelihoods: the share of background left opaque or faint, the share
+"""Remove background on photographs that Debian's scikit-image package ships (public domain or CC0, as the package notes
+for each), against the subject network's own likelihoods: the share of background left opaque or faint, the share
 of the network's solid subject kept, and the time per photo."""
 
 import json
-import pathlib
 import shutil
 import subprocess
 
-from harness import PARVALO, ROOT
+from harness import ROOT
+from seeing._sample_photos import sample_photos
 
-PHOTOS = pathlib.Path("/usr/lib/python3/dist-packages/skimage/data")
 NAMES = ["astronaut.png", "coffee.png", "chelsea.png", "motorcycle_left.png", "motorcycle_right.png", "rocket.jpg",
          "horse.png", "camera.png", "ihc.png", "coins.png"]
 MODEL = ROOT / "build/share/parvalo/models/u2netp.onnx"
@@ -20,10 +19,11 @@ CLEAN = 0.005
 
 
 def measure(bench):
-    photos = [PHOTOS / name for name in NAMES]
-    if not all(photo.exists() for photo in photos):
+    known = sample_photos()
+    if not all(name in known for name in NAMES):
         print("skip subjects: python3-skimage is not installed")
         return
+    photos = [known[name] for name in NAMES]
     inputs = bench.folder / "photos"
     inputs.mkdir()
     for photo in photos:

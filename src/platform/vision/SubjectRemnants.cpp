@@ -16,7 +16,7 @@ constexpr double evenOdds = 0.5;
 constexpr double strandContrast = 0.1;
 constexpr int strandWidth = 5;
 /// A part of the picture with less solid subject than this share of the largest part is an island.
-constexpr double smallestPart = 0.05;
+constexpr double smallestPart = 0.01;
 
 cv::Mat disc(int diameter)
 {
