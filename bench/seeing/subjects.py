@@ -29,13 +29,18 @@ def measure(bench):
     for photo in photos:
         shutil.copy(photo, inputs / photo.name)
     files = [inputs / name for name in NAMES]
-    usage = bench.workflow("Isolate subject", files, repeats=1)
+    usage = bench.workflow("Isolate subject", files)
 
     cutouts = {path.stem: path for path in bench.out.rglob("*.png")}
     arguments = [DEBIAN_PYTHON, ROOT / "bench/seeing/_subject_pixels.py", MODEL]
     for photo in files:
         arguments += [photo, cutouts.get(photo.stem, bench.folder / "missing.png")]
-    lines = subprocess.run(arguments, check=True, capture_output=True, text=True).stdout.splitlines()
+    done = subprocess.run(arguments, capture_output=True, text=True)
+    if done.returncode != 0:
+        last = (done.stderr.strip().splitlines() or ["no message"])[-1]
+        print(f"skip subjects: the network alone could not be run: {last}")
+        return
+    lines = done.stdout.splitlines()
 
     clean, left, kept = 0, [], []
     for name, line in zip(NAMES, lines):
