@@ -10,7 +10,8 @@ void PrintTo(const QColor& colour, std::ostream* out);
 
 namespace parvalo {
 
-/// The path of a real photograph: "astronaut" (512 × 512), "coffee" (600 × 400) or "grass" (320 × 320).
+/// The path of a real photograph: "astronaut" (512 × 512), "chelsea" (451 × 300), "coffee" (600 × 400) or "grass"
+/// (320 × 320).
 QString photo(QStringView name);
 
 QImage plainPicture(QSize size, const QColor& colour);

@@ -2,6 +2,7 @@
 
 #include "platform/vision/Network.h"
 #include "platform/vision/OpenCv.h"
+#include "platform/vision/SubjectRemnants.h"
 
 namespace parvalo::Vision {
 namespace {
@@ -9,9 +10,6 @@ namespace {
 constexpr int inputSide = 320;
 constexpr double certain = 0.9;
 constexpr double smallestSubject = 0.005;
-// The network is never quite sure, which would leave a ghost of the background and a slightly see-through subject.
-constexpr double clearBelow = 0.15;
-constexpr double solidAbove = 0.85;
 
 Network& network()
 {
@@ -41,9 +39,11 @@ std::optional<Image> subjectMask(const Image& image)
         if (cv::countNonZero(subject > certain) < smallestSubject * subject.total())
             return {};
 
+        // The network is never quite sure, which would leave a ghost of the background and a slightly see-through
+        // subject.
         cv::Mat mask;
-        const double gain = 255 / (solidAbove - clearBelow);
-        subject.convertTo(mask, CV_8U, gain, -clearBelow * gain);
+        const double gain = 255 / (subjectSolidAbove - subjectShowsAbove);
+        withoutRemnants(subject).convertTo(mask, CV_8U, gain, -subjectShowsAbove * gain);
         return OpenCv::toImage(mask).resized(image.size());
     });
 }

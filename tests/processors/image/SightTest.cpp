@@ -32,6 +32,26 @@ TEST(RemoveBackground, KeepsTheSubjectAndNothingOfTheRest)
         EXPECT_EQ(problemOf([&] { after(texture, {Step(Op::cutout)}); }), u"No foreground subject found."_s);
 }
 
+TEST(RemoveBackground, DropsWhatShowsOfTheBackgroundButKeepsWhiskers)
+{
+    struct Photo {
+        QStringView name;
+        QList<QPoint> gone;
+        QList<QPoint> kept;
+    };
+    const Photo photos[] = {
+        {u"astronaut", {{10, 260}, {20, 300}, {12, 340}}, {{60, 300}}}, // The flag beside her, and her sleeve.
+        {u"chelsea", {{430, 30}, {440, 150}}, {{89, 213}, {134, 246}, {200, 100}}}, // Whiskers over her chest fur.
+    };
+    for (const Photo& photo : photos) {
+        const QImage result = after(QImage(parvalo::photo(photo.name)), {Step(Op::cutout)});
+        for (const QPoint point : photo.gone)
+            EXPECT_EQ(result.pixelColor(point).alpha(), 0) << photo.name.toString() << point.x() << ',' << point.y();
+        for (const QPoint point : photo.kept)
+            EXPECT_GT(result.pixelColor(point).alpha(), 160) << photo.name.toString() << point.x() << ',' << point.y();
+    }
+}
+
 TEST(BlurFaces, PixelatesTheGrownBoxAndNothingElse)
 {
     const QImage portrait(photo(u"astronaut"));

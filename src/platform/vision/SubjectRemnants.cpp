@@ -1,0 +1,124 @@
+#include "platform/vision/SubjectRemnants.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <set>
+
+namespace parvalo::Vision {
+namespace {
+
+/// Unsure patches at least this wide, in pixels of the network's picture, are broad: a rim or a strand is narrower.
+constexpr int broadestStrand = 9;
+/// A patch whose typical likelihood is below this is more likely background than subject.
+constexpr double evenOdds = 0.5;
+/// How far a strand stands out from what lies around it, and how wide that is.
+constexpr double strandContrast = 0.1;
+constexpr int strandWidth = 5;
+/// A part of the picture with less solid subject than this share of the largest part is an island.
+constexpr double smallestPart = 0.01;
+
+cv::Mat disc(int diameter)
+{
+    return cv::getStructuringElement(cv::MORPH_ELLIPSE, {diameter, diameter});
+}
+
+/// What can be reached from the edges of the picture without crossing the solid subject: the holes in a subject are
+/// left out, because what shows through them belongs to it.
+cv::Mat outsideOf(const cv::Mat& solid)
+{
+    cv::Mat parts;
+    cv::connectedComponents(~solid, parts, 4, CV_32S);
+    std::set<int> touchingEdges;
+    for (int x = 0; x < parts.cols; ++x)
+        touchingEdges.insert({parts.at<int>(0, x), parts.at<int>(parts.rows - 1, x)});
+    for (int y = 0; y < parts.rows; ++y)
+        touchingEdges.insert({parts.at<int>(y, 0), parts.at<int>(y, parts.cols - 1)});
+
+    cv::Mat outside = cv::Mat::zeros(solid.size(), CV_8U);
+    for (int y = 0; y < parts.rows; ++y) {
+        for (int x = 0; x < parts.cols; ++x)
+            outside.at<uchar>(y, x) = !solid.at<uchar>(y, x) && touchingEdges.contains(parts.at<int>(y, x)) ? 255 : 0;
+    }
+    return outside;
+}
+
+/// Broad patches outside the subject that the network rates as more likely background than not.
+cv::Mat faintPatches(const cv::Mat& likelihoods, const cv::Mat& solid)
+{
+    const cv::Mat unsure = (likelihoods > subjectShowsAbove) & ~solid & outsideOf(solid);
+    cv::Mat broad, patches;
+    cv::morphologyEx(unsure, broad, cv::MORPH_OPEN, disc(broadestStrand));
+    const int count = cv::connectedComponents(broad, patches, 8, CV_32S);
+
+    std::vector<std::vector<float>> values(count);
+    for (int y = 0; y < patches.rows; ++y) {
+        for (int x = 0; x < patches.cols; ++x) {
+            if (const int patch = patches.at<int>(y, x))
+                values[patch].push_back(likelihoods.at<float>(y, x));
+        }
+    }
+    std::vector<bool> isFaint(count, false);
+    for (int patch = 1; patch < count; ++patch) {
+        auto& patchValues = values[patch];
+        const auto middle = patchValues.begin() + patchValues.size() / 2;
+        std::nth_element(patchValues.begin(), middle, patchValues.end());
+        isFaint[patch] = *middle < evenOdds;
+    }
+
+    cv::Mat faint = cv::Mat::zeros(likelihoods.size(), CV_8U);
+    for (int y = 0; y < patches.rows; ++y) {
+        for (int x = 0; x < patches.cols; ++x)
+            faint.at<uchar>(y, x) = isFaint[patches.at<int>(y, x)] ? 255 : 0;
+    }
+    return faint;
+}
+
+/// Lines lighter than what lies on either side, such as whiskers over a faint patch of fur. Where a line joins the
+/// subject it no longer stands out, so what is likely subject beside a line is taken with it.
+cv::Mat strands(const cv::Mat& likelihoods)
+{
+    cv::Mat opened, lines;
+    cv::morphologyEx(likelihoods, opened, cv::MORPH_OPEN, disc(strandWidth));
+    cv::dilate(likelihoods - opened > strandContrast, lines, disc(strandWidth));
+    return lines & (likelihoods >= evenOdds);
+}
+
+/// The parts of what shows that hold a sizeable share of solid subject.
+cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
+{
+    cv::Mat parts;
+    const int count = cv::connectedComponents(shows, parts, 8, CV_32S);
+    std::vector<int> solidArea(count, 0);
+    for (int y = 0; y < parts.rows; ++y) {
+        for (int x = 0; x < parts.cols; ++x) {
+            if (const int part = parts.at<int>(y, x); part && solid.at<uchar>(y, x))
+                ++solidArea[part];
+        }
+    }
+    const int largest = *std::max_element(solidArea.begin(), solidArea.end());
+
+    cv::Mat kept = cv::Mat::zeros(shows.size(), CV_8U);
+    for (int y = 0; y < parts.rows; ++y) {
+        for (int x = 0; x < parts.cols; ++x) {
+            const int part = parts.at<int>(y, x);
+            kept.at<uchar>(y, x) = part && solidArea[part] > 0 && solidArea[part] >= smallestPart * largest ? 255 : 0;
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+cv::Mat withoutRemnants(const cv::Mat& likelihoods)
+{
+    const cv::Mat solid = likelihoods > subjectSolidAbove;
+    const cv::Mat remnants = faintPatches(likelihoods, solid) & ~strands(likelihoods);
+    const cv::Mat kept = sizeableParts((likelihoods > subjectShowsAbove) & ~remnants, solid);
+
+    cv::Mat cleaned = cv::Mat::zeros(likelihoods.size(), CV_32F);
+    likelihoods.copyTo(cleaned, kept);
+    return cleaned;
+}
+
+} // namespace parvalo::Vision

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+namespace parvalo::Vision {
+
+/// How likely the subject is at or past which a pixel shows, and at or past which it is solid.
+constexpr double subjectShowsAbove = 0.15;
+constexpr double subjectSolidAbove = 0.85;
+
+/// The likelihoods of the subject, 32-bit floats from 0 to 1, without what shows of the background: islands that
+/// are no part of a sizeable subject, and broad faint patches beside it. The subject's fine strands, such as hair and
+/// whiskers, and its soft rim stay.
+cv::Mat withoutRemnants(const cv::Mat& likelihoods);
+
+} // namespace parvalo::Vision

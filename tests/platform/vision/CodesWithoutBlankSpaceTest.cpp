@@ -1,0 +1,80 @@
+#include "support/Pictures.h"
+
+#include "platform/vision/Barcodes.h"
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <QPainter>
+
+namespace parvalo {
+namespace {
+
+/// A code cut off at its outer modules, with no blank space around it, each module a square of pixels.
+QImage bareCode(ZXing::BarcodeFormat format, const QString& text, int module)
+{
+    const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(format).setMargin(0).encode(text.toStdWString(), 0, 0);
+    QImage code(modules.width() * module, modules.height() * module, QImage::Format_RGB32);
+    for (int y = 0; y < code.height(); ++y) {
+        for (int x = 0; x < code.width(); ++x)
+            code.setPixelColor(x, y, modules.get(x / module, y / module) ? Qt::black : Qt::white);
+    }
+    return code;
+}
+
+QImage bareCode128(const QString& text)
+{
+    constexpr int quietSpace = 10;
+    const QImage code = Vision::code128(text);
+    return Vision::enlargedCode(code.copy(code.rect().adjusted(quietSpace, 0, -quietSpace, 0)), 0, {3, 3});
+}
+
+QImage placed(QImage ground, const QImage& code, const QList<QPoint>& places, double degrees = 0)
+{
+    ground.convertTo(QImage::Format_RGB32);
+    QPainter painter(&ground);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QPoint place : places) {
+        painter.resetTransform();
+        painter.translate(place);
+        painter.rotate(degrees);
+        painter.drawImage(0, 0, code);
+    }
+    return ground;
+}
+
+struct Case {
+    const char* what;
+    QImage picture;
+    QStringList texts;
+};
+
+TEST(Barcodes, ReadsCodesPrintedWithoutTheirBlankSpace)
+{
+    using ZXing::BarcodeFormat;
+    const QImage matrix = bareCode(BarcodeFormat::DataMatrix, u"Parvalo DM"_s, 4);
+    const QImage aztec = bareCode(BarcodeFormat::Aztec, u"Parvalo Aztec"_s, 3);
+    const QImage photograph = QImage(photo(u"coffee")).scaledToWidth(1200, Qt::SmoothTransformation);
+    const QImage grey = plainPicture({420, 300}, QColor(0x77, 0x77, 0x77));
+    const QImage white = plainPicture({1200, 900}, Qt::white);
+    const Case cases[] = {
+        {"a Data Matrix cut off at its modules", matrix, {u"Parvalo DM"_s}},
+        {"two small Data Matrix codes in a large picture",
+         placed(white, matrix, {{60, 60}, {800, 600}}),
+         {u"Parvalo DM"_s, u"Parvalo DM"_s}},
+        {"a small Aztec code on a photograph", placed(photograph, aztec, {{500, 260}}), {u"Parvalo Aztec"_s}},
+        {"a Data Matrix turned on grey", placed(grey, matrix, {{150, 60}}, 12), {u"Parvalo DM"_s}},
+        {"a QR code without a margin on a photograph",
+         placed(photograph, bareCode(BarcodeFormat::QRCode, u"Parvalo QR"_s, 4), {{500, 260}}),
+         {u"Parvalo QR"_s}},
+        {"a Code 128 without quiet space turned on grey",
+         placed(grey, bareCode128(u"SKU-1"_s), {{60, 40}}, 8),
+         {u"SKU-1"_s}},
+        {"a photograph", photograph, {}},
+    };
+    for (const Case& code : cases)
+        EXPECT_EQ(Vision::barcodes(Image(code.picture)), code.texts) << code.what;
+}
+
+} // namespace
+} // namespace parvalo

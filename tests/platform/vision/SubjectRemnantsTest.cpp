@@ -1,0 +1,82 @@
+#include "support/Support.h"
+
+#include "platform/vision/SubjectRemnants.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace parvalo {
+namespace {
+
+/// Likelihoods as the network gives them: a sure round subject with a soft rim on sure background.
+cv::Mat subjectLikelihoods()
+{
+    cv::Mat likelihoods = cv::Mat::zeros(320, 320, CV_32F);
+    cv::circle(likelihoods, {160, 180}, 80, 1.0, cv::FILLED);
+    cv::GaussianBlur(likelihoods, likelihoods, {0, 0}, 1.5);
+    return likelihoods;
+}
+
+struct Remnant {
+    const char* what;
+    std::function<void(cv::Mat&)> draw;
+    cv::Point shouldGo;
+    cv::Point shouldStay;
+};
+
+TEST(SubjectRemnants, DropsIslandsAndFaintPatchesWhileStrandsAndRimStay)
+{
+    const Remnant cases[] = {
+        {"an island of sure subject apart from it",
+         [](cv::Mat& map) {
+             cv::rectangle(map, {20, 20, 12, 12}, 1.0, -1);
+         },
+         {26, 26},
+         {160, 180}},
+        {"a faint patch of background against it",
+         [](cv::Mat& map) {
+             cv::rectangle(map, {150, 20, 70, 85}, 0.35, -1);
+         },
+         {180, 50},
+         {160, 110}},
+        {"a broad strip that never gets sure, beside it and at the edge",
+         [](cv::Mat& map) {
+             cv::rectangle(map, {0, 100, 81, 160}, 0.45, -1);
+         },
+         {20, 180},
+         {90, 180}},
+        {"whiskers over faint fur",
+         [](cv::Mat& map) {
+             cv::rectangle(map, {240, 150, 80, 80}, 0.3, -1);
+             for (const int y : {160, 180, 200})
+                 cv::line(map, {235, y}, {315, y + 10}, 0.7, 2);
+         },
+         {300, 220},
+         {275, 185}},
+        {"a faint hole inside it",
+         [](cv::Mat& map) {
+             cv::circle(map, {160, 180}, 20, 0.3, -1);
+         },
+         {20, 300},
+         {160, 180}},
+        {"a second subject of its own",
+         [](cv::Mat& map) {
+             cv::circle(map, {270, 40}, 25, 1.0, -1);
+         },
+         {20, 300},
+         {270, 40}},
+    };
+    for (const Remnant& remnant : cases) {
+        cv::Mat likelihoods = subjectLikelihoods();
+        remnant.draw(likelihoods);
+        const cv::Mat cleaned = Vision::withoutRemnants(likelihoods);
+        EXPECT_EQ(cleaned.at<float>(remnant.shouldGo), 0) << remnant.what;
+        EXPECT_EQ(cleaned.at<float>(remnant.shouldStay), likelihoods.at<float>(remnant.shouldStay)) << remnant.what;
+        // The soft rim of the subject, where the network is unsure, is the subject's own.
+        const cv::Point rim(160, 261);
+        EXPECT_EQ(cleaned.at<float>(rim), likelihoods.at<float>(rim)) << remnant.what;
+        EXPECT_GT(cleaned.at<float>(rim), Vision::subjectShowsAbove) << remnant.what;
+    }
+}
+
+} // namespace
+} // namespace parvalo
