@@ -97,7 +97,7 @@ QWidget* WorkflowGrid::card(const Recipe& recipe)
         tile->tip(*problem);
         tile->setAccessibleDescription(*problem);
     }
-    Box* card = Layers{tile, Row{Stretch{}, new StarButton(recipe.title)}.top().padding(10)}.box();
+    Box* card = Layers{tile, Row{Stretch{}, new StarButton(recipe.title, recipe.title)}.top().padding(10)}.box();
     Menu::attach(card, [this, recipe](Menu& menu) { offerActions(menu, m_home, recipe); });
     return card;
 }
