@@ -114,15 +114,18 @@ Segmented* Segmented::setTitles(const QStringList& titles)
     }
     m_segments.clear();
     Row row;
+    // Named only once they are options of this control, since a name makes a button its interface for a screen reader.
     for (int index = 0; index < titles.size(); ++index) {
-        Button* segment = Ui::button(titles[index], [this, index] { choose(index); })->styled(Font::callout.medium());
+        Button* segment = Ui::button({}, [this, index] { choose(index); })->styled(Font::callout.medium());
         segment->setFocusPolicy(Qt::NoFocus);
         row.add(segment->wide()->fixedHeight(Look::controlHeight - 2 * segmentInset));
         m_segments.append(segment);
     }
     m_row->set(row.spacing(0));
-    for (Button* segment : std::as_const(m_segments))
-        Accessible::serve(segment);
+    for (qsizetype index = 0; index < titles.size(); ++index) {
+        m_segments[index]->setTitle(titles[index]);
+        Accessible::serve(m_segments[index]);
+    }
     return setCurrent(m_current);
 }
 

@@ -165,6 +165,9 @@ TEST(Accessibility, ASegmentedControlIsOneStopWhoseChoiceIsChecked)
     press(&window, u"Tab"_s);
     EXPECT_EQ(window.focusWidget()->accessibleName(), u"After"_s);
     EXPECT_FALSE(group->child(0)->state().focused);
+    quality->setTitles({u"Fast"_s, u"Slow"_s});
+    EXPECT_EQ(namesOfChildren(group), (QStringList{u"Fast"_s, u"Slow"_s}));
+    EXPECT_EQ(checked(), QList{0});
     EXPECT_EQ(heard, (QList{2, 2, 1, 0}));
 }
 
