@@ -49,8 +49,12 @@ void Accessible::checkedChanged(QWidget* widget, bool focused)
     changed.checked = true;
     QAccessibleStateChangeEvent event(widget, changed);
     QAccessible::updateAccessibility(&event);
-    if (!focused)
-        return;
+    if (focused)
+        focusMoved(widget);
+}
+
+void Accessible::focusMoved(QWidget* widget)
+{
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }

@@ -19,6 +19,8 @@ void serve(QWidget* widget);
 void valueChanged(QWidget* widget, const QVariant& value);
 /// Tells a screen reader that a checked state has changed, and moves its attention there when it asks to.
 void checkedChanged(QWidget* widget, bool focused);
+/// Moves a screen reader's attention to a part of the control that has the keyboard.
+void focusMoved(QWidget* widget);
 
 } // namespace Accessible
 

@@ -192,10 +192,8 @@ void Segmented::focusInEvent(QFocusEvent* event)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (Button* chosen = m_segments.value(m_current); chosen && hasFocus()) {
-                QAccessibleEvent focus(chosen, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            }
+            if (Button* chosen = m_segments.value(m_current); chosen && hasFocus())
+                Accessible::focusMoved(chosen);
         },
         Qt::QueuedConnection);
 }

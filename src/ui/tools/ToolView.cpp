@@ -42,11 +42,10 @@ Stack ToolView::header()
         m_edit(m_state.recipe(), m_state.files);
         dismiss();
     };
+    auto* star = new StarButton(Favourites::id(screen), screen.title());
     Row row{Ui::iconButton(u"chevron.left"_s, Labels::back, [this] { dismiss(); })->bordered()->cancelAction(),
             Ui::iconBadge(screen.icon(), screen.tint(), 40, 10, Font::title2),
-            Column{Row{Ui::label(screen.title(), Font::title2.bold()),
-                       new StarButton(Favourites::id(screen), screen.title())}
-                       .spacing(6),
+            Column{Row{Ui::label(screen.title(), Font::title2.bold()), star}.spacing(6),
                    Ui::note(screen.promise())->lines(1)}
                 .spacing(2),
             Stretch{}};
