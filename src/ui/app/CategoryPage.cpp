@@ -30,7 +30,7 @@ QWidget* utilityTile(Home& home, Utility utility)
                               .padding(12);
     Tile* tile = Ui::tile(utility.rawValue(), content, [&home, utility] { home.openUtility(utility); });
     return Layers{tile->surface({Ink::panel, 14}),
-                  Row{Stretch{}, new StarButton(Favourites::id(utility))}.top().padding(8)}
+                  Row{Stretch{}, new StarButton(Favourites::id(utility), utility.rawValue())}.top().padding(8)}
         .box();
 }
 

@@ -104,7 +104,7 @@ QWidget* compactRow(Home& home, const Recipe& recipe)
     constexpr int starRoom = 18;
     const auto open = [&home, recipe] { home.openWorkflow(recipe); };
     Tile* row = hit(Kinds::icon(recipe), recipe.title, recipe.summary(), recipe.job.tint(), open, starRoom);
-    return Layers{row, Row{Stretch{}, new StarButton(recipe.title)}.top().padding(6)}.box()->faded(
+    return Layers{row, Row{Stretch{}, new StarButton(recipe.title, recipe.title)}.top().padding(6)}.box()->faded(
         AIAccess::problem(recipe) ? 0.55 : 1);
 }
 

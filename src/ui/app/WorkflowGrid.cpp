@@ -98,7 +98,7 @@ QWidget* WorkflowGrid::card(const Recipe& recipe)
         tile->tip(*problem);
         tile->setAccessibleDescription(*problem);
     }
-    auto* star = new StarButton(recipe.title);
+    auto* star = new StarButton(recipe.title, recipe.title);
     Box* card = Layers{tile, Row{Stretch{}, star}.top().padding(10)}.box();
     // One stop of the Tab key for each card; the Right arrow key reaches its star.
     (new Focus::ArrowGroup(card))->add(tile)->add(star);

@@ -1,5 +1,6 @@
 #include "ui/kit/Controls.h"
 
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Painter.h"
@@ -101,6 +102,7 @@ Segmented::Segmented(const QStringList& titles, int current, std::function<void(
     Layers{m_row}.padding(segmentInset).attachTo(this);
     setTitles(titles);
     Theme::observe(this, [this] { setCurrent(m_current); });
+    Accessible::serve(this);
 }
 
 Segmented* Segmented::setTitles(const QStringList& titles)
@@ -112,13 +114,18 @@ Segmented* Segmented::setTitles(const QStringList& titles)
     }
     m_segments.clear();
     Row row;
+    // Named only once they are options of this control, since a name makes a button its interface for a screen reader.
     for (int index = 0; index < titles.size(); ++index) {
-        Button* segment = Ui::button(titles[index], [this, index] { choose(index); })->styled(Font::callout.medium());
+        Button* segment = Ui::button({}, [this, index] { choose(index); })->styled(Font::callout.medium());
         segment->setFocusPolicy(Qt::NoFocus);
         row.add(segment->wide()->fixedHeight(Look::controlHeight - 2 * segmentInset));
         m_segments.append(segment);
     }
     m_row->set(row.spacing(0));
+    for (qsizetype index = 0; index < titles.size(); ++index) {
+        m_segments[index]->setTitle(titles[index]);
+        Accessible::serve(m_segments[index]);
+    }
     return setCurrent(m_current);
 }
 
@@ -135,10 +142,16 @@ Segmented* Segmented::setCurrent(int index)
     const Surface chosen =
         Theme::isDark() ? Surface{{Ink::white, 0.2}, radius} : Surface{Ink::white, radius}.outlined({Ink::black, 0.1});
     const int padding = m_segments.size() > 3 ? 8 : 12;
-    m_current = index;
+    const int earlier = std::exchange(m_current, index);
     for (qsizetype each = 0; each < m_segments.size(); ++each) {
         m_segments[each]->on(each == index ? chosen : Surface{Ink::clear, radius}, padding);
         m_segments[each]->ink(each == index ? Ink(Ink::primary) : Ink(Ink::primary, 0.75));
+    }
+    if (earlier != index) {
+        if (Button* unchosen = m_segments.value(earlier))
+            Accessible::checkedChanged(unchosen, false);
+        if (Button* chosen = m_segments.value(index))
+            Accessible::checkedChanged(chosen, hasFocus());
     }
     return this;
 }
@@ -162,10 +175,27 @@ void Segmented::paintEvent(QPaintEvent*)
 
 void Segmented::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
-        choose(m_current + (event->key() == Qt::Key_Left ? -1 : 1));
-    else
-        event->ignore();
+    // As in a group of radio buttons, up and left go back, down and right go on.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return choose(m_current - 1);
+    case Qt::Key_Right:
+    case Qt::Key_Down: return choose(m_current + 1);
+    default: event->ignore();
+    }
+}
+
+void Segmented::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // After the group's own focus reaches a screen reader, so that it goes on to the chosen option.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (Button* chosen = m_segments.value(m_current); chosen && hasFocus())
+                Accessible::focusMoved(chosen);
+        },
+        Qt::QueuedConnection);
 }
 
 Picker::Picker(const QStringList& titles, int current, std::function<void(int)> onChange)
@@ -178,6 +208,16 @@ Picker::Picker(const QStringList& titles, int current, std::function<void(int)> 
     if (onChange)
         connect(this, &QComboBox::activated, this, std::move(onChange));
     view()->installEventFilter(this); // After the list's own filter, so that this one sees each key first.
+    Accessible::serve(this);
+}
+
+void Picker::choose(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    setCurrentIndex(index);
+    Q_EMIT activated(index);
+    Q_EMIT textActivated(itemText(index));
 }
 
 bool Picker::eventFilter(QObject* watched, QEvent* event)
@@ -223,6 +263,7 @@ Slider::Slider(double lowest, double highest, double value, std::function<void(d
 {
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Accessible::serve(this);
 }
 
 Slider* Slider::setRange(double lowest, double highest)
@@ -234,8 +275,8 @@ Slider* Slider::setRange(double lowest, double highest)
 
 Slider* Slider::setValue(double value)
 {
-    m_value = value;
-    setAccessibleDescription(QString::number(value));
+    if (std::exchange(m_value, value) != value)
+        Accessible::valueChanged(this, value);
     update();
     return this;
 }
@@ -301,18 +342,22 @@ void Slider::mouseMoveEvent(QMouseEvent* event)
         moveTo(m_lowest + fraction * (m_highest - m_lowest));
 }
 
-void Slider::keyPressEvent(QKeyEvent* event)
+double Slider::stride() const
 {
     // Whole numbers wherever the range is one of whole numbers, so that an owner who rounds sees every press.
     constexpr double narrowestWholeRange = 10;
     const double range = m_highest - m_lowest;
     const double fine = range >= narrowestWholeRange ? std::max(1.0, std::round(range / 100)) : range / 100;
-    const double stride = m_step > 0 ? m_step : fine;
+    return m_step > 0 ? m_step : fine;
+}
+
+void Slider::keyPressEvent(QKeyEvent* event)
+{
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down: return moveTo(m_value - stride);
+    case Qt::Key_Down: return moveTo(m_value - stride());
     case Qt::Key_Right:
-    case Qt::Key_Up: return moveTo(m_value + stride);
+    case Qt::Key_Up: return moveTo(m_value + stride());
     case Qt::Key_Home: return moveTo(m_lowest);
     case Qt::Key_End: return moveTo(m_highest);
     default: event->ignore();
@@ -323,6 +368,7 @@ Stepper::Stepper(qint64 lowest, qint64 highest, qint64 value, std::function<void
     : m_onChange(std::move(onChange))
     , m_lowest(lowest)
     , m_highest(highest)
+    , m_value(value)
     , m_title(Ui::label()->lines(1)->hiddenWhenEmpty())
     , m_decrease(Ui::iconButton(u"minus"_s, u"Decrease"_s, [this] { moveBy(-m_step); }))
     , m_increase(Ui::iconButton(u"plus"_s, u"Increase"_s, [this] { moveBy(m_step); }))
@@ -332,17 +378,22 @@ Stepper::Stepper(qint64 lowest, qint64 highest, qint64 value, std::function<void
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     Row{m_title, Row{m_decrease, m_increase}.spacing(2)}.attachTo(this);
     setValue(value);
+    Accessible::serve(this);
 }
 
 Stepper* Stepper::setTitle(const QString& title)
 {
     m_title->setText(title);
+    // So that each button says what it changes.
+    m_decrease->setAccessibleDescription(title);
+    m_increase->setAccessibleDescription(title);
     return this;
 }
 
 Stepper* Stepper::setValue(qint64 value)
 {
-    m_value = value;
+    if (std::exchange(m_value, value) != value)
+        Accessible::valueChanged(this, value);
     allow(m_decrease, value > m_lowest, m_increase);
     allow(m_increase, value < m_highest, m_decrease);
     return this;

@@ -35,7 +35,7 @@ private:
     Ink m_tint = Ink::accent;
 };
 
-/// One of a few, side by side. The arrow keys move the choice.
+/// One of a few, side by side: one stop for Tab, and the arrow keys move the choice.
 class Segmented : public Chain<Segmented> {
 public:
     Segmented(const QStringList& titles, int current, std::function<void(int)> onChange);
@@ -50,8 +50,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    friend class AccessibleSegmented;
+    friend class AccessibleSegment;
+
     void choose(int index);
 
     std::function<void(int)> m_onChange;
@@ -73,6 +77,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class PickerItem;
+
+    /// As a click in the open list does.
+    void choose(int index);
 };
 
 class Slider : public Chain<Slider> {
@@ -97,7 +107,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class AccessibleSlider;
+
     void moveTo(double value);
+    /// Of the arrow keys.
+    double stride() const;
 
     std::function<void(double)> m_onChange;
     double m_lowest;
@@ -107,7 +121,8 @@ private:
     Ink m_tint = Ink::accent;
 };
 
-/// A title that tells the value, and buttons named "Decrease" and "Increase", each disabled at its end of the range.
+/// A title that tells the value, and buttons named "Decrease" and "Increase", each disabled at its end of the range and
+/// described by the title.
 class Stepper : public Chain<Stepper> {
 public:
     Stepper(qint64 lowest, qint64 highest, qint64 value, std::function<void(qint64)> onChange);
@@ -119,6 +134,8 @@ public:
     Stepper* step(qint64 size);
 
 private:
+    friend class AccessibleStepper;
+
     void moveBy(qint64 distance);
     static void allow(Button* button, bool allowed, Button* other);
 

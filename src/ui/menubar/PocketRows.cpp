@@ -26,7 +26,7 @@ QWidget* rowOf(const QString& symbol, Ink tint, const QString& title, const QStr
 QWidget* toolRow(Utility tool)
 {
     return rowOf(tool.icon(), Tint::cyan, tool.rawValue(), tool.detail(),
-                 Row{new StarButton(Favourites::id(tool)),
+                 Row{new StarButton(Favourites::id(tool), tool.rawValue()),
                      Ui::button(u"Open"_s, [tool] { QuickPanel::shared().show(tool); })->small()});
 }
 
@@ -69,7 +69,7 @@ QWidget* PocketRows::row(const Recipe& recipe)
     Button* run = Ui::iconButton(u"play.fill"_s, tip, [this, recipe] { m_pocket.run(recipe, this); });
     connect(&m_pocket, &Pocket::statusChanged, run, [this, run] { run->enabled(m_pocket.canRun()); });
     return rowOf(Kinds::icon(recipe), recipe.job.tint(), recipe.title, recipe.summary(),
-                 Row{new StarButton(recipe.title), edit->ink(Ink::secondary)->fixedSize(26, 26),
+                 Row{new StarButton(recipe.title, recipe.title), edit->ink(Ink::secondary)->fixedSize(26, 26),
                      run->prominent()->small()->fixedWidth(34)->enabled(m_pocket.canRun())});
 }
 

@@ -18,7 +18,7 @@ Item row(const Starrable& item)
         Ui::iconBadge(item.symbol, item.tint, 32, 8),
         Column{Ui::label(item.title, Font::body.medium())->lines(1), Ui::note(item.detail, Font::callout)->lines(1)}
             .spacing(2),
-        Stretch{}, new StarButton(item.id)}
+        Stretch{}, new StarButton(item.id, item.title)}
         .spacing(12)
         .padding(16, 10);
 }

@@ -6,9 +6,10 @@
 
 namespace parvalo {
 
-StarButton::StarButton(const QString& id)
+StarButton::StarButton(const QString& id, const QString& title)
     : m_id(id)
 {
+    setAccessibleDescription(title);
     plain()->styled(Font(13).semibold())->fixedSize(26, 26)->onClick([id] { Favourites::toggle(id); });
     Settings::pins.observe(this, [this] { refresh(); });
     refresh();

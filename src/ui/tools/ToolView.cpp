@@ -42,13 +42,13 @@ Stack ToolView::header()
         m_edit(m_state.recipe(), m_state.files);
         dismiss();
     };
-    Row row{
-        Ui::iconButton(u"chevron.left"_s, Labels::back, [this] { dismiss(); })->bordered()->cancelAction(),
-        Ui::iconBadge(screen.icon(), screen.tint(), 40, 10, Font::title2),
-        Column{Row{Ui::label(screen.title(), Font::title2.bold()), new StarButton(Favourites::id(screen))}.spacing(6),
-               Ui::note(screen.promise())->lines(1)}
-            .spacing(2),
-        Stretch{}};
+    auto* star = new StarButton(Favourites::id(screen), screen.title());
+    Row row{Ui::iconButton(u"chevron.left"_s, Labels::back, [this] { dismiss(); })->bordered()->cancelAction(),
+            Ui::iconBadge(screen.icon(), screen.tint(), 40, 10, Font::title2),
+            Column{Row{Ui::label(screen.title(), Font::title2.bold()), star}.spacing(6),
+                   Ui::note(screen.promise())->lines(1)}
+                .spacing(2),
+            Stretch{}};
     if (screen != ToolScreen::signPDF && screen != ToolScreen::fillForm) {
         row.add(Ui::button(u"Add steps…"_s, u"plus.square.on.square"_s, addSteps)
                     ->tip(u"Open this as a workflow to add more steps or save it"_s));

@@ -46,11 +46,26 @@ TEST(Favourites, TheShortlistPutsStarredThenSavedFirstAndSuitsTheFiles)
 TEST(Favourites, EveryStarOfAnItemFollowsAndCanBeSeenInTheLightAppearance)
 {
     Settings::appearance.set(u"light"_s);
-    auto* other = new StarButton(u"Web images"_s);
-    TestWindow window(Row{new StarButton(u"Web images"_s), other});
+    auto* other = new StarButton(u"Web images"_s, u"Web images"_s);
+    TestWindow window(Row{new StarButton(u"Web images"_s, u"Web images"_s), other});
     click(&window, u"Add to Favourites"_s);
     EXPECT_EQ(findAll(&window, u"Remove from Favourites"_s).size(), 2);
     EXPECT_LT(window.grab(other->geometry()).toImage().pixelColor(13, 13).lightness(), 100);
+}
+
+TEST(Favourites, AStarSaysWhatItDoesAndTellsWhatItStars)
+{
+    auto* workflow = new StarButton(u"Web images"_s, u"Web images"_s);
+    auto* tool = new StarButton(Favourites::id(Utility::base64), Utility(Utility::base64).rawValue());
+    TestWindow window(Row{workflow, tool});
+    const auto said = [](QWidget* star) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(star);
+        return control->text(QAccessible::Name) + u" · "_s + control->text(QAccessible::Description);
+    };
+    EXPECT_EQ(said(workflow), u"Add to Favourites · Web images"_s);
+    EXPECT_EQ(said(tool), u"Add to Favourites · Base64"_s);
+    click(workflow);
+    EXPECT_EQ(said(workflow), u"Remove from Favourites · Web images"_s);
 }
 
 TEST(Recents, KeepTheLastTwelveEachOnce)

@@ -1,0 +1,114 @@
+#include "ui/kit/AccessibleValues.h"
+
+#include "ui/kit/Label.h"
+
+namespace parvalo {
+
+void* AccessibleNumber::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return KitInterface::interface_cast(type);
+}
+
+QString AccessibleNumber::text(QAccessible::Text text) const
+{
+    if (text == QAccessible::Value)
+        return currentValue().toString();
+    return KitInterface::text(text);
+}
+
+AccessibleSlider::AccessibleSlider(Slider* slider)
+    : AccessibleNumber(slider, QAccessible::Slider)
+{
+}
+
+Slider* AccessibleSlider::slider() const
+{
+    return static_cast<Slider*>(widget());
+}
+
+QVariant AccessibleSlider::currentValue() const
+{
+    return slider()->value();
+}
+
+void AccessibleSlider::setCurrentValue(const QVariant& value)
+{
+    if (value.canConvert<double>())
+        slider()->moveTo(value.toDouble());
+}
+
+QVariant AccessibleSlider::maximumValue() const
+{
+    return slider()->m_highest;
+}
+
+QVariant AccessibleSlider::minimumValue() const
+{
+    return slider()->m_lowest;
+}
+
+QVariant AccessibleSlider::minimumStepSize() const
+{
+    return slider()->stride();
+}
+
+AccessibleStepper::AccessibleStepper(Stepper* stepper)
+    : AccessibleNumber(stepper, QAccessible::SpinBox)
+{
+}
+
+Stepper* AccessibleStepper::stepper() const
+{
+    return static_cast<Stepper*>(widget());
+}
+
+QString AccessibleStepper::text(QAccessible::Text text) const
+{
+    const QString said = AccessibleNumber::text(text);
+    return text == QAccessible::Name && said.isEmpty() ? stepper()->m_title->text() : said;
+}
+
+QVariant AccessibleStepper::currentValue() const
+{
+    return stepper()->value();
+}
+
+void AccessibleStepper::setCurrentValue(const QVariant& value)
+{
+    if (value.canConvert<qint64>())
+        stepper()->moveBy(value.toLongLong() - stepper()->value());
+}
+
+QVariant AccessibleStepper::maximumValue() const
+{
+    return stepper()->m_highest;
+}
+
+QVariant AccessibleStepper::minimumValue() const
+{
+    return stepper()->m_lowest;
+}
+
+QVariant AccessibleStepper::minimumStepSize() const
+{
+    return stepper()->m_step;
+}
+
+QStringList AccessibleStepper::actionNames() const
+{
+    return QStringList{increaseAction(), decreaseAction()} + AccessibleNumber::actionNames();
+}
+
+void AccessibleStepper::doAction(const QString& name)
+{
+    if (name == increaseAction())
+        stepper()->moveBy(stepper()->m_step);
+    else if (name == decreaseAction())
+        stepper()->moveBy(-stepper()->m_step);
+    else
+        AccessibleNumber::doAction(name);
+}
+
+} // namespace parvalo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/kit/Accessible.h"
+#include "ui/kit/Controls.h"
+
+// The controls that hold a number: a screen reader reads it, its range and its step, and sets it as a person would.
+namespace parvalo {
+
+/// What both have in common: the value interface, and the value as text.
+class AccessibleNumber : public KitInterface, public QAccessibleValueInterface {
+public:
+    using KitInterface::KitInterface;
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text text) const override;
+};
+
+class AccessibleSlider : public AccessibleNumber {
+public:
+    explicit AccessibleSlider(Slider* slider);
+
+    QVariant currentValue() const override;
+    /// As a drag to there: on the step and within the range, and heard by the owner when it changes.
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+private:
+    Slider* slider() const;
+};
+
+class AccessibleStepper : public AccessibleNumber {
+public:
+    explicit AccessibleStepper(Stepper* stepper);
+
+    /// Without a name of its own, its title, which tells the value.
+    QString text(QAccessible::Text text) const override;
+
+    QVariant currentValue() const override;
+    /// As presses of its buttons would: within the range, and heard by the owner when it changes.
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+
+private:
+    Stepper* stepper() const;
+};
+
+} // namespace parvalo
