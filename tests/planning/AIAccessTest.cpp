@@ -71,6 +71,8 @@ TEST(AIStatus, AnswersTheInterfaceAtOnceAndAnnouncesWhatItLearns)
     QThreadPool::globalInstance()->waitForDone();
 
     EXPECT_TRUE(Providers::ready());
+    // The first question about a key asks the keyring again in the background; its answer mustn't meet the removal.
+    QThreadPool::globalInstance()->waitForDone();
     Providers::removeKey(Provider::claude);
     EXPECT_FALSE(Providers::ready());
     Settings::aiCap.save(1);
