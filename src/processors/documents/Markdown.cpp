@@ -60,6 +60,17 @@ QString withHardBreaks(const QString& text, qsizetype indent)
     return lines.join(u"\\\n"_s + QString(indent, u' '));
 }
 
+/// A heading is one line in Markdown, so a line break within one becomes a space.
+QString headingText(const QString& text)
+{
+    QStringList words;
+    for (const QStringView line : QStringView(text).split(QChar::LineSeparator, Qt::SkipEmptyParts)) {
+        if (const QString trimmed = Unicode::trimSpaces(line); !trimmed.isEmpty())
+            words.append(trimmed);
+    }
+    return words.join(u' ');
+}
+
 QString listLine(const RichText::ListItem& item, const QString& text, const RichText::Look& look)
 {
     // Only with white space after it is a sign or a number a marker: "-5 °C" and "1.5 kg" are the item's own text.
@@ -77,11 +88,11 @@ QString lineOf(const Paragraph& paragraph, const QString& text, qint64 body)
         return listLine(*paragraph.style.item, text, first);
     const qint64 hundredfold = hundredths(first.font.size) * 100;
     if (hundredfold >= 160 * body)
-        return u"# "_s + text;
+        return u"# "_s + headingText(text);
     if (hundredfold >= 130 * body)
-        return u"## "_s + text;
+        return u"## "_s + headingText(text);
     if (hundredfold > 105 * body)
-        return u"### "_s + text;
+        return u"### "_s + headingText(text);
     return withHardBreaks(Unicode::trimSpaces(runs(paragraph.spans)), 0);
 }
 
