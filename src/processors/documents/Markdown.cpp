@@ -57,7 +57,15 @@ QString withHardBreaks(const QString& text, qsizetype indent)
         lines.removeFirst();
     while (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
-    return lines.join(u"\\\n"_s + QString(indent, u' '));
+    QString joined;
+    for (const QString& line : std::as_const(lines)) {
+        if (!joined.isEmpty()) {
+            // After a backslash of the text, one more would only make it literal: two spaces break the line instead.
+            joined.append(joined.endsWith(u'\\') ? u"  \n"_s : u"\\\n"_s).append(QString(indent, u' '));
+        }
+        joined.append(line);
+    }
+    return joined;
 }
 
 /// A heading is one line in Markdown, so a line break within one becomes a space.
