@@ -68,9 +68,11 @@ Order ordered(const Recipe& recipe, const Request& request, const Output& fail)
 {
     const QStringList files = Intake(request.paths).suiting(recipe.job);
     if (files.isEmpty())
-        throw Problem(u"None of these files work with %1 (%2)."_s.arg(recipe.title, recipe.job.rawValue()));
+        throw Problem(
+            u"None of these files work with %1 (%2)."_s.arg(withVisibleControls(recipe.title), recipe.job.rawValue()));
     if (const qsizetype skipped = request.paths.size() - files.size(); skipped > 0)
-        fail(u"Skipping %1 file(s) that don't work with %2."_s.arg(QString::number(skipped), recipe.title));
+        fail(u"Skipping %1 file(s) that don't work with %2."_s.arg(QString::number(skipped),
+                                                                   withVisibleControls(recipe.title)));
     const auto destination = request.out ? request.out : Preferences::destination(files);
     return {recipe, files, destination.value_or(Path::parent(files.first()))};
 }

@@ -1,4 +1,5 @@
 #include "entry/Cli.h"
+#include "entry/Quoting.h"
 
 #include "model/Brand.h"
 #include "platform/base/Problem.h"
@@ -41,7 +42,7 @@ Problem ambiguous(const QString& name, const QList<Recipe>& matches)
 {
     QStringList titles;
     for (const Recipe& recipe : matches.mid(0, titlesNamed))
-        titles.append(recipe.title);
+        titles.append(withVisibleControls(recipe.title));
     return Problem(u"“%1” matches %2 workflows: %3%4"_s.arg(name, QString::number(matches.size()), titles.join(u", "),
                                                             matches.size() > titlesNamed ? u"…" : u""));
 }

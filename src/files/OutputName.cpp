@@ -9,9 +9,6 @@
 namespace parvalo {
 namespace {
 
-/// What a shortened name leaves for the " (n)" of a clash, up to n = 9999.
-constexpr qsizetype clashRoom = 7;
-
 QString startingExtension(const Recipe& recipe, const QString& file)
 {
     const bool writesJson = recipe.hasAny({Op::pretty, Op::compact, Op::json});

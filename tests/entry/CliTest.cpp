@@ -72,6 +72,25 @@ TEST(Cli, ListsControlCharactersInTitlesAsEscapes)
     }
 }
 
+// A saved title that an assistant drafted reaches the terminal in what a run says too.
+TEST(Cli, NamesTitlesWithTheirControlCharactersEscapedWhenRunning)
+{
+    const Scratch scratch;
+    const QString notes = scratch.write("notes.txt", "a");
+    const QString picture = scratch.write("photo.png", "not really");
+    const QString title = u"Qz\x1B[31m\n\a"_s;
+    Settings::recipes.save(
+        Recipe::encode({Recipe(title, Job::text, {Op::upper}), Recipe(title + "2", Job::text, {Op::upper})}));
+
+    EXPECT_EQ(cli({"run", "Qz", notes}).failed, QStringList{"“Qz” matches 2 workflows: Qz\\e[31m\\n\\a, "
+                                                            "Qz\\e[31m\\n\\a2"});
+    EXPECT_EQ(cli({"run", title + "2", picture}).failed,
+              QStringList{"None of these files work with Qz\\e[31m\\n\\a2 (Text)."});
+    const QString out = scratch.folder("out");
+    EXPECT_EQ(cli({"run", title, notes, picture, "--out", out}).failed.first(),
+              "Skipping 1 file(s) that don't work with Qz\\e[31m\\n\\a.");
+}
+
 TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
 {
     const Scratch scratch;

@@ -95,6 +95,19 @@ TEST(FreeNames, ShortenTheStemWhereTheNumberWouldMakeTheNameTooLong)
               (QStringList{QString(247, u'n') + " (2).txt", QString(247, u'n') + " (3).txt", longest}));
 }
 
+// As a database named after a long input is.
+TEST(FreeNames, ShortenTheStemOfANameThatIsTooLongItself)
+{
+    const Scratch scratch;
+    FreeNames names;
+    for (int copy = 0; copy < 2; ++copy)
+        Files::write(names.next(scratch.path(), QString(251, u'n') + ".sqlite"), "");
+    Files::write(names.next(scratch.path(), QString(125, u'é') + ".sqlite"), "");
+    EXPECT_EQ(contentsOf(scratch.path()),
+              (QStringList{QString(241, u'n') + " (2).sqlite", QString(241, u'n') + ".sqlite",
+                           QString(120, u'é') + ".sqlite"}));
+}
+
 TEST(Intake, KeepsRegularFilesOnceAndGroupsThem)
 {
     const Scratch scratch;

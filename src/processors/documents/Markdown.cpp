@@ -57,7 +57,26 @@ QString withHardBreaks(const QString& text, qsizetype indent)
         lines.removeFirst();
     while (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
-    return lines.join(u"\\\n"_s + QString(indent, u' '));
+    QString joined;
+    for (const QString& line : std::as_const(lines)) {
+        if (!joined.isEmpty()) {
+            // After a backslash of the text, one more would only make it literal: two spaces break the line instead.
+            joined.append(joined.endsWith(u'\\') ? u"  \n"_s : u"\\\n"_s).append(QString(indent, u' '));
+        }
+        joined.append(line);
+    }
+    return joined;
+}
+
+/// A heading is one line in Markdown, so a line break within one becomes a space.
+QString headingText(const QString& text)
+{
+    QStringList words;
+    for (const QStringView line : QStringView(text).split(QChar::LineSeparator, Qt::SkipEmptyParts)) {
+        if (const QString trimmed = Unicode::trimSpaces(line); !trimmed.isEmpty())
+            words.append(trimmed);
+    }
+    return words.join(u' ');
 }
 
 QString listLine(const RichText::ListItem& item, const QString& text, const RichText::Look& look)
@@ -77,11 +96,11 @@ QString lineOf(const Paragraph& paragraph, const QString& text, qint64 body)
         return listLine(*paragraph.style.item, text, first);
     const qint64 hundredfold = hundredths(first.font.size) * 100;
     if (hundredfold >= 160 * body)
-        return u"# "_s + text;
+        return u"# "_s + headingText(text);
     if (hundredfold >= 130 * body)
-        return u"## "_s + text;
+        return u"## "_s + headingText(text);
     if (hundredfold > 105 * body)
-        return u"### "_s + text;
+        return u"### "_s + headingText(text);
     return withHardBreaks(Unicode::trimSpaces(runs(paragraph.spans)), 0);
 }
 

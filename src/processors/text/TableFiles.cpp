@@ -1,6 +1,7 @@
 #include "processors/text/TableFiles.h"
 
 #include "files/FreeNames.h"
+#include "files/NameLength.h"
 #include "model/Recipe.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
@@ -31,7 +32,9 @@ public:
     {
         checkCancellation();
         rows.prepend(m_header);
-        Files::write(m_names.next(m_folder, u"%1-%2.csv"_s.arg(m_base, label)), csvFile(rows).toUtf8());
+        // A long input's name is shortened rather than the piece's label, which tells the pieces apart.
+        const QString ending = u"-%1.csv"_s.arg(label);
+        Files::write(m_names.next(m_folder, fittingStem(m_base, ending, clashRoom) + ending), csvFile(rows).toUtf8());
     }
 
 private:
@@ -149,6 +152,13 @@ QStringList fittedRow(const Table& rows, qsizetype index)
     return row;
 }
 
+/// The input's stem, shortened so that even the journal that is written beside the database while it's made, and a
+/// number for a clash, fit in a name.
+QString databaseStem(const QString& file)
+{
+    return fittingStem(Path::stem(file), u".sqlite-journal", clashRoom);
+}
+
 } // namespace
 
 void splitTable(const Recipe& recipe, const QString& file, const QString& folder)
@@ -164,7 +174,7 @@ void splitTable(const Recipe& recipe, const QString& file, const QString& folder
     else if (output.op == Op::splitRows)
         splitEvery(rows, output.number, {file, folder, rows.front()});
     else
-        sqlite(rows, free(folder, Path::stem(file) + u".sqlite"_s));
+        sqlite(rows, free(folder, databaseStem(file) + u".sqlite"_s));
 }
 
 void combine(const QStringList& files, const QString& folder)

@@ -64,6 +64,9 @@ TEST(Documents, KeepsALineBreakInAParagraphAsAHardBreak)
         {odt(u"<p>Ann Smith<line-break/>1 High Street<line-break/></p>"_s), u"Ann Smith\\\n1 High Street"},
         {rtf(R"({\b Ann\line }Smith \line\line  Town)"), u"**Ann**\\\nSmith\\\n\\\nTown"},
         {rtf(R"({\pntext -}one\line two\par{\pntext 1.}three\line four)"), u"- one\\\n  two\n1. three\\\n   four"},
+        {rtf(R"(C:\\\line D:\\ \line end)"), u"C:\\  \nD:\\  \nend"},
+        // A heading is one line.
+        {rtf(R"({\fs40 Big\line  Title\line\par}the body text of it)"), u"# Big Title\n\nthe body text of it"},
     };
     for (const auto& [bytes, markdown] : cases)
         EXPECT_EQ(converted(bytes, Op::markdownText), markdown.toString() + u'\n');

@@ -93,6 +93,24 @@ TEST_F(TableFiles, SplitsByColumnWithoutLosingARow)
     EXPECT_EQ(read("t.v1-saint-étienne.csv").count('\n'), 3);
 }
 
+TEST_F(TableFiles, ShortensALongInputsNameAndKeepsThePiecesLabels)
+{
+    const Scratch input;
+    const QString longest = QString(251, u'x');
+    const QString file = input.write(longest + ".csv", "n,city\n1,Lyon\n2,Nice\n3,Lyon\n");
+    const QString base = QString(240, u'x');
+    const std::pair<Step, QStringList> cases[] = {
+        {Step(Op::splitRows, 2), {base + "-001.csv", base + "-002.csv"}},
+        {Step(Op::splitColumn, 2), {QString(239, u'x') + "-lyon.csv", QString(239, u'x') + "-nice.csv"}},
+        {Step(Op::sqlite), {QString(233, u'x') + ".sqlite"}},
+    };
+    for (const auto& [step, names] : cases) {
+        const Scratch folder;
+        Engine::splitTable(workflow(Job::csv, {step}), file, folder.path());
+        EXPECT_EQ(contentsOf(folder.path()), names);
+    }
+}
+
 TEST_F(TableFiles, RefusesWhatCannotBeSplit)
 {
     for (const Op op : {Op::splitRows, Op::splitColumn, Op::sqlite})
