@@ -16,8 +16,15 @@ constexpr double middleGrey = 127;
 constexpr int workingEdge = 2048;
 
 /// Small faces show only in tiles of the picture. So do badges, coins and gravel that resemble one, which is why
-/// what is found there must be confirmed.
-constexpr int divisions[] = {1, 2, 4};
+/// what is found there must be confirmed. With its contrast evened, the network sees more faces in grey and in shadow,
+/// but also more that are not; what it sees there is confirmed by the classical detectors alone.
+struct Pass {
+    int division;
+    bool isEvened;
+};
+constexpr Pass passes[] = {{1, false}, {2, false}, {4, false}, {1, true}, {2, true}};
+constexpr double evenedContrast = 2;
+constexpr int evenedTiles = 8;
 constexpr float leastScore = 0.7f;
 constexpr float leastScoreInTile = 0.8f;
 constexpr double confirmationHeights[] = {22, 32, 48};
@@ -147,24 +154,36 @@ bool isPartOf(const QRectF& part, const QRectF& face)
     return area(part & face) > partOverlap * area(part);
 }
 
-/// Each place where any pass saw something like a face, with the box of its surest whole sighting.
-QList<Sighting> sightingsIn(const cv::Mat& picture)
+cv::Mat evened(const cv::Mat& shades)
 {
-    QList<std::pair<Face, int>> found;
-    for (const int division : divisions) {
-        for (const Face& face : facesInPass(picture, division, leastScoreToConfirm))
-            found.append({face, division});
+    cv::Mat result;
+    cv::createCLAHE(evenedContrast, {evenedTiles, evenedTiles})->apply(shades, result);
+    cv::cvtColor(result, result, cv::COLOR_GRAY2RGB);
+    return result;
+}
+
+/// Each place where any pass saw something like a face, with the box of its surest whole sighting.
+QList<Sighting> sightingsIn(const cv::Mat& picture, const cv::Mat& shades)
+{
+    const cv::Mat evenedPicture = evened(shades);
+    QList<std::pair<Face, Pass>> found;
+    for (const Pass& pass : passes) {
+        const cv::Mat& seen = pass.isEvened ? evenedPicture : picture;
+        for (const Face& face : facesInPass(seen, pass.division, leastScoreToConfirm))
+            found.append({face, pass});
     }
     std::ranges::sort(found, {}, [](const auto& each) { return std::pair(each.first.isCutOff, -each.first.score); });
 
     QList<Sighting> sightings;
-    for (const auto& [face, division] : found) {
+    for (const auto& [face, pass] : found) {
         auto same =
             std::ranges::find_if(sightings, [&](const Sighting& seen) { return isSamePlace(seen.box, face.box); });
         if (same == sightings.end())
             same = sightings.insert(sightings.end(), {face.box});
-        float& score = division == 1 ? same->wholeScore : same->tileScore;
-        score = std::max(score, face.score);
+        if (!pass.isEvened) {
+            float& score = pass.division == 1 ? same->wholeScore : same->tileScore;
+            score = std::max(score, face.score);
+        }
     }
     return sightings;
 }
@@ -186,7 +205,7 @@ QList<QRectF> facesIn(const cv::Mat& picture)
     cv::Mat shades;
     cv::cvtColor(picture, shades, cv::COLOR_RGB2GRAY);
     QList<QRectF> boxes;
-    for (const Sighting& sighting : sightingsIn(picture)) {
+    for (const Sighting& sighting : sightingsIn(picture, shades)) {
         const bool isNew = std::ranges::none_of(boxes, std::bind_front(isPartOf, sighting.box));
         if (isNew && isFace(picture, shades, sighting))
             boxes.append(sighting.box);
