@@ -162,7 +162,7 @@ cv::Mat evened(const cv::Mat& shades)
     return result;
 }
 
-/// Each place where any pass saw something like a face, with the box of its surest whole sighting.
+/// Each place where any pass saw something like a face, with the box of its surest sighting that no tile cut off.
 QList<Sighting> sightingsIn(const cv::Mat& picture, const cv::Mat& shades)
 {
     const cv::Mat evenedPicture = evened(shades);
