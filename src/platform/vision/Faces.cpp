@@ -1,5 +1,6 @@
 #include "platform/vision/Faces.h"
 
+#include "platform/vision/FrontalFaces.h"
 #include "platform/vision/Network.h"
 #include "platform/vision/OpenCv.h"
 
@@ -13,20 +14,42 @@ constexpr int inputHeight = 240;
 constexpr double middleGrey = 127;
 /// Enough for the smallest tiles to fill the network's input.
 constexpr int workingEdge = 2048;
-/// Two boxes are one face when this share of the smaller lies in the larger.
-constexpr double sameFaceOverlap = 0.5;
 
 /// Small faces show only in tiles of the picture. So do badges, coins and gravel that resemble one, which is why
-/// what is found there must be confirmed.
-constexpr int divisions[] = {1, 2, 4};
+/// what is found there must be confirmed. With its contrast evened, the network sees more faces in grey and in shadow,
+/// but also more that are not; what it sees there is confirmed by the classical detectors alone.
+struct Pass {
+    int division;
+    bool isEvened;
+};
+constexpr Pass passes[] = {{1, false}, {2, false}, {4, false}, {1, true}, {2, true}};
+constexpr double evenedContrast = 2;
+constexpr int evenedTiles = 8;
 constexpr float leastScore = 0.7f;
 constexpr float leastScoreInTile = 0.8f;
 constexpr double confirmationHeights[] = {22, 32, 48};
+/// A face in the whole picture must still look like one once it is alone, which a cat's face or a lamp does not.
+constexpr float leastScoreAlone = 0.3f;
+/// The network is unsure of some real faces, in grey or cropped close, in a group; the classical detectors confirm
+/// those. Below this height they would only see a blur.
+constexpr float leastScoreToConfirm = 0.3f;
+constexpr double leastHeightToConfirm = 20;
+/// Two sightings are of one place when this share of the larger box lies in the smaller.
+constexpr double samePlaceOverlap = 0.5;
+/// A box that lies this much inside a face is a part of it, such as its eyes or its chin.
+constexpr double partOverlap = 0.8;
 
 struct Face {
     QRectF box;
     float score;
     bool isCutOff; ///< By the edge of its tile, so another tile probably has more of it.
+};
+
+/// What every pass of the network found at one place.
+struct Sighting {
+    QRectF box;
+    float wholeScore = 0;
+    float tileScore = 0;
 };
 
 Network& network()
@@ -72,7 +95,7 @@ QList<int> tileStarts(int length, int tileLength)
     return starts;
 }
 
-QList<Face> facesInPass(const cv::Mat& picture, int division)
+QList<Face> facesInPass(const cv::Mat& picture, int division, float threshold)
 {
     const double scale = std::max(double(picture.cols) / inputWidth, double(picture.rows) / inputHeight) / division;
     const cv::Size tile(std::min(cvCeil(inputWidth * scale), picture.cols),
@@ -80,16 +103,9 @@ QList<Face> facesInPass(const cv::Mat& picture, int division)
     QList<Face> found;
     for (int y : tileStarts(picture.rows, tile.height)) {
         for (int x : tileStarts(picture.cols, tile.width))
-            found += facesInTile(picture, {{x, y}, tile}, division == 1 ? leastScore : leastScoreInTile);
+            found += facesInTile(picture, {{x, y}, tile}, threshold);
     }
-    std::ranges::sort(found, {}, [](const Face& face) { return std::pair(face.isCutOff, -face.score); });
     return found;
-}
-
-bool isSameFace(const QRectF& one, const QRectF& other)
-{
-    const auto area = [](const QRectF& box) { return box.width() * box.height(); };
-    return area(one & other) > sameFaceOverlap * std::min(area(one), area(other));
 }
 
 /// How sure the network is of a face once that is centred, mirrored and of the given height.
@@ -114,23 +130,85 @@ float scoreAlone(const cv::Mat& picture, const QRectF& box, double height)
 }
 
 /// A face is one at every size; a chance likeness is not.
-bool isConfirmed(const cv::Mat& picture, const QRectF& box)
+float scoreAtEverySize(const cv::Mat& picture, const QRectF& box)
 {
     float total = 0;
     for (const double height : confirmationHeights)
         total += scoreAlone(picture, box, height);
-    return total / std::size(confirmationHeights) > leastScoreInTile;
+    return total / std::size(confirmationHeights);
+}
+
+double area(const QRectF& box)
+{
+    return box.width() * box.height();
+}
+
+/// A box that holds two faces of a group is a place of its own, so that it takes neither face's sightings.
+bool isSamePlace(const QRectF& one, const QRectF& other)
+{
+    return area(one & other) > samePlaceOverlap * std::max(area(one), area(other));
+}
+
+bool isPartOf(const QRectF& part, const QRectF& face)
+{
+    return area(part & face) > partOverlap * area(part);
+}
+
+cv::Mat evened(const cv::Mat& shades)
+{
+    cv::Mat result;
+    cv::createCLAHE(evenedContrast, {evenedTiles, evenedTiles})->apply(shades, result);
+    cv::cvtColor(result, result, cv::COLOR_GRAY2RGB);
+    return result;
+}
+
+/// Each place where any pass saw something like a face, with the box of its surest sighting that no tile cut off.
+QList<Sighting> sightingsIn(const cv::Mat& picture, const cv::Mat& shades)
+{
+    const cv::Mat evenedPicture = evened(shades);
+    QList<std::pair<Face, Pass>> found;
+    for (const Pass& pass : passes) {
+        const cv::Mat& seen = pass.isEvened ? evenedPicture : picture;
+        for (const Face& face : facesInPass(seen, pass.division, leastScoreToConfirm))
+            found.append({face, pass});
+    }
+    std::ranges::sort(found, {}, [](const auto& each) { return std::pair(each.first.isCutOff, -each.first.score); });
+
+    QList<Sighting> sightings;
+    for (const auto& [face, pass] : found) {
+        auto same =
+            std::ranges::find_if(sightings, [&](const Sighting& seen) { return isSamePlace(seen.box, face.box); });
+        if (same == sightings.end())
+            same = sightings.insert(sightings.end(), {face.box});
+        if (!pass.isEvened) {
+            float& score = pass.division == 1 ? same->wholeScore : same->tileScore;
+            score = std::max(score, face.score);
+        }
+    }
+    return sightings;
+}
+
+bool isFace(const cv::Mat& picture, const cv::Mat& shades, const Sighting& sighting)
+{
+    const bool isSure = sighting.wholeScore > leastScore;
+    const bool isSureInTile = sighting.tileScore > leastScoreInTile;
+    if (isSure || isSureInTile) {
+        const float alone = scoreAtEverySize(picture, sighting.box);
+        if ((isSure && alone > leastScoreAlone) || (isSureInTile && alone > leastScoreInTile))
+            return true;
+    }
+    return sighting.box.height() >= leastHeightToConfirm && looksFrontal(shades, sighting.box);
 }
 
 QList<QRectF> facesIn(const cv::Mat& picture)
 {
+    cv::Mat shades;
+    cv::cvtColor(picture, shades, cv::COLOR_RGB2GRAY);
     QList<QRectF> boxes;
-    for (const int division : divisions) {
-        for (const Face& face : facesInPass(picture, division)) {
-            const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, face.box));
-            if (isNew && (division == 1 || isConfirmed(picture, face.box)))
-                boxes.append(face.box);
-        }
+    for (const Sighting& sighting : sightingsIn(picture, shades)) {
+        const bool isNew = std::ranges::none_of(boxes, std::bind_front(isPartOf, sighting.box));
+        if (isNew && isFace(picture, shades, sighting))
+            boxes.append(sighting.box);
     }
     return boxes;
 }

@@ -8,10 +8,14 @@
 
 #include <QPainter>
 
+#include <map>
+
 namespace parvalo::Sight {
 namespace {
 
 constexpr int smallestBlock = 4;
+/// More blocks than this across a face would leave it recognisable, however small the step asks them to be.
+constexpr double mostBlocksAcrossAFace = 8;
 /// Shares of a face's width and height that are added on each side.
 constexpr double faceSideMargin = 0.18;
 constexpr double faceEndMargin = 0.25;
@@ -42,6 +46,12 @@ QRectF boxOfMatch(const Vision::TextLine& line, qsizetype start, qsizetype lengt
     return box.isEmpty() ? line.box : box;
 }
 
+int blockFor(const QRectF& face, int block)
+{
+    const int strongEnough = int(std::ceil(std::max(face.width(), face.height()) / mostBlocksAcrossAFace));
+    return std::max({block, smallestBlock, strongEnough});
+}
+
 } // namespace
 
 Image cutOut(const Image& image)
@@ -64,13 +74,17 @@ Image blurFaces(const Image& image, int block)
     if (boxes.isEmpty())
         return image;
 
-    const Image pixelated = image.pixelated(std::max(block, smallestBlock));
+    std::map<int, Image> pixelated; // By the size of its blocks.
     QImage result = image.toQImage();
     QPainter painter(&result);
     painter.setCompositionMode(QPainter::CompositionMode_Source); // No face may show through transparent blocks.
     for (const QRectF& box : boxes) {
+        const int size = blockFor(box, block);
+        auto cover = pixelated.find(size);
+        if (cover == pixelated.end())
+            cover = pixelated.emplace(size, image.pixelated(size)).first;
         const QRect area = grown(box, box.width() * faceSideMargin, box.height() * faceEndMargin, image);
-        painter.drawImage(area.topLeft(), pixelated.cropped(area).toQImage());
+        painter.drawImage(area.topLeft(), cover->second.cropped(area).toQImage());
     }
     painter.end();
     return Image(result);

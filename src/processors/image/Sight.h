@@ -13,7 +13,8 @@ namespace parvalo::Sight {
 Image cutOut(const Image& image);
 
 QList<QRectF> faces(const Image& image);
-/// With every face, and a margin for hair and chin, pixelated in blocks of at least 4 pixels.
+/// With every face, and a margin for hair and chin, pixelated in blocks of at least 4 pixels, and large enough that no
+/// more than 8 cross a face.
 Image blurFaces(const Image& image, int block);
 
 /// With rounded corners and a shadow, on a gradient that reaches that far beyond it on every side.

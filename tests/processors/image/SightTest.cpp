@@ -6,6 +6,7 @@
 #include "processors/image/DocScan.h"
 #include "processors/image/Recognise.h"
 #include "processors/image/Sight.h"
+#include "support/SamplePictures.h"
 
 #include <QPainter>
 
@@ -65,6 +66,54 @@ TEST(BlurFaces, PixelatesTheGrownBoxAndNothingElse)
 
     const QImage cup(photo(u"coffee"));
     EXPECT_EQ(after(cup, {Step(Op::blurFaces)}), after(cup, {}));
+}
+
+/// The share of the pixels in the area that differ between the pictures.
+double changedShare(const QImage& before, const QImage& after, const QRect& area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    }
+    return double(changed) / (area.width() * area.height());
+}
+
+TEST(BlurFaces, CoversEveryFaceOfAGroupInGreyAtEverySize)
+{
+    // Faces that the face network alone is unsure of, cropped close and next to each other.
+    const QList<int> people{5, 9, 10, 13, 16, 19, 20, 22, 23, 28, 29, 44};
+    for (const int edge : {60, 120, 240}) {
+        const QImage group = SamplePictures::group(people, edge);
+        const QImage blurred = after(group, {Step(Op::blurFaces)});
+        for (int place = 0; place < people.size(); ++place) {
+            const QRect middle =
+                SamplePictures::placeInGroup(place, edge).adjusted(edge / 5, edge / 5, -edge / 5, -edge / 5);
+            EXPECT_GT(changedShare(group, blurred, middle), 0.8) << "face " << people[place] << " at " << edge;
+        }
+    }
+}
+
+TEST(BlurFaces, LeavesAnimalsLampsAndCoinsAlone)
+{
+    for (const char* name : {"chelsea.png", "motorcycle_left.png", "motorcycle_right.png", "coins.png"}) {
+        const QImage photo = SamplePictures::photo(QString::fromUtf8(name));
+        EXPECT_EQ(after(photo, {Step(Op::blurFaces)}), after(photo, {})) << name;
+    }
+}
+
+TEST(BlurFaces, HidesALargeFaceInBlocksOfAnEighthOfIt)
+{
+    const QImage portrait = QImage(photo(u"astronaut")).scaledToWidth(1200, Qt::SmoothTransformation);
+    const QRectF face = Sight::faces(Image(portrait)).value(0);
+    ASSERT_GT(face.height(), 240);
+    const QImage blurred = after(portrait, {{Op::blurFaces, 4}});
+    int blocks = 1;
+    const int y = int(face.center().y());
+    for (int x = int(face.left()) + 1; x < int(face.right()); ++x)
+        blocks += blurred.pixel(x, y) != blurred.pixel(x - 1, y);
+    EXPECT_LE(blocks, 9);
+    EXPECT_GT(changedShare(portrait, blurred, face.toRect()), 0.9);
 }
 
 TEST(Frame, PadsEverySideAndRoundsCornersByTheShorterSide)
