@@ -54,4 +54,17 @@ QImage photoOfSheet()
     return photo;
 }
 
+QImage photographed(const QImage& page, QSize size, const QPolygonF& corners)
+{
+    const QImage small = page.scaledToHeight(qRound(corners.boundingRect().height()), Qt::SmoothTransformation);
+    QImage scene = plainPicture(size, QColor(48, 43, 40));
+    QTransform perspective;
+    QTransform::quadToQuad(QPolygonF(QRectF(small.rect())).first(4), corners, perspective);
+    QPainter painter(&scene);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.setTransform(perspective);
+    painter.drawImage(0, 0, small);
+    return scene;
+}
+
 } // namespace parvalo

@@ -15,6 +15,9 @@ struct DocumentOutline {
     double confidence; ///< From 0 to 1.
 };
 
+/// An outline no surer than this is as likely a shape on the page, or on the table, as the sheet itself.
+constexpr double convincingOutline = 0.5;
+
 /// The four-sided shape that is most likely a sheet of paper.
 std::optional<DocumentOutline> documentOutline(const Image& image);
 /// What lies between the corners, as it would look from straight above.

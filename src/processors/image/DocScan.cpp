@@ -5,7 +5,6 @@
 namespace parvalo::DocScan {
 namespace {
 
-constexpr double doubtfulConfidence = 0.5;
 /// The shares of the paper's brightness that become black and white. The paper's own grain lies above the second.
 constexpr float blackPoint = 0.15f;
 constexpr float whitePoint = 0.92f;
@@ -15,7 +14,7 @@ constexpr float whitePoint = 0.92f;
 Image straighten(const Image& image)
 {
     const auto outline = Vision::documentOutline(image);
-    if (!outline || outline->confidence <= doubtfulConfidence)
+    if (!outline || outline->confidence <= Vision::convincingOutline)
         return image;
     return Vision::perspectiveCorrected(image, outline->corners);
 }
