@@ -24,5 +24,7 @@ std::optional<DocumentOutline> documentOutline(const Image& image);
 Image perspectiveCorrected(const Image& image, const Corners& corners);
 /// The colour that bare paper has at each place, under the picture's own light and shadows.
 Image paperColour(const Image& image);
+/// The share of the paper's brightness that the darkest print has: little for black print, near one for faint print.
+double printDarkness(const Image& image, const Image& paper);
 
 } // namespace parvalo::Vision
