@@ -41,6 +41,10 @@ constexpr float sureWord = 90;
 /// A page whose corners are this close to the picture's, as shares of its diagonal, is read as it is.
 constexpr double nearCorner = 0.02;
 
+/// Which ways of making a picture's text dark on white are read: its shades alone at their own size, as the recogniser
+/// by itself reads them; for a sheet of paper, the one that evens out its light; or every one.
+enum class Looks { plain, sheet, every };
+
 /// The picture as the recogniser gets it: its shades, then other ways of making its text dark on white.
 struct Page {
     double scale;
@@ -68,16 +72,21 @@ cv::Mat marksOn(cv::Mat background, const cv::Mat& shades)
     return marks;
 }
 
-std::vector<cv::Mat> versionsOf(const cv::Mat& shades)
+std::vector<cv::Mat> versionsOf(const cv::Mat& shades, Looks looks)
 {
     constexpr double plainRange = 30;
     constexpr double captionWhite = 235;
     constexpr double largestCaption = 0.15;
 
+    if (looks == Looks::plain)
+        return {shades};
     const cv::Mat background = backgroundOf(shades);
     if (OpenCv::contrast(background) < plainRange)
         return {shades};
 
+    // Beside the picture as it was taken, a sheet is best read with its light evened out.
+    if (looks == Looks::sheet)
+        return {marksOn(background, shades)};
     std::vector versions{shades, marksOn(background, shades)};
     // A white caption across a photo.
     if (const int white = cv::countNonZero(shades >= captionWhite);
@@ -86,12 +95,15 @@ std::vector<cv::Mat> versionsOf(const cv::Mat& shades)
     return versions;
 }
 
-Page pageOf(const Image& image)
+Page pageOf(const Image& image, Looks looks)
 {
     const double pixels = double(image.width()) * image.height();
-    const double enlargement = std::clamp(std::sqrt(comfortablePixels / pixels), 1.0, largestEnlargement);
+    const double enlargement =
+        looks == Looks::plain ? 1 : std::clamp(std::sqrt(comfortablePixels / pixels), 1.0, largestEnlargement);
     const double scale = std::min(enlargement, longestEdge / image.longestEdge());
-    return OpenCv::attempt([&] { return Page{scale, versionsOf(OpenCv::scaled(OpenCv::shades(image), scale))}; });
+    return OpenCv::attempt([&] {
+        return Page{scale, versionsOf(OpenCv::scaled(OpenCv::shades(image), scale), looks)};
+    });
 }
 
 qsizetype letterCount(const QString& text)
@@ -168,9 +180,9 @@ QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 }
 
 /// What the versions of the picture read, in the first layout in which any of them reads something.
-Reading readingOf(TextReader& reader, const Image& image)
+Reading readingOf(TextReader& reader, const Image& image, Looks looks)
 {
-    const Page page = pageOf(image);
+    const Page page = pageOf(image, looks);
     // Looking for columns and paragraphs finds nothing in a picture of a word or two.
     for (const Layout layout : {Layout::page, Layout::scattered}) {
         QList<Reading> readings = readingsOf(reader, page, layout);
@@ -206,7 +218,7 @@ Reading withStraightenedPage(TextReader& reader, const Image& image, const Corne
     QTransform straightening;
     if (!QTransform::quadToQuad(QPolygonF(corners.begin(), corners.end()), QPolygonF(flat).first(4), straightening))
         return asTaken;
-    const Reading straightened = readingOf(reader, page);
+    const Reading straightened = readingOf(reader, page, Looks::sheet);
     return moved(combined({straightened, moved(std::move(asTaken), straightening)}), straightening.inverted());
 }
 
@@ -215,15 +227,17 @@ Reading withStraightenedPage(TextReader& reader, const Image& image, const Corne
 QList<TextLine> recogniseText(const Image& image)
 {
     TextReader reader(TextReader::Correction::on);
-    Reading reading = readingOf(reader, image);
-    if (const auto corners = pageInPerspective(image))
+    const auto corners = pageInPerspective(image);
+    // Beside a straightened page, the picture as it is adds only what lies around the page, which its shades show.
+    Reading reading = readingOf(reader, image, corners ? Looks::plain : Looks::every);
+    if (corners)
         reading = withStraightenedPage(reader, image, *corners, std::move(reading));
     return {reading.begin(), reading.end()};
 }
 
 QList<QList<TextLine>> textReadings(const Image& image)
 {
-    const Page page = pageOf(image);
+    const Page page = pageOf(image, Looks::every);
     TextReader reader(TextReader::Correction::off);
     QList<QList<TextLine>> all;
     for (const Layout layout : {Layout::page, Layout::scattered}) {

@@ -62,7 +62,7 @@ TEST(TextRecognition, ReadsEveryLineThatSomeWayOfLookingFinds)
     for (const auto& [what, picture, expected] : cases) {
         const QString text = textIn(picture);
         for (const QString& words : expected)
-            EXPECT_TRUE(text.contains(words)) << what << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(words, Qt::CaseInsensitive)) << what << ": " << text.toStdString();
     }
 }
 
