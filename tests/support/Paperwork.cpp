@@ -67,4 +67,14 @@ QImage photographed(const QImage& page, QSize size, const QPolygonF& corners)
     return scene;
 }
 
+QImage lamplit(QImage scene, const QColor& farthest)
+{
+    QPainter painter(&scene);
+    QLinearGradient lamplight(0, 0, scene.width(), scene.height());
+    lamplight.setStops({{0, QColor(250, 245, 235)}, {1, farthest}});
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(scene.rect(), lamplight);
+    return scene;
+}
+
 } // namespace parvalo

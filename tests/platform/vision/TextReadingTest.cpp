@@ -33,36 +33,28 @@ void write(QPainter& painter, QPoint place, int pixels, const QString& text)
     painter.drawText(place, text);
 }
 
-QImage pageOfParagraphs()
+const QStringList paragraph{
+    u"Every run writes into a new results folder"_s, u"and a run that fails leaves nothing behind"_s,
+    u"Your originals are never changed at all"_s, u"Closing the window leaves the program running"_s};
+
+/// Sixteen lines of the paragraph, over and over, in letters of that size.
+QImage pageOfLines(int pixels)
 {
-    return drawn({1240, 1754}, [](QPainter& painter) {
-        const QStringList lines{
-            u"Every run writes into a new results folder"_s, u"and a run that fails leaves nothing behind"_s,
-            u"Your originals are never changed at all"_s, u"Closing the window leaves the program running"_s};
-        write(painter, {120, 200}, 64, u"Getting started"_s);
-        for (int index = 0; index < lines.size(); ++index)
-            write(painter, {120, 340 + 90 * index}, 44, lines[index]);
+    return drawn({1240, 1754}, [&](QPainter& painter) {
+        for (int index = 0; index < 16; ++index)
+            write(painter, {120, 300 + 2 * pixels * index}, pixels, paragraph[index % paragraph.size()]);
     });
 }
 
-TEST(TextRecognition, ReadsEveryLineThatSomeWayOfLookingFinds)
+TEST(TextRecognition, ReadsAPhotographedPageAsAFlatOne)
 {
-    struct Case {
-        const char* what;
-        QImage picture;
-        QStringList expected;
-    };
-    const Case cases[] = {
-        {"bullets at full size", pageWithBullets(u"Inter"_s, 1), {u"first item"_s, u"second item"_s}},
-        {"bullets enlarged", pageWithBullets(u"Noto Sans"_s, 1.5), {u"first item"_s, u"second item"_s}},
-        {"a page in perspective",
-         photographed(pageOfParagraphs(), {1200, 900}, {{{420, 80}, {800, 100}, {1060, 860}, {150, 830}}}),
-         {u"Getting started"_s, u"never changed"_s, u"leaves the program running"_s}},
-    };
-    for (const auto& [what, picture, expected] : cases) {
-        const QString text = textIn(picture);
-        for (const QString& words : expected)
-            EXPECT_TRUE(text.contains(words, Qt::CaseInsensitive)) << what << ": " << text.toStdString();
+    // Seen at a steep angle, under a lamp, the lines of the page are read word for word only once it is straightened.
+    const QPolygonF corners{{{600, 120}, {1110, 150}, {1440, 1200}, {240, 1160}}};
+    for (const int pixels : {20, 22}) {
+        const QImage photo = lamplit(photographed(pageOfLines(pixels), {1680, 1260}, corners), {120, 115, 110});
+        const QStringList lines = textIn(photo).split(u'\n');
+        const auto exact = std::ranges::count_if(lines, [](const QString& line) { return paragraph.contains(line); });
+        EXPECT_GE(exact, 8) << pixels << " px: " << lines.join(u" | ").toStdString();
     }
 }
 

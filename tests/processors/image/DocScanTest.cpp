@@ -22,17 +22,6 @@ QImage pageOfSmallPrint(QSize size, int pixels, int ink)
     return page;
 }
 
-/// Under a lamp to one side.
-QImage lamplit(QImage scene)
-{
-    QPainter painter(&scene);
-    QLinearGradient lamplight(0, 0, scene.width(), scene.height());
-    lamplight.setStops({{0, QColor(250, 245, 235)}, {1, QColor(165, 160, 150)}});
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillRect(scene.rect(), lamplight);
-    return scene;
-}
-
 double inkShare(const QImage& picture, int darkerThan)
 {
     const QImage shades = picture.convertToFormat(QImage::Format_Grayscale8);
@@ -60,7 +49,7 @@ TEST(StraightenDocument, KeepsThinStrokesOfSmallPrintDark)
     };
     for (const auto& [size, corners, pixels, ink] : cases) {
         const QImage page = pageOfSmallPrint({1240, 1754}, pixels * 2, ink);
-        const QImage scan = after(lamplit(photographed(page, size, corners)), {Step(Op::docScan)});
+        const QImage scan = after(lamplit(photographed(page, size, corners), {165, 160, 150}), {Step(Op::docScan)});
         const QImage flat = page.scaled(scan.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double printed = inkShare(flat, (ink + 255) / 2);
         EXPECT_GT(inkShare(scan, 128), printed / 2)
