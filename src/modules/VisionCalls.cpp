@@ -46,6 +46,11 @@ Image Vision::paperColour(const Image& image)
     return vision.call<&Vision::paperColour>(image);
 }
 
+double Vision::printDarkness(const Image& image, const Image& paper)
+{
+    return vision.call<&Vision::printDarkness>(image, paper);
+}
+
 QList<QRectF> Vision::faces(const Image& image)
 {
     return vision.call<&Vision::faces>(image);

@@ -54,4 +54,27 @@ QImage photoOfSheet()
     return photo;
 }
 
+QImage photographed(const QImage& page, QSize size, const QPolygonF& corners)
+{
+    const QImage small = page.scaledToHeight(qRound(corners.boundingRect().height()), Qt::SmoothTransformation);
+    QImage scene = plainPicture(size, QColor(48, 43, 40));
+    QTransform perspective;
+    QTransform::quadToQuad(QPolygonF(QRectF(small.rect())).first(4), corners, perspective);
+    QPainter painter(&scene);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.setTransform(perspective);
+    painter.drawImage(0, 0, small);
+    return scene;
+}
+
+QImage lamplit(QImage scene, const QColor& farthest)
+{
+    QPainter painter(&scene);
+    QLinearGradient lamplight(0, 0, scene.width(), scene.height());
+    lamplight.setStops({{0, QColor(250, 245, 235)}, {1, farthest}});
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(scene.rect(), lamplight);
+    return scene;
+}
+
 } // namespace parvalo

@@ -3,6 +3,7 @@
 #include "support/Support.h"
 
 #include <QImage>
+#include <QPolygonF>
 
 namespace parvalo {
 
@@ -12,5 +13,10 @@ QByteArray reportPdf(int pages);
 QByteArray formPdf();
 /// A photo of a sheet that says "Invoice number 42", lying askew on a dark table. Needs fonts.
 QImage photoOfSheet();
+/// The page lying on a dark table, its corners at those places in a photo of that size. Shrunk smoothly first, as a
+/// lens averages fine print with the paper around it.
+QImage photographed(const QImage& page, QSize size, const QPolygonF& corners);
+/// Under a lamp at the top left, whose light falls off to that colour at the bottom right.
+QImage lamplit(QImage scene, const QColor& farthest);
 
 } // namespace parvalo

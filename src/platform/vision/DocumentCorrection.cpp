@@ -16,6 +16,12 @@ constexpr int lightingEdge = 256;
 constexpr int largestPrint = 9;
 /// What is darker than this share of the brightest paper is a picture on the page, not a shadow.
 constexpr double deepestShadow = 0.45;
+/// The darkest print is that of this share of the page, the middles of its strokes.
+constexpr double darkestShare = 0.01;
+/// The edges of a straightened page may still show the table, which is no print.
+constexpr double edgeShare = 0.03;
+/// Shares of the paper's brightness, counted in steps of this many to one.
+constexpr double shareSteps = 200;
 
 } // namespace
 
@@ -64,6 +70,29 @@ Image paperColour(const Image& image)
             channels[index] = brightness * (tint[int(index)] / level);
         cv::merge(channels, paper);
         return OpenCv::toImage(paper).resized(image.size());
+    });
+}
+
+double printDarkness(const Image& image, const Image& paper)
+{
+    return OpenCv::attempt([&] {
+        cv::Mat shares;
+        cv::divide(OpenCv::shades(image), cv::max(OpenCv::shades(paper), 1), shares, shareSteps, CV_8U);
+        const int left = int(edgeShare * shares.cols), top = int(edgeShare * shares.rows);
+        shares = shares(cv::Rect(left, top, shares.cols - 2 * left, shares.rows - 2 * top));
+        cv::Mat counts;
+        const int steps = 256;
+        const float range[] = {0, 256};
+        const float* ranges[] = {range};
+        cv::calcHist(&shares, 1, nullptr, {}, counts, 1, &steps, ranges);
+        const double darkest = darkestShare * double(shares.total());
+        double counted = 0;
+        for (int share = 0; share < steps; ++share) {
+            counted += counts.at<float>(share);
+            if (counted > darkest)
+                return share / shareSteps;
+        }
+        return 1.0;
     });
 }
 

@@ -103,7 +103,8 @@ QList<TextReader::Line> linesOf(tesseract::ResultIterator& place, double scale)
         if (word.isEmpty())
             continue;
 
-        lines.last().add(word, boxOf(place, tesseract::RIL_WORD, scale), leastSureCharacter(place));
+        lines.last().add({word, boxOf(place, tesseract::RIL_WORD, scale)}, leastSureCharacter(place),
+                         place.Confidence(tesseract::RIL_WORD));
     } while (place.Next(tesseract::RIL_WORD));
 
     lines.removeIf([](const TextLine& line) { return line.text.isEmpty(); });
@@ -112,13 +113,14 @@ QList<TextReader::Line> linesOf(tesseract::ResultIterator& place, double scale)
 
 } // namespace
 
-void TextReader::Line::add(const QString& word, const QRectF& box, float letterConfidence)
+void TextReader::Line::add(const TextWord& word, float letterConfidence, float wordConfidence)
 {
     if (!text.isEmpty())
         text += u' ';
-    words.append({word, box, text.size()});
-    text += word;
+    words.append({word.text, word.box, text.size()});
+    text += word.text;
     letterConfidences.append(letterConfidence);
+    wordConfidences.append(wordConfidence);
 }
 
 TextReader::TextReader(Correction correction)

@@ -22,8 +22,10 @@ public:
         /// For each word, that of its least sure character. Unlike the word's own confidence, it leaves out the doubt
         /// about the spaces on either side, which a bullet read as a smudge casts on the word after it.
         QList<float> letterConfidences;
+        /// For each word, the recogniser's own, from 0 to 100.
+        QList<float> wordConfidences;
 
-        void add(const QString& word, const QRectF& box, float letterConfidence);
+        void add(const TextWord& word, float letterConfidence, float wordConfidence);
     };
 
     explicit TextReader(Correction correction);

@@ -1,10 +1,13 @@
 #include "platform/vision/TextRecognition.h"
 
 #include "platform/base/Unicode.h"
+#include "platform/vision/DocumentOutline.h"
+#include "platform/vision/LineMerging.h"
 #include "platform/vision/OpenCv.h"
-#include "platform/vision/TextReader.h"
 
 #include <opencv2/imgproc.hpp>
+
+#include <QLineF>
 
 #include <span>
 
@@ -12,7 +15,6 @@ namespace parvalo::Vision {
 namespace {
 
 using Layout = TextReader::Layout;
-using Reading = QList<TextReader::Line>;
 
 // The recogniser wants letters at least twenty pixels high, about twice what a screenshot has.
 constexpr double comfortablePixels = 5'000'000;
@@ -33,6 +35,15 @@ constexpr Evidence acceptableLines[] = {{0, 75}, {3, 45}, {12, 25}};
 /// recogniser doubts the space beside them. A word this sure of three letters shows that a picture has text.
 constexpr float sureCharacter = 99;
 constexpr qsizetype convincingWord = 3;
+/// Beside a text that shows itself as such, a word that the recogniser is this sure of stays, whatever the line's
+/// doubt.
+constexpr float sureWord = 90;
+/// A page whose corners are this close to the picture's, as shares of its diagonal, is read as it is.
+constexpr double nearCorner = 0.02;
+
+/// Which ways of making a picture's text dark on white are read: its shades alone at their own size, as the recogniser
+/// by itself reads them; for a sheet of paper, the one that evens out its light; or every one.
+enum class Looks { plain, sheet, every };
 
 /// The picture as the recogniser gets it: its shades, then other ways of making its text dark on white.
 struct Page {
@@ -61,16 +72,21 @@ cv::Mat marksOn(cv::Mat background, const cv::Mat& shades)
     return marks;
 }
 
-std::vector<cv::Mat> versionsOf(const cv::Mat& shades)
+std::vector<cv::Mat> versionsOf(const cv::Mat& shades, Looks looks)
 {
     constexpr double plainRange = 30;
     constexpr double captionWhite = 235;
     constexpr double largestCaption = 0.15;
 
+    if (looks == Looks::plain)
+        return {shades};
     const cv::Mat background = backgroundOf(shades);
     if (OpenCv::contrast(background) < plainRange)
         return {shades};
 
+    // Beside the picture as it was taken, a sheet is best read with its light evened out.
+    if (looks == Looks::sheet)
+        return {marksOn(background, shades)};
     std::vector versions{shades, marksOn(background, shades)};
     // A white caption across a photo.
     if (const int white = cv::countNonZero(shades >= captionWhite);
@@ -79,12 +95,15 @@ std::vector<cv::Mat> versionsOf(const cv::Mat& shades)
     return versions;
 }
 
-Page pageOf(const Image& image)
+Page pageOf(const Image& image, Looks looks)
 {
     const double pixels = double(image.width()) * image.height();
-    const double enlargement = std::clamp(std::sqrt(comfortablePixels / pixels), 1.0, largestEnlargement);
+    const double enlargement =
+        looks == Looks::plain ? 1 : std::clamp(std::sqrt(comfortablePixels / pixels), 1.0, largestEnlargement);
     const double scale = std::min(enlargement, longestEdge / image.longestEdge());
-    return OpenCv::attempt([&] { return Page{scale, versionsOf(OpenCv::scaled(OpenCv::shades(image), scale))}; });
+    return OpenCv::attempt([&] {
+        return Page{scale, versionsOf(OpenCv::scaled(OpenCv::shades(image), scale), looks)};
+    });
 }
 
 qsizetype letterCount(const QString& text)
@@ -105,6 +124,11 @@ qsizetype sureLetters(const TextReader::Line& line, qsizetype word)
     return line.letterConfidences[word] >= sureCharacter ? letterCount(line.words[word].text) : 0;
 }
 
+bool isSure(const TextReader::Line& line, qsizetype word)
+{
+    return sureLetters(line, word) > 0 || line.wordConfidences[word] >= sureWord;
+}
+
 bool isConvincing(const TextReader::Line& line)
 {
     if (meetsAny(convincingLines, line))
@@ -122,10 +146,10 @@ TextReader::Line sureWordsOf(const TextReader::Line& line)
     TextReader::Line sure{{}, line.confidence};
     QRectF box;
     for (qsizetype word = 0; word < line.words.size(); ++word) {
-        if (sureLetters(line, word) == 0)
+        if (!isSure(line, word))
             continue;
         const TextWord& kept = line.words[word];
-        sure.add(kept.text, kept.box, line.letterConfidences[word]);
+        sure.add(kept, line.letterConfidences[word], line.wordConfidences[word]);
         box |= kept.box;
     }
     const bool everyBox = std::ranges::none_of(sure.words, [](const TextWord& word) { return word.box.isEmpty(); });
@@ -147,15 +171,6 @@ Reading withoutDoubtful(Reading reading)
     return kept;
 }
 
-/// Grows with how much was read, and faster with how surely.
-double merit(const Reading& reading)
-{
-    double total = 0;
-    for (const TextReader::Line& line : reading)
-        total += letterCount(line.text) * std::pow(line.confidence, 3);
-    return total;
-}
-
 QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 {
     QList<Reading> readings;
@@ -164,25 +179,65 @@ QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
     return readings;
 }
 
-} // namespace
-
-QList<TextLine> recogniseText(const Image& image)
+/// What the versions of the picture read, in the first layout in which any of them reads something.
+Reading readingOf(TextReader& reader, const Image& image, Looks looks)
 {
-    const Page page = pageOf(image);
-    TextReader reader(TextReader::Correction::on);
+    const Page page = pageOf(image, looks);
     // Looking for columns and paragraphs finds nothing in a picture of a word or two.
     for (const Layout layout : {Layout::page, Layout::scattered}) {
         QList<Reading> readings = readingsOf(reader, page, layout);
         std::ranges::transform(readings, readings.begin(), withoutDoubtful);
-        if (const Reading best = std::ranges::max(readings, {}, merit); !best.isEmpty())
-            return {best.begin(), best.end()};
+        if (Reading all = combined(readings); !all.isEmpty())
+            return all;
     }
     return {};
 }
 
+/// The corners of a sheet of paper that the picture shows in perspective, or in part of it.
+std::optional<Corners> pageInPerspective(const Image& image)
+{
+    const auto outline = documentOutline(image);
+    if (!outline || outline->confidence <= convincingOutline)
+        return {};
+    const QRectF whole(QPointF(), QSizeF(image.size()));
+    const Corners own{whole.topLeft(), whole.topRight(), whole.bottomRight(), whole.bottomLeft()};
+    const double near = nearCorner * std::hypot(whole.width(), whole.height());
+    for (size_t index = 0; index < own.size(); ++index) {
+        if (QLineF(outline->corners[index], own[index]).length() > near)
+            return outline->corners;
+    }
+    return {};
+}
+
+/// Lines are read best on the page seen from straight above; the picture as it is may still have more of them, around
+/// the page or where its outline cut it short.
+Reading withStraightenedPage(TextReader& reader, const Image& image, const Corners& corners, Reading asTaken)
+{
+    const Image page = perspectiveCorrected(image, corners);
+    const QRectF flat(QPointF(), QSizeF(page.size()));
+    QTransform straightening;
+    if (!QTransform::quadToQuad(QPolygonF(corners.begin(), corners.end()), QPolygonF(flat).first(4), straightening))
+        return asTaken;
+    const Reading straightened = readingOf(reader, page, Looks::sheet);
+    return moved(combined({straightened, moved(std::move(asTaken), straightening)}), straightening.inverted());
+}
+
+} // namespace
+
+QList<TextLine> recogniseText(const Image& image)
+{
+    TextReader reader(TextReader::Correction::on);
+    const auto corners = pageInPerspective(image);
+    // Beside a straightened page, the picture as it is adds only what lies around the page, which its shades show.
+    Reading reading = readingOf(reader, image, corners ? Looks::plain : Looks::every);
+    if (corners)
+        reading = withStraightenedPage(reader, image, *corners, std::move(reading));
+    return {reading.begin(), reading.end()};
+}
+
 QList<QList<TextLine>> textReadings(const Image& image)
 {
-    const Page page = pageOf(image);
+    const Page page = pageOf(image, Looks::every);
     TextReader reader(TextReader::Correction::off);
     QList<QList<TextLine>> all;
     for (const Layout layout : {Layout::page, Layout::scattered}) {

@@ -63,7 +63,8 @@ TEST(TextRecognition, CopesWithDarkScreensShadowsAndTransparency)
 TEST(TextRecognition, KeepsTheSureWordsOfALineWithAMisreadBullet)
 {
     // A bullet read as a smudge makes the recogniser doubt the words beside it: here "first", then "second".
-    for (const auto& [family, scale] : {std::pair(u"Inter"_s, 0.6), {u"Noto Sans"_s, 0.8}}) {
+    for (const auto& [family, scale] :
+         {std::pair(u"Inter"_s, 0.6), {u"Noto Sans"_s, 0.8}, {u"Inter"_s, 1.0}, {u"Noto Sans"_s, 1.5}}) {
         const QStringList lines = linesIn(pageWithBullets(family, scale));
         ASSERT_EQ(lines.size(), 4) << lines.join(u" | ").toStdString();
         EXPECT_EQ(lines[1], u"This page lists the results of the quarter."_s);

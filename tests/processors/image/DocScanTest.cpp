@@ -1,0 +1,61 @@
+#include "Steps.h"
+
+#include "support/Paperwork.h"
+
+#include <QPainter>
+
+namespace parvalo {
+namespace {
+
+/// A page of small, closely set print in thin grey strokes, as a manual is printed.
+QImage pageOfSmallPrint(QSize size, int pixels, int ink)
+{
+    QImage page = plainPicture(size, Qt::white);
+    QPainter painter(&page);
+    QFont font(u"Liberation Sans"_s);
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    painter.setPen(QColor(ink, ink, ink));
+    for (int top = 2 * pixels; top < size.height() - pixels; top += pixels * 4 / 3)
+        painter.drawText(pixels, top,
+                         u"Every run writes into a new results folder and leaves the originals as they are"_s);
+    return page;
+}
+
+double inkShare(const QImage& picture, int darkerThan)
+{
+    const QImage shades = picture.convertToFormat(QImage::Format_Grayscale8);
+    qsizetype ink = 0;
+    for (int y = 0; y < shades.height(); ++y) {
+        const uchar* row = shades.constScanLine(y);
+        ink += std::count_if(row, row + shades.width(), [&](uchar shade) { return shade < darkerThan; });
+    }
+    return double(ink) / (shades.width() * shades.height());
+}
+
+TEST(StraightenDocument, KeepsThinStrokesOfSmallPrintDark)
+{
+    struct Case {
+        QSize photo;
+        QPolygonF corners;
+        int letterPixels;
+        int ink;
+    };
+    const Case cases[] = {
+        {{1200, 900}, {{{430, 90}, {790, 110}, {1030, 860}, {170, 830}}}, 16, 70},
+        {{1200, 900}, {{{430, 90}, {790, 110}, {1030, 860}, {170, 830}}}, 10, 170},
+        {{1200, 900}, {{{480, 60}, {900, 170}, {820, 880}, {140, 720}}}, 14, 150},
+        {{1680, 1260}, {{{600, 120}, {1110, 150}, {1440, 1200}, {240, 1160}}}, 12, 190},
+    };
+    for (const auto& [size, corners, pixels, ink] : cases) {
+        const QImage page = pageOfSmallPrint({1240, 1754}, pixels * 2, ink);
+        const QImage scan = after(lamplit(photographed(page, size, corners), {165, 160, 150}), {Step(Op::docScan)});
+        const QImage flat = page.scaled(scan.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double printed = inkShare(flat, (ink + 255) / 2);
+        EXPECT_GT(inkShare(scan, 128), printed / 2)
+            << size.width() << " × " << size.height() << ", " << pixels << " px";
+    }
+}
+
+} // namespace
+} // namespace parvalo
