@@ -1,3 +1,4 @@
+#include "support/SampleTexts.h"
 #include "support/Support.h"
 
 #include "engine/Engine.h"
@@ -10,24 +11,7 @@ QByteArray inputFor(const Recipe& recipe)
 {
     if (recipe.job == Job::csv)
         return "Name,Size\r\nlamp,2\r\n\"rug, red\",10\r\n";
-    switch (recipe.pipeline.first().op) {
-    case Op::pretty:
-    case Op::compact:
-    case Op::validateJSON:
-    case Op::toCSV:
-    case Op::yaml: return R"([{"a": 1}])";
-    case Op::decodeJWT: return "e30.e30.";
-    case Op::isoUnix: return "2024-01-01T00:00:00Z";
-    case Op::decimalHex:
-    case Op::hexDecimal:
-    case Op::decimalBinary:
-    case Op::binaryDecimal:
-    case Op::unixUTC:
-    case Op::unhex: return "1010";
-    case Op::unbase: return "YWJj";
-    case Op::xml: return "<a><b/></a>";
-    default: return "https://example.org/1\r\nhttps://me@example.org\r\n";
-    }
+    return notationFor(recipe).value_or("https://example.org/1\r\nhttps://me@example.org\r\n");
 }
 
 TEST(TextWorkflows, EveryReadyMadeOneWritesAResult)

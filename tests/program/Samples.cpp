@@ -3,6 +3,7 @@
 #include "support/Clips.h"
 #include "support/PdfFixtures.h"
 #include "support/Pictures.h"
+#include "support/SampleTexts.h"
 
 #include "platform/base/Json.h"
 #include "processors/image/Code.h"
@@ -10,25 +11,10 @@
 namespace parvalo {
 namespace {
 
-/// For the steps that want a particular kind of text.
-const std::pair<QList<Op>, QByteArray> specialTexts[] = {
-    {{Op::pretty, Op::compact, Op::validateJSON, Op::yaml, Op::toCSV}, R"([{"name": "Ada", "born": 1815}])"},
-    {{Op::decodeJWT}, "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2ln"},
-    {{Op::isoUnix}, "2024-01-02T03:04:05Z"},
-    {{Op::decimalHex, Op::hexDecimal, Op::decimalBinary, Op::binaryDecimal, Op::unixUTC, Op::code128}, "101"},
-    {{Op::unbase}, "aGVsbG8="},
-    {{Op::unhex}, "68656c6c6f"},
-    {{Op::xml}, "<a><b>text</b></a>"},
-    {{Op::urlParts}, "https://example.org/a?b=c"},
-};
-
 QByteArray textFor(const Recipe& recipe)
 {
-    for (const auto& [ops, text] : specialTexts) {
-        if (ops.contains(recipe.pipeline.first().op))
-            return text;
-    }
-    return " The <b>café</b> opens at 9, ask ada@example.org \n\nhttps://example.org/?utm_source=x\nNo digits\n";
+    return notationFor(recipe).value_or(
+        " The <b>café</b> opens at 9, ask ada@example.org \n\nhttps://example.org/?utm_source=x\nNo digits\n");
 }
 
 QString pictureFor(const Recipe& recipe, const Scratch& folder)

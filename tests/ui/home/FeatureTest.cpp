@@ -28,9 +28,19 @@ TEST(Feature, EveryKindFillsWholeRowsAndStartsWithItsToolScreens)
     EXPECT_TRUE(Feature::list(Job::hash).isEmpty());
     EXPECT_EQ(Feature::ai().size(), 7);
 
+    // While AI is hidden, Summarise leaves the text row: the tiles after it move up, and the next one fills the row.
+    const auto idsOf = [](const QList<Feature>& features) {
+        QStringList ids;
+        for (const Feature& feature : features)
+            ids.append(feature.id());
+        return ids;
+    };
+    const QStringList withAI = idsOf(Feature::list(Job::text));
     Settings::aiVisible.set(false);
-    EXPECT_EQ(Feature::list(Job::text).size(), 7);
-    EXPECT_EQ(Feature::list(Job::text).first().title(), u"Tidy a list"_s);
+    const QStringList withoutAI = idsOf(Feature::list(Job::text));
+    ASSERT_EQ(withoutAI.size(), 7);
+    EXPECT_EQ(withoutAI.first(6), withAI.sliced(1));
+    EXPECT_FALSE(withoutAI.contains(u"screen:summarise"_s));
 }
 
 TEST(Usage, ASavingWinsOverTheNumberOfRuns)
