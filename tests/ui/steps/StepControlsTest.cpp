@@ -9,21 +9,20 @@ namespace {
 struct SliderCase {
     Op op;
     QString unit;
+    Op::Range range;
     bool resets;
-    /// Where the slider stops short of the numbers that the operation allows, as larger ones are of no use.
-    std::optional<Op::Range> useful = {};
 };
 
 const SliderCase sliders[] = {
-    {Op::jpeg, u"%"_s, false},      {Op::webp, u"%"_s, false},
-    {Op::heic, u"%"_s, false},      {Op::avif, u"%"_s, false},
-    {Op::blur, u"px"_s, false},     {Op::border, u"px"_s, false, Op::Range{1, 200}},
-    {Op::percent, u"%"_s, false},   {Op::fadeIn, u"sec"_s, false},
-    {Op::fadeOut, u"sec"_s, false}, {Op::speed, u"%"_s, true},
-    {Op::volume, u"%"_s, true},     {Op::brightness, u"%"_s, true},
-    {Op::contrast, u"%"_s, true},   {Op::saturation, u"%"_s, true},
-    {Op::pixelate, u"px"_s, false}, {Op::rounded, u"px"_s, false, Op::Range{1, 300}},
-    {Op::wrap, u"chars"_s, false},
+    {Op::jpeg, u"%"_s, {1, 100}, false},      {Op::webp, u"%"_s, {1, 100}, false},
+    {Op::heic, u"%"_s, {1, 100}, false},      {Op::avif, u"%"_s, {1, 100}, false},
+    {Op::blur, u"px"_s, {1, 100}, false},     {Op::border, u"px"_s, {1, 200}, false},
+    {Op::percent, u"%"_s, {1, 100}, false},   {Op::fadeIn, u"sec"_s, {1, 60}, false},
+    {Op::fadeOut, u"sec"_s, {1, 60}, false},  {Op::speed, u"%"_s, {50, 200}, true},
+    {Op::volume, u"%"_s, {10, 400}, true},    {Op::brightness, u"%"_s, {50, 200}, true},
+    {Op::contrast, u"%"_s, {50, 200}, true},  {Op::saturation, u"%"_s, {0, 300}, true},
+    {Op::pixelate, u"px"_s, {2, 200}, false}, {Op::rounded, u"px"_s, {1, 300}, false},
+    {Op::wrap, u"chars"_s, {20, 500}, false},
 };
 
 const std::initializer_list<Op> columnOps{Op::column, Op::dropColumn, Op::sortColumn, Op::dedupeColumn};
@@ -51,10 +50,9 @@ TEST(StepControls, OnlyTheirOwnOperationsGetASliderOrAPicker)
 
 TEST(StepSlider, RunsOverTheUsefulRangeAndResetsOnlyWhatHasANeutralValue)
 {
-    for (const auto& [op, unit, resets, useful] : sliders) {
+    for (const auto& [op, unit, range, resets] : sliders) {
         SCOPED_TRACE(op.rawValue());
         EXPECT_EQ(StepControls::unit(op), unit);
-        const Op::Range range = useful.value_or(op.range());
         EXPECT_EQ(StepSlider::range(op).lower, range.lower);
         EXPECT_EQ(StepSlider::range(op).upper, range.upper);
 
