@@ -118,6 +118,8 @@ Onboarding::Onboarding()
     const Stack buttons = Row{m_skip, Stretch{}, m_back, m_next->defaultAction()};
     Column{m_content->tall(), Row{m_dots}.centred(), buttons}.spacing(10).padding(28, 22).attachTo(this);
     onDismiss(this, [] { Settings::onboarded.set(true); });
+    // The sheet has the keyboard as it opens, and a screen reader says its name then.
+    setAccessibleName(u"Welcome to "_s + Brand::name());
     showPage(0);
 }
 

@@ -22,6 +22,8 @@ ToolView::ToolView(ToolScreen screen, const QStringList& files, Edit edit)
         .spacing(16)
         .padding(22)
         .attachTo(this);
+    // The sheet has the keyboard as it opens, and a screen reader says its name then.
+    setAccessibleName(screen.title());
 }
 
 ToolView::~ToolView()

@@ -70,6 +70,8 @@ void DeveloperScreen::choose(Utility tool)
 
 void DeveloperScreen::refresh()
 {
+    // The sheet keeps the keyboard when the utility has no text to type, and a screen reader says its name then.
+    setAccessibleName(m_tool.rawValue());
     for (const Utility tool : Utility::allCases())
         m_rows[tool]->surface({tool == m_tool ? Ink(Tint::cyan, 0.22) : Ink::clear, 7});
     m_detail->rebuild(m_tool.rawValue(), [this]() -> Item {

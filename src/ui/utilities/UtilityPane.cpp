@@ -32,6 +32,8 @@ UtilityPane::UtilityPane(Utility tool, const QString& seed, Action back, Action 
         .padding(22)
         .attachTo(this);
     setFixedWidth(widthFor(tool));
+    // The pane keeps the keyboard when the utility has no text to type, and a screen reader says its name then.
+    setAccessibleName(tool.rawValue());
 }
 
 QSize UtilityPane::sizeHint() const

@@ -31,6 +31,7 @@ TEST_F(FirstRun, TheGuideShowsOnceAndAgainFromAbout)
 {
     start();
     ASSERT_TRUE(shows(&*window, "Welcome to Parvalo"));
+    EXPECT_EQ(focusedName(&*window), "Welcome to Parvalo");
     click(sheet(), "Continue");
     click(sheet(), "Merge PDFs");
     EXPECT_EQ(Pins::stored(), QSet<QString>{"screen:mergePDFs"});

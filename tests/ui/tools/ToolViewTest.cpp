@@ -110,6 +110,15 @@ TEST_F(ToolJourney, TheEndOfARunIsAnnouncedAndAFinishedOneLeadsToItsResults)
     EXPECT_EQ(focusedName(view), u"Show in Finder"_s);
 }
 
+TEST_F(ToolJourney, OpensWithTheKeyboardOnASheetThatSaysItsName)
+{
+    for (const ToolScreen screen : {S::resizeImages, S::signPDF}) {
+        open(screen, {photo(u"grass")});
+        EXPECT_EQ(focusedName(view), screen.title());
+        press(view, u"Escape"_s);
+    }
+}
+
 TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
 {
     open(S::compressVideo);

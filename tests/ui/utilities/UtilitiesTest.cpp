@@ -102,6 +102,19 @@ TEST(UtilityPane, TakesItsSeedAndTellsTheLauncherWhereToGo)
     EXPECT_THAT(pane.calls, ElementsAre(u"back"_s, u"done"_s));
 }
 
+TEST(UtilityPane, OpensWhereThePersonTypesOrElseSaysItsName)
+{
+    const struct {
+        Utility tool;
+        QString focused;
+    } cases[] = {{Utility::regex, u"Pattern"_s},
+                 {Utility::units, u"Value"_s},
+                 {Utility::password, u"Password generator"_s},
+                 {Utility::uuid, u"UUID generator"_s}};
+    for (const auto& [tool, focused] : cases)
+        EXPECT_EQ(focusedName(Pane(tool)), focused) << tool.rawValue().toStdString();
+}
+
 TEST(Utilities, PasswordsFollowTheirOptions)
 {
     const Pane pane(Utility::password);
