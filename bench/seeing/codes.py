@@ -24,6 +24,7 @@ def upc_check(digits):
 KINDS = {
     "QR": (58, "Parvalo QR code", "Parvalo QR code"),
     "Data Matrix": (71, "Parvalo Data Matrix", "Parvalo Data Matrix"),
+    "Long Data Matrix": (71, "Parvalo DM", "Parvalo DM"),
     "Aztec": (92, "Parvalo Aztec", "Parvalo Aztec"),
     "PDF417": (55, "Parvalo PDF417", "Parvalo PDF417"),
     "Code 128": (20, "PARVALO-128", "PARVALO-128"),
@@ -32,14 +33,15 @@ KINDS = {
     "UPC-A": (34, "03600029145", upc_check("03600029145")),
     "Interleaved 2 of 5": (3, "12345678", "12345678"),
 }
-SQUARE = {"Data Matrix": ["--square"]}
+# The longest rectangle that Data Matrix has, four times as long as high.
+SHAPES = {"Data Matrix": ["--square"], "Long Data Matrix": ["--vers=26"]}
 
 
 def draw(folder, kind, quiet, scale):
     number, text, _ = KINDS[kind]
     path = folder / f"{kind}-{'quiet' if quiet else 'bare'}-{scale}.png".replace(" ", "_")
     space = ["--quietzones"] if quiet else ["--noquietzones", "--notext", "--whitesp=0", "--vwhitesp=0"]
-    subprocess.run(["zint", "-b", str(number), f"--scale={scale}", *space, *SQUARE.get(kind, []), "-d", text, "-o",
+    subprocess.run(["zint", "-b", str(number), f"--scale={scale}", *space, *SHAPES.get(kind, []), "-d", text, "-o",
                     path], check=True, capture_output=True)
     return path
 

@@ -12,9 +12,10 @@ constexpr int sharpEdge = 64;
 /// Edges this far apart, as a share of the longer side, belong to one patch; the modules of a small code are closer.
 constexpr double joiningShare = 1.0 / 150;
 constexpr int nearestJoin = 9;
-/// No code is smaller than this in pixels, nor longer than this many times its height.
+/// No code is smaller than this in pixels, nor longer than this many times its height. The longest Data Matrix is four
+/// times as long as high, and its patch loses an edge where the code ends at the picture's.
 constexpr int smallestSide = 16;
-constexpr double mostStretched = 4;
+constexpr double mostStretched = 5;
 /// The least share of a patch's box that its edges fill: a code is dense, the outline of a thing is not.
 constexpr double leastFilled = 0.45;
 constexpr std::size_t mostAreas = 16;

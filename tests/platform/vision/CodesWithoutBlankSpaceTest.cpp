@@ -22,6 +22,22 @@ QImage bareCode(ZXing::BarcodeFormat format, const QString& text, int module)
     return code;
 }
 
+/// The longest kind of Data Matrix, 8 modules high and 32 long, holding "DM-NO-QUIET", cut off at its modules.
+QImage longMatrix(int module)
+{
+    const char* const rows[] = {
+        "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.", "#...##..#..#.#.####.####.##..#.#", "#.#...##.#...##.###.....#.#.#...",
+        "#...###.##..########..##..#..#.#", "######..#.###...##..#####..##...", "##.#.###.##.#.####..#.###.######",
+        "###...##.#..#.#.#...#.##..#...#.", "################################",
+    };
+    QImage code(32 * module, int(std::size(rows)) * module, QImage::Format_RGB32);
+    for (int y = 0; y < code.height(); ++y) {
+        for (int x = 0; x < code.width(); ++x)
+            code.setPixelColor(x, y, rows[y / module][x / module] == '#' ? Qt::black : Qt::white);
+    }
+    return code;
+}
+
 QImage bareCode128(const QString& text)
 {
     constexpr int quietSpace = 10;
@@ -59,6 +75,8 @@ TEST(Barcodes, ReadsCodesPrintedWithoutTheirBlankSpace)
     const QImage white = plainPicture({1200, 900}, Qt::white);
     const Case cases[] = {
         {"a Data Matrix cut off at its modules", matrix, {u"Parvalo DM"_s}},
+        {"a long Data Matrix cut off at its modules", longMatrix(8), {u"DM-NO-QUIET"_s}},
+        {"a small long Data Matrix on white", placed(white, longMatrix(4), {{300, 200}}), {u"DM-NO-QUIET"_s}},
         {"two small Data Matrix codes in a large picture",
          placed(white, matrix, {{60, 60}, {800, 600}}),
          {u"Parvalo DM"_s, u"Parvalo DM"_s}},
