@@ -17,10 +17,22 @@ constexpr double strandContrast = 0.1;
 constexpr int strandWidth = 5;
 /// A part of the picture with less solid subject than this share of the largest part is an island.
 constexpr double smallestPart = 0.01;
+/// How far past its solid part the subject's soft rim reaches, and how far beside what is likely subject a faint
+/// pixel still goes with it, in pixels of the network's picture.
+constexpr float rimWidth = 3;
+constexpr float besideLikely = 2;
 
 cv::Mat disc(int diameter)
 {
     return cv::getStructuringElement(cv::MORPH_ELLIPSE, {diameter, diameter});
+}
+
+/// What lies no farther than the distance from the given pixels.
+cv::Mat within(const cv::Mat& pixels, float distance)
+{
+    cv::Mat away;
+    cv::distanceTransform(~pixels, away, cv::DIST_L2, cv::DIST_MASK_5);
+    return away <= distance;
 }
 
 /// What can be reached from the edges of the picture without crossing the solid subject: the holes in a subject are
@@ -74,14 +86,28 @@ cv::Mat faintPatches(const cv::Mat& likelihoods, const cv::Mat& solid)
     return faint;
 }
 
-/// Lines lighter than what lies on either side, such as whiskers over a faint patch of fur. Where a line joins the
-/// subject it no longer stands out, so what is likely subject beside a line is taken with it.
-cv::Mat strands(const cv::Mat& likelihoods)
+/// Lines lighter than what lies on either side, such as whiskers over a faint patch of fur, and what lies beside them.
+cv::Mat lines(const cv::Mat& likelihoods)
 {
     cv::Mat opened, lines;
     cv::morphologyEx(likelihoods, opened, cv::MORPH_OPEN, disc(strandWidth));
     cv::dilate(likelihoods - opened > strandContrast, lines, disc(strandWidth));
+    return lines;
+}
+
+/// The subject's fine strands. Where a line joins the subject it no longer stands out, so what is likely subject
+/// beside a line is taken with it.
+cv::Mat strands(const cv::Mat& lines, const cv::Mat& likelihoods)
+{
     return lines & (likelihoods >= evenOdds);
+}
+
+/// Faint pixels past the subject's soft rim, off its strands and away from what is likely subject: the remnants too
+/// narrow to make a broad patch, such as the legs of a bench behind it or a shadow on the floor.
+cv::Mat faintPastRim(const cv::Mat& likelihoods, const cv::Mat& solid, const cv::Mat& lines)
+{
+    return (likelihoods < evenOdds) & ~within(solid, rimWidth) & ~within(likelihoods >= evenOdds, besideLikely) & ~lines
+           & outsideOf(solid);
 }
 
 /// The parts of what shows that hold a sizeable share of solid subject.
@@ -113,8 +139,12 @@ cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
 cv::Mat withoutRemnants(const cv::Mat& likelihoods)
 {
     const cv::Mat solid = likelihoods > subjectSolidAbove;
-    const cv::Mat remnants = faintPatches(likelihoods, solid) & ~strands(likelihoods);
-    const cv::Mat kept = sizeableParts((likelihoods > subjectShowsAbove) & ~remnants, solid);
+    const cv::Mat lined = lines(likelihoods);
+    const cv::Mat remnants = faintPatches(likelihoods, solid) & ~strands(lined, likelihoods);
+    // The thin remnants go only once the islands are known: they may be all that joins a speck of solid subject to
+    // the rest of it.
+    const cv::Mat kept =
+        sizeableParts((likelihoods > subjectShowsAbove) & ~remnants, solid) & ~faintPastRim(likelihoods, solid, lined);
 
     cv::Mat cleaned = cv::Mat::zeros(likelihoods.size(), CV_32F);
     likelihoods.copyTo(cleaned, kept);

@@ -9,8 +9,8 @@ constexpr double subjectShowsAbove = 0.15;
 constexpr double subjectSolidAbove = 0.85;
 
 /// The likelihoods of the subject, 32-bit floats from 0 to 1, without what shows of the background: islands that
-/// are no part of a sizeable subject, and broad faint patches beside it. The subject's fine strands, such as hair and
-/// whiskers, and its soft rim stay.
+/// are no part of a sizeable subject, broad faint patches beside it, and narrower faint ones past its rim. The
+/// subject's fine strands, such as hair and whiskers, and its soft rim stay.
 cv::Mat withoutRemnants(const cv::Mat& likelihoods);
 
 } // namespace parvalo::Vision

@@ -44,6 +44,12 @@ TEST(SubjectRemnants, DropsIslandsAndFaintPatchesWhileStrandsAndRimStay)
          },
          {20, 180},
          {90, 180}},
+        {"a faint bar too narrow for a patch, such as the leg of a chair behind it",
+         [](cv::Mat& map) {
+             cv::rectangle(map, {241, 176, 54, 7}, 0.35, -1);
+         },
+         {280, 179},
+         {160, 180}},
         {"whiskers over faint fur",
          [](cv::Mat& map) {
              cv::rectangle(map, {240, 150, 80, 80}, 0.3, -1);
