@@ -17,14 +17,14 @@ Network& network()
     return instance;
 }
 
-/// For each pixel of the stretched picture, how likely it is part of the subject.
-cv::Mat likelihoods(const Image& image)
+/// For each pixel of the picture stretched to the network's square, how likely it is part of the subject.
+cv::Mat likelihoods(const cv::Mat& colours)
 {
     const cv::Scalar trainingMean(0.485, 0.456, 0.406);
     const cv::Scalar trainingDeviation(0.229, 0.224, 0.225);
 
     cv::Mat input;
-    OpenCv::colours(image.resized({inputSide, inputSide})).convertTo(input, CV_32F, 1.0 / 255);
+    colours.convertTo(input, CV_32F, 1.0 / 255);
     cv::subtract(input, trainingMean, input);
     cv::divide(input, trainingDeviation, input);
     return network().run(cv::dnn::blobFromImage(input), {"1959"}).front().reshape(1, {inputSide, inputSide});
@@ -35,7 +35,8 @@ cv::Mat likelihoods(const Image& image)
 std::optional<Image> subjectMask(const Image& image)
 {
     return OpenCv::attempt([&]() -> std::optional<Image> {
-        const cv::Mat subject = likelihoods(image);
+        const cv::Mat colours = OpenCv::colours(image.resized({inputSide, inputSide}));
+        const cv::Mat subject = likelihoods(colours);
         if (cv::countNonZero(subject > certain) < smallestSubject * subject.total())
             return {};
 
@@ -43,7 +44,7 @@ std::optional<Image> subjectMask(const Image& image)
         // subject.
         cv::Mat mask;
         const double gain = 255 / (subjectSolidAbove - subjectShowsAbove);
-        withoutRemnants(subject).convertTo(mask, CV_8U, gain, -subjectShowsAbove * gain);
+        withoutRemnants(subject, colours).convertTo(mask, CV_8U, gain, -subjectShowsAbove * gain);
         return OpenCv::toImage(mask).resized(image.size());
     });
 }

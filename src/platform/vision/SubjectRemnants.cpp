@@ -21,6 +21,12 @@ constexpr double smallestPart = 0.01;
 /// pixel still goes with it, in pixels of the network's picture.
 constexpr float rimWidth = 3;
 constexpr float besideLikely = 2;
+/// Pixels less likely than this are sure background.
+constexpr double sureBackground = 0.05;
+/// What the network rates at least this likely stays in a faint patch unless its colour is the background's.
+constexpr double likelySubject = 0.6;
+/// Colours are told apart in this many steps of each channel.
+constexpr int colourSteps = 8;
 
 cv::Mat disc(int diameter)
 {
@@ -53,6 +59,42 @@ cv::Mat outsideOf(const cv::Mat& solid)
             outside.at<uchar>(y, x) = !solid.at<uchar>(y, x) && touchingEdges.contains(parts.at<int>(y, x)) ? 255 : 0;
     }
     return outside;
+}
+
+/// Where the colour is more common on the sure background than on the solid subject, each counted as a share of
+/// its own area.
+cv::Mat backgroundColoured(const cv::Mat& colours, const cv::Mat& likelihoods, const cv::Mat& solid)
+{
+    constexpr int step = 256 / colourSteps;
+    cv::Mat bins(colours.size(), CV_32S);
+    for (int y = 0; y < colours.rows; ++y) {
+        for (int x = 0; x < colours.cols; ++x) {
+            const auto& colour = colours.at<cv::Vec3b>(y, x);
+            bins.at<int>(y, x) = (colour[0] / step * colourSteps + colour[1] / step) * colourSteps + colour[2] / step;
+        }
+    }
+    const cv::Mat background = likelihoods < sureBackground;
+    std::vector<double> onBackground(colourSteps * colourSteps * colourSteps, 0);
+    std::vector<double> onSubject(onBackground.size(), 0);
+    for (int y = 0; y < bins.rows; ++y) {
+        for (int x = 0; x < bins.cols; ++x) {
+            if (background.at<uchar>(y, x))
+                ++onBackground[bins.at<int>(y, x)];
+            else if (solid.at<uchar>(y, x))
+                ++onSubject[bins.at<int>(y, x)];
+        }
+    }
+    const double backgroundArea = std::max(1, cv::countNonZero(background));
+    const double subjectArea = std::max(1, cv::countNonZero(solid));
+
+    cv::Mat coloured(colours.size(), CV_8U);
+    for (int y = 0; y < bins.rows; ++y) {
+        for (int x = 0; x < bins.cols; ++x) {
+            const int bin = bins.at<int>(y, x);
+            coloured.at<uchar>(y, x) = onBackground[bin] / backgroundArea > onSubject[bin] / subjectArea ? 255 : 0;
+        }
+    }
+    return coloured;
 }
 
 /// Broad patches outside the subject that the network rates as more likely background than not.
@@ -136,11 +178,14 @@ cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
 
 } // namespace
 
-cv::Mat withoutRemnants(const cv::Mat& likelihoods)
+cv::Mat withoutRemnants(const cv::Mat& likelihoods, const cv::Mat& colours)
 {
     const cv::Mat solid = likelihoods > subjectSolidAbove;
     const cv::Mat lined = lines(likelihoods);
-    const cv::Mat remnants = faintPatches(likelihoods, solid) & ~strands(lined, likelihoods);
+    // A faint patch can hold a part of the subject that the network is unsure of, such as a motorcycle's headlight
+    // bracket: what it rates likely there stays, unless it has the background's colours, as a haze between coins has.
+    const cv::Mat unlikely = (likelihoods < likelySubject) | backgroundColoured(colours, likelihoods, solid);
+    const cv::Mat remnants = faintPatches(likelihoods, solid) & ~strands(lined, likelihoods) & unlikely;
     // The thin remnants go only once the islands are known: they may be all that joins a speck of solid subject to
     // the rest of it.
     const cv::Mat kept =
