@@ -37,4 +37,15 @@ private:
     bool isChosen() const;
 };
 
+/// A chip of a row that shows one chosen, such as a category: a button that reads checked while it is the chosen one.
+class AccessibleChip : public KitInterface {
+public:
+    explicit AccessibleChip(Button* chip);
+
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    /// Chooses it, as a click does.
+    void doAction(const QString& name) override;
+};
+
 } // namespace parvalo
