@@ -97,7 +97,7 @@ void AccessibleSegment::doAction(const QString& name)
 }
 
 AccessibleChip::AccessibleChip(Button* chip)
-    : KitInterface(chip, QAccessible::Button)
+    : KitInterface(chip, QAccessible::RadioButton)
 {
 }
 

@@ -37,7 +37,8 @@ private:
     bool isChosen() const;
 };
 
-/// A chip of a row that shows one chosen, such as a category: a button that reads checked while it is the chosen one.
+/// A chip of a row that shows one chosen, such as a category: one of a group of radio buttons, as a segmented control's
+/// options are, checked while it is the chosen one.
 class AccessibleChip : public KitInterface {
 public:
     explicit AccessibleChip(Button* chip);

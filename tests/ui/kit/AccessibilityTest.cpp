@@ -209,7 +209,7 @@ TEST(Accessibility, TheChosenChipOfARowReadsChecked)
         QStringList which;
         for (Button* chip : std::as_const(chips)) {
             QAccessibleInterface* control = accessible(chip);
-            EXPECT_EQ(control->role(), QAccessible::Button);
+            EXPECT_EQ(control->role(), QAccessible::RadioButton);
             EXPECT_TRUE(control->state().checkable);
             if (control->state().checked)
                 which.append(control->text(QAccessible::Name));

@@ -147,8 +147,9 @@ TEST_F(ToolJourney, TheChosenFormatReadsCheckedAndTrimHandlesAreSliders)
         QStringList which;
         for (Button* button : view->findChildren<Button*>()) {
             QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(button);
-            if (chip->state().checkable && chip->role() == QAccessible::Button && chip->state().checked)
-                which.append(chip->text(QAccessible::Name));
+            const QString name = chip->text(QAccessible::Name);
+            if (chip->state().checked && std::ranges::count(ToolOptions::formats(), name, ToolOptions::formatLabel))
+                which.append(name);
         }
         return which;
     };
