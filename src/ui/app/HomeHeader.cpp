@@ -103,7 +103,7 @@ void HomeHeader::refresh()
     for (const auto& [title, tint, button] : std::as_const(m_tabs)) {
         const bool selected = m_home.filter == title;
         button->setTitle(selected ? title : QString())->named(title)->ink(selected ? tint : Ink::secondary);
-        button->on({selected ? tint.opacity(0.16) : Ink(), Surface::capsule}, 9);
+        button->on({selected ? tint.opacity(0.16) : Ink(), Surface::capsule}, 9)->chosen(selected);
         if (title == Category::ai)
             button->shown(Settings::aiVisible.value());
     }

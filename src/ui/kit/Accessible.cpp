@@ -4,14 +4,24 @@
 #include "ui/kit/AccessibleSegmented.h"
 #include "ui/kit/AccessibleValues.h"
 
+#include <QHash>
+
 namespace parvalo {
 namespace {
+
+QHash<const QWidget*, Accessible::Range>& ranges()
+{
+    static QHash<const QWidget*, Accessible::Range> served;
+    return served;
+}
 
 QAccessibleInterface* kitInterface(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (const auto range = ranges().constFind(widget); range != ranges().cend())
+        return new AccessibleRange(widget, *range);
     if (auto* slider = dynamic_cast<Slider*>(widget))
         return new AccessibleSlider(slider);
     if (auto* stepper = dynamic_cast<Stepper*>(widget))
@@ -22,6 +32,8 @@ QAccessibleInterface* kitInterface(const QString&, QObject* object)
         return new AccessibleSegmented(segmented);
     if (auto* button = dynamic_cast<Button*>(widget); button && AccessibleSegment::ownerOf(button))
         return new AccessibleSegment(button);
+    if (auto* button = dynamic_cast<Button*>(widget); button && button->isChosen())
+        return new AccessibleChip(button);
     return nullptr;
 }
 
@@ -35,6 +47,13 @@ void Accessible::serve(QWidget* widget)
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
         made && !dynamic_cast<KitInterface*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void Accessible::serveAsSlider(QWidget* widget, Range range)
+{
+    ranges().insert(widget, std::move(range));
+    QObject::connect(widget, &QObject::destroyed, [widget] { ranges().remove(widget); });
+    serve(widget);
 }
 
 void Accessible::valueChanged(QWidget* widget, const QVariant& value)

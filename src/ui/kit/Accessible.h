@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 // What the kit's painted controls tell a screen reader, where the interface that Qt would give them says too little.
 namespace parvalo {
 
@@ -13,8 +15,23 @@ public:
 
 namespace Accessible {
 
+/// A control of the program's own that is dragged along a range, such as a handle: what a screen reader reads of it
+/// and how it moves it.
+struct Range {
+    std::function<double()> value;
+    std::function<double()> lowest;
+    std::function<double()> highest;
+    double step = 1;
+    /// As a drag to there would.
+    std::function<void(double)> moveTo;
+    /// How the value reads, when not as a number.
+    std::function<QString()> text;
+};
+
 /// Gives the widget the kit's interface from now on, and drops one that was made for it before.
 void serve(QWidget* widget);
+/// Makes it a slider to a screen reader, from now on.
+void serveAsSlider(QWidget* widget, Range range);
 /// Tells a screen reader that what the control holds has changed.
 void valueChanged(QWidget* widget, const QVariant& value);
 /// Tells a screen reader that a checked state has changed, and moves its attention there when it asks to.

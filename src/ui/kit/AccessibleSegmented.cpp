@@ -96,4 +96,33 @@ void AccessibleSegment::doAction(const QString& name)
         KitInterface::doAction(name);
 }
 
+AccessibleChip::AccessibleChip(Button* chip)
+    : KitInterface(chip, QAccessible::RadioButton)
+{
+}
+
+QAccessible::State AccessibleChip::state() const
+{
+    QAccessible::State state = KitInterface::state();
+    state.checkable = true;
+    state.checked = static_cast<Button*>(widget())->isChosen().value_or(false);
+    return state;
+}
+
+QStringList AccessibleChip::actionNames() const
+{
+    QStringList names = KitInterface::actionNames();
+    if (widget()->isEnabled())
+        names.prepend(pressAction());
+    return names;
+}
+
+void AccessibleChip::doAction(const QString& name)
+{
+    if (name == pressAction() && widget()->isEnabled())
+        static_cast<Button*>(widget())->click();
+    else
+        KitInterface::doAction(name);
+}
+
 } // namespace parvalo

@@ -37,4 +37,16 @@ private:
     bool isChosen() const;
 };
 
+/// A chip of a row that shows one chosen, such as a category: one of a group of radio buttons, as a segmented control's
+/// options are, checked while it is the chosen one.
+class AccessibleChip : public KitInterface {
+public:
+    explicit AccessibleChip(Button* chip);
+
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    /// Chooses it, as a click does.
+    void doAction(const QString& name) override;
+};
+
 } // namespace parvalo

@@ -2,6 +2,8 @@
 
 #include "ui/kit/Label.h"
 
+#include <algorithm>
+
 namespace parvalo {
 
 void* AccessibleNumber::interface_cast(QAccessible::InterfaceType type)
@@ -107,6 +109,58 @@ void AccessibleStepper::doAction(const QString& name)
         stepper()->moveBy(stepper()->m_step);
     else if (name == decreaseAction())
         stepper()->moveBy(-stepper()->m_step);
+    else
+        AccessibleNumber::doAction(name);
+}
+
+AccessibleRange::AccessibleRange(QWidget* widget, Accessible::Range range)
+    : AccessibleNumber(widget, QAccessible::Slider)
+    , m_range(std::move(range))
+{
+}
+
+QString AccessibleRange::text(QAccessible::Text text) const
+{
+    if (text == QAccessible::Value && m_range.text)
+        return m_range.text();
+    return AccessibleNumber::text(text);
+}
+
+QVariant AccessibleRange::currentValue() const
+{
+    return m_range.value();
+}
+
+void AccessibleRange::setCurrentValue(const QVariant& value)
+{
+    if (value.canConvert<double>())
+        m_range.moveTo(std::clamp(value.toDouble(), m_range.lowest(), m_range.highest()));
+}
+
+QVariant AccessibleRange::maximumValue() const
+{
+    return m_range.highest();
+}
+
+QVariant AccessibleRange::minimumValue() const
+{
+    return m_range.lowest();
+}
+
+QVariant AccessibleRange::minimumStepSize() const
+{
+    return m_range.step;
+}
+
+QStringList AccessibleRange::actionNames() const
+{
+    return QStringList{increaseAction(), decreaseAction()} + AccessibleNumber::actionNames();
+}
+
+void AccessibleRange::doAction(const QString& name)
+{
+    if (name == increaseAction() || name == decreaseAction())
+        setCurrentValue(m_range.value() + (name == increaseAction() ? m_range.step : -m_range.step));
     else
         AccessibleNumber::doAction(name);
 }

@@ -51,4 +51,23 @@ private:
     Stepper* stepper() const;
 };
 
+/// A control of the program's own that a range tells about.
+class AccessibleRange : public AccessibleNumber {
+public:
+    AccessibleRange(QWidget* widget, Accessible::Range range);
+
+    QString text(QAccessible::Text text) const override;
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+
+private:
+    Accessible::Range m_range;
+};
+
 } // namespace parvalo

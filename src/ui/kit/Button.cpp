@@ -1,5 +1,6 @@
 #include "ui/kit/Button.h"
 
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Labels.h"
@@ -109,6 +110,19 @@ Button* Button::checkable(bool on)
 {
     setCheckable(true);
     setOnQuietly(on);
+    return this;
+}
+
+Button* Button::chosen(bool chosen)
+{
+    if (m_chosen == chosen)
+        return this;
+    const bool told = m_chosen.has_value();
+    m_chosen = chosen;
+    if (told)
+        Accessible::checkedChanged(this, false);
+    else
+        Accessible::serve(this);
     return this;
 }
 

@@ -54,6 +54,9 @@ public:
     Button* plain();
     /// Plain, on a surface: a chip. Call it again, with ink(), to show it as chosen.
     Button* on(const Surface& surface, int horizontalPadding = 0, int verticalPadding = 0);
+    /// Tells a screen reader whether it is the chosen chip of its row, which its surface shows to the eye.
+    Button* chosen(bool chosen);
+    std::optional<bool> isChosen() const { return m_chosen; }
     Button* destructive() { return ink(Tint::red); }
     Button* ink(Ink ink);
     Button* styled(Font font);
@@ -93,6 +96,7 @@ private:
     std::optional<Surface> m_surface;
     QSize m_padding{0, 0};
     bool m_hasMenu = false;
+    std::optional<bool> m_chosen;
 };
 
 /// Any content that can be pressed as a whole: a card, a row, a board's tile.

@@ -47,7 +47,8 @@ Item formatButtons(const OptionControls& make)
             state.change([format](ToolOptions& options) { options.format = format; });
         });
         make.follow(button, [=, tint = make.state.screen.tint()](const ToolOptions& options) {
-            button->on({options.format == format ? Ink(tint, 0.35) : Ink(Ink::primary, 0.06), 7}, 0, 8);
+            button->on({options.format == format ? Ink(tint, 0.35) : Ink(Ink::primary, 0.06), 7}, 0, 8)
+                ->chosen(options.format == format);
         });
         grid.add(button->styled(Font::caption.bold())->wide());
     }

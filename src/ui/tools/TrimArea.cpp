@@ -2,6 +2,7 @@
 
 #include "processors/media/Glimpses.h"
 #include "processors/media/Probe.h"
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Painter.h"
 #include "ui/steps/FilmStrip.h"
@@ -69,6 +70,12 @@ public:
         named(name)->setFixedSize(handleSize);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::SizeHorCursor);
+        // A screen reader reads and moves it as a slider over the clip, a second at a time as the arrow keys do.
+        Accessible::serveAsSlider(this, {.value = [this] { return seconds(); },
+                                         .lowest = [] { return 0.0; },
+                                         .highest = [this] { return m_area.m_total; },
+                                         .moveTo = [this](double seconds) { moveTo(seconds); },
+                                         .text = [this] { return TrimArea::clock(seconds()); }});
     }
 
 protected:
@@ -99,20 +106,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
-            moveTo(m_area.m_state.options.*m_time + (event->key() == Qt::Key_Left ? -1 : 1));
+            moveTo(seconds() + (event->key() == Qt::Key_Left ? -1 : 1));
         else
             event->ignore();
     }
 
 private:
+    double seconds() const { return m_area.m_state.options.*m_time; }
+
     void moveTo(double seconds)
     {
         if (!m_area.m_player)
             return;
-        const double former = m_area.m_state.options.*m_time;
+        const double former = this->seconds();
         m_area.m_state.adjust([&](ToolOptions& options) { m_move(options, seconds); });
-        if (const double time = m_area.m_state.options.*m_time; time != former)
+        if (const double time = this->seconds(); time != former) {
             m_area.m_player->seek(time);
+            Accessible::valueChanged(this, time);
+        }
     }
 
     TrimArea& m_area;

@@ -3,6 +3,7 @@
 #include "files/Intake.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/DropTarget.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/tools/Areas.h"
@@ -66,7 +67,12 @@ void WorkArea::choose()
         if (kind != Job::files)
             panel.types.append(kind.types());
     }
-    Dialogs::chooseFiles(this, panel, [this](const QStringList& paths) { m_state.add(paths); });
+    Dialogs::chooseFiles(this, panel, [this](const QStringList& paths) {
+        m_state.add(paths);
+        // The button that opened the panel may have given way to the files, and the keyboard with it.
+        QMetaObject::invokeMethod(
+            this, [this] { Focus::moveTo(Focus::firstStop(m_loaded)); }, Qt::QueuedConnection);
+    });
 }
 
 QWidget* WorkArea::emptyState()

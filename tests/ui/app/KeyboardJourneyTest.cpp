@@ -9,6 +9,8 @@
 #include "ui/kit/Sheet.h"
 #include "ui/shared/Favourites.h"
 
+#include <QAccessible>
+
 namespace parvalo {
 namespace {
 
@@ -114,6 +116,10 @@ TEST_F(KeyboardJourney, TheCategoriesAreOneStopAndEachCardWithItsStarIsOne)
     EXPECT_EQ(focus(), u"Find a tool"_s);
     press(&window, u"⇧Tab"_s);
     EXPECT_EQ(focus(), u"Images"_s);
+    // The chosen category reads checked, since only its surface and its title show it.
+    QAccessibleInterface* chosen = QAccessible::queryAccessibleInterface(focused());
+    EXPECT_TRUE(chosen->state().checkable && chosen->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(find(&window, Category::all))->state().checked);
 
     const QStringList stops = stopsToFirstCard();
     EXPECT_THAT(stops, Not(Contains(Labels::addToFavourites)));

@@ -1,5 +1,6 @@
 #include "support/widgets/Widgets.h"
 
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Kit.h"
 
 #include <QAccessible>
@@ -186,6 +187,74 @@ TEST(Accessibility, ASwitchAndACheckBoxAreCheckedOrNot)
         EXPECT_EQ(control->state().checked, each->isOn());
     }
     EXPECT_EQ(heard, (QList{true, false}));
+}
+
+TEST(Accessibility, TheChosenChipOfARowReadsChecked)
+{
+    QString chosen = u"PNG"_s;
+    QList<Button*> chips;
+    Row row;
+    for (const QString& title : {u"JPEG"_s, u"PNG"_s}) {
+        chips.append(Ui::button(title, [&chosen, title] { chosen = title; }));
+        row.add(chips.last());
+    }
+    const auto refresh = [&] {
+        for (Button* chip : std::as_const(chips))
+            chip->on({}, 0, 8)->chosen(chip->title() == chosen);
+    };
+    refresh();
+    Button* plain = Ui::button(u"Plain"_s);
+    TestWindow window(Column{row, plain});
+    const auto checked = [&] {
+        QStringList which;
+        for (Button* chip : std::as_const(chips)) {
+            QAccessibleInterface* control = accessible(chip);
+            EXPECT_EQ(control->role(), QAccessible::RadioButton);
+            EXPECT_TRUE(control->state().checkable);
+            if (control->state().checked)
+                which.append(control->text(QAccessible::Name));
+        }
+        return which;
+    };
+    EXPECT_EQ(checked(), QStringList{u"PNG"_s});
+    pressAccessibly(&window, u"JPEG"_s);
+    EXPECT_EQ(chosen, u"JPEG"_s);
+    refresh();
+    EXPECT_EQ(checked(), QStringList{u"JPEG"_s});
+    EXPECT_FALSE(accessible(plain)->state().checkable);
+}
+
+TEST(Accessibility, AHandleOfItsOwnIsASliderOverItsRange)
+{
+    double seconds = 3;
+    double length = 10;
+    auto* handle = new QWidget;
+    handle->setAccessibleName(u"Start"_s);
+    Accessible::serveAsSlider(handle, {.value = [&] { return seconds; },
+                                       .lowest = [] { return 0.0; },
+                                       .highest = [&] { return length; },
+                                       .moveTo = [&](double to) { seconds = std::round(to); },
+                                       .text = [&] { return u"0:%1"_s.arg(seconds, 2, 'f', 0, u'0'); }});
+    TestWindow window(Column{handle});
+    QAccessibleInterface* control = accessible(handle);
+    QAccessibleValueInterface* value = control->valueInterface();
+    ASSERT_TRUE(value);
+    EXPECT_EQ(control->role(), QAccessible::Slider);
+    EXPECT_EQ(control->text(QAccessible::Name), u"Start"_s);
+    EXPECT_EQ(control->text(QAccessible::Value), u"0:03"_s);
+    EXPECT_EQ(value->minimumStepSize().toDouble(), 1);
+    const struct {
+        double set;
+        double shown;
+    } cases[] = {{6.4, 6}, {-2, 0}, {40, 10}};
+    for (const auto& [set, shown] : cases) {
+        value->setCurrentValue(set);
+        EXPECT_EQ(value->currentValue().toDouble(), shown) << set;
+    }
+    length = 20;
+    EXPECT_EQ(value->maximumValue().toDouble(), 20);
+    control->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(seconds, 11);
 }
 
 } // namespace

@@ -8,10 +8,13 @@
 #include "support/widgets/Dragging.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/tools/SignArea.h"
 #include "ui/tools/SignPlace.h"
 #include "ui/tools/ToolTexts.h"
 #include "ui/tools/ToolView.h"
+
+#include <QAccessible>
 
 namespace parvalo {
 namespace {
@@ -117,6 +120,54 @@ TEST_F(ToolJourney, OpensWithTheKeyboardOnASheetThatSaysItsName)
         EXPECT_EQ(focusedName(view), screen.title());
         press(view, u"Escape"_s);
     }
+}
+
+TEST_F(ToolJourney, ChosenFilesTakeTheKeyboardToTheWorkArea)
+{
+    const struct {
+        ToolScreen screen;
+        QString file;
+        QString first;
+    } cases[] = {{S::convertImages, photo(u"grass"), u"Preview the result with a before and after slider"_s},
+                 {S::mergePDFs, scratch.write(u"a.pdf"_s, reportPdf(2)), Labels::add}};
+    for (const auto& [screen, file, first] : cases) {
+        open(screen);
+        dialogs.willChoose({file});
+        press(view, u"⌘O"_s);
+        settle();
+        EXPECT_EQ(focusedName(view), first) << screen.title();
+        press(view, u"Escape"_s);
+    }
+}
+
+TEST_F(ToolJourney, TheChosenFormatReadsCheckedAndTrimHandlesAreSliders)
+{
+    open(S::convertImages, {photo(u"grass")});
+    const auto checkedFormats = [&] {
+        QStringList which;
+        for (Button* button : view->findChildren<Button*>()) {
+            QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(button);
+            const QString name = chip->text(QAccessible::Name);
+            if (chip->state().checked && std::ranges::count(ToolOptions::formats(), name, ToolOptions::formatLabel))
+                which.append(name);
+        }
+        return which;
+    };
+    EXPECT_EQ(checkedFormats(), QStringList{u"JPEG"_s});
+    pressAccessibly(view, u"TIFF"_s);
+    EXPECT_EQ(checkedFormats(), QStringList{u"TIFF"_s});
+    press(view, u"Escape"_s);
+
+    open(S::trimAudio, {makeSpeech(scratch.file(u"a.m4a"_s), 2)});
+    ASSERT_TRUE(eventually([&] { return find(view, u"Play from start"_s)->isEnabled(); }));
+    QAccessibleInterface* end = QAccessible::queryAccessibleInterface(find(view, u"End"_s));
+    ASSERT_TRUE(end->valueInterface());
+    EXPECT_EQ(end->role(), QAccessible::Slider);
+    EXPECT_EQ(end->valueInterface()->maximumValue().toDouble(), view->state().options.trimEnd);
+    end->valueInterface()->setCurrentValue(1.6);
+    EXPECT_EQ(view->state().options.trimEnd, 2);
+    EXPECT_EQ(end->text(QAccessible::Value), u"0:02"_s);
+    EXPECT_TRUE(comesToShow(u"0:00 to 0:02, 2 sec. Drag the handles."_s));
 }
 
 TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
