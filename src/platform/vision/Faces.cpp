@@ -34,6 +34,10 @@ constexpr float leastScoreAlone = 0.3f;
 /// those. Below this height they would only see a blur.
 constexpr float leastScoreToConfirm = 0.3f;
 constexpr double leastHeightToConfirm = 20;
+/// What the classical detector proposes, the network must see as a face once it is centred at a size it knows well.
+/// Its own view of the whole picture does not tell: a coin's head or a cat's face looks like a face at that size too.
+constexpr double proposalHeight = 80;
+constexpr float leastScoreOfProposal = 0.8f;
 /// Two sightings are of one place when this share of the larger box lies in the smaller.
 constexpr double samePlaceOverlap = 0.5;
 /// A box that lies this much inside a face is a part of it, such as its eyes or its chin.
@@ -108,12 +112,13 @@ QList<Face> facesInPass(const cv::Mat& picture, int division, float threshold)
     return found;
 }
 
-/// How sure the network is of a face once that is centred, mirrored and of the given height.
-float scoreAlone(const cv::Mat& picture, const QRectF& box, double height)
+/// How sure the network is of a face once that is centred and of the given height, mirrored or as it is.
+float scoreCentred(const cv::Mat& picture, const QRectF& box, double height, bool isMirrored)
 {
     const double scale = height / box.height();
+    const double across = isMirrored ? -scale : scale;
     const QPointF middle(inputWidth / 2, inputHeight / 2);
-    const cv::Matx23d placing(-scale, 0, middle.x() + scale * box.center().x(), //
+    const cv::Matx23d placing(across, 0, middle.x() - across * box.center().x(), //
                               0, scale, middle.y() - scale * box.center().y());
     cv::Mat view;
     cv::warpAffine(picture, view, placing, {inputWidth, inputHeight}, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
@@ -134,7 +139,7 @@ float scoreAtEverySize(const cv::Mat& picture, const QRectF& box)
 {
     float total = 0;
     for (const double height : confirmationHeights)
-        total += scoreAlone(picture, box, height);
+        total += scoreCentred(picture, box, height, true);
     return total / std::size(confirmationHeights);
 }
 
@@ -209,6 +214,11 @@ QList<QRectF> facesIn(const cv::Mat& picture)
         const bool isNew = std::ranges::none_of(boxes, std::bind_front(isPartOf, sighting.box));
         if (isNew && isFace(picture, shades, sighting))
             boxes.append(sighting.box);
+    }
+    for (const QRectF& proposal : frontalFaces(shades)) {
+        const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, proposal));
+        if (isNew && scoreCentred(picture, proposal, proposalHeight, false) > leastScoreOfProposal)
+            boxes.append(proposal);
     }
     return boxes;
 }

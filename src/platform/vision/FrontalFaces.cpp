@@ -24,6 +24,13 @@ struct Votes {
     int second;
 };
 constexpr Votes enoughVotes[] = {{3, 0}, {2, 8}, {1, 32}};
+/// The stricter detector looks over the whole picture enlarged up to this much, so that the faces of a group fill the
+/// window it was trained on, and a face is where more than this many of its windows agree.
+constexpr double largestEnlargement = 2;
+constexpr int enlargedEdge = 2048;
+constexpr int patternWindow = 45;
+constexpr double proposalGrowth = 1.1;
+constexpr int agreeingWindows = 2;
 
 class Cascade {
 public:
@@ -35,16 +42,26 @@ public:
     /// Every window that finds a face, unmerged, so that their number tells how sure the detector is.
     std::vector<cv::Rect> windows(const cv::Mat& shades)
     {
-        const std::scoped_lock lock(m_mutex);
-        if (m_classifier.empty() && !m_classifier.load(m_path))
-            throw Problem(u"Blur faces needs OpenCV’s face detectors. Install the opencv-data package."_s);
-        std::vector<cv::Rect> found;
-        m_classifier.detectMultiScale(shades, found, windowGrowth, 0, 0, {smallestWindow, smallestWindow},
-                                      {largestWindow, largestWindow});
-        return found;
+        return found(shades, windowGrowth, 0, {smallestWindow, smallestWindow}, {largestWindow, largestWindow});
+    }
+
+    /// The faces where more than that many windows agree, of any size from the smallest.
+    std::vector<cv::Rect> faces(const cv::Mat& shades, double growth, int agreeing, int smallest)
+    {
+        return found(shades, growth, agreeing, {smallest, smallest}, {});
     }
 
 private:
+    std::vector<cv::Rect> found(const cv::Mat& shades, double growth, int agreeing, cv::Size smallest, cv::Size largest)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_classifier.empty() && !m_classifier.load(m_path))
+            throw Problem(u"Blur faces needs OpenCV’s face detectors. Install the opencv-data package."_s);
+        std::vector<cv::Rect> result;
+        m_classifier.detectMultiScale(shades, result, growth, agreeing, 0, smallest, largest);
+        return result;
+    }
+
     std::string m_path;
     std::mutex m_mutex;
     cv::CascadeClassifier m_classifier;
@@ -102,6 +119,17 @@ bool looksFrontal(const cv::Mat& shades, const QRectF& box)
     const int second = first >= enoughVotes[0].first ? 0 : int(votes(features()));
     return std::ranges::any_of(enoughVotes,
                                [&](Votes enough) { return first >= enough.first && second >= enough.second; });
+}
+
+QList<QRectF> frontalFaces(const cv::Mat& shades)
+{
+    const double scale = std::min(largestEnlargement, double(enlargedEdge) / std::max(shades.cols, shades.rows));
+    cv::Mat view;
+    cv::resize(shades, view, {}, scale, scale, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    QList<QRectF> found;
+    for (const cv::Rect& face : patterns().faces(view, proposalGrowth, agreeingWindows, patternWindow))
+        found.append(QRectF(face.x / scale, face.y / scale, face.width / scale, face.height / scale));
+    return found;
 }
 
 } // namespace parvalo::Vision
