@@ -112,14 +112,19 @@ QList<Face> facesInPass(const cv::Mat& picture, int division, float threshold)
     return found;
 }
 
-/// How sure the network is of a face once that is centred and of the given height, mirrored or as it is.
-float scoreCentred(const cv::Mat& picture, const QRectF& box, double height, bool isMirrored)
+/// How sure the network is of a face once that is centred, upright, of the given height, and mirrored or as it is.
+float scoreCentred(const cv::Mat& picture, const QRectF& box, double height, bool isMirrored, double tilt = 0)
 {
     const double scale = height / box.height();
-    const double across = isMirrored ? -scale : scale;
     const QPointF middle(inputWidth / 2, inputHeight / 2);
-    const cv::Matx23d placing(across, 0, middle.x() - across * box.center().x(), //
-                              0, scale, middle.y() - scale * box.center().y());
+    const cv::Point2d centre(box.center().x(), box.center().y());
+    cv::Mat placing = cv::getRotationMatrix2D(centre, tilt, scale);
+    if (isMirrored) {
+        placing.at<double>(0, 0) *= -1;
+        placing.at<double>(0, 1) *= -1;
+    }
+    placing.at<double>(0, 2) = middle.x() - placing.at<double>(0, 0) * centre.x - placing.at<double>(0, 1) * centre.y;
+    placing.at<double>(1, 2) = middle.y() - placing.at<double>(1, 0) * centre.x - placing.at<double>(1, 1) * centre.y;
     cv::Mat view;
     cv::warpAffine(picture, view, placing, {inputWidth, inputHeight}, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                    cv::Scalar::all(middleGrey));
@@ -215,10 +220,10 @@ QList<QRectF> facesIn(const cv::Mat& picture)
         if (isNew && isFace(picture, shades, sighting))
             boxes.append(sighting.box);
     }
-    for (const QRectF& proposal : frontalFaces(shades)) {
-        const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, proposal));
-        if (isNew && scoreCentred(picture, proposal, proposalHeight, false) > leastScoreOfProposal)
-            boxes.append(proposal);
+    for (const auto& [box, tilt] : frontalFaces(shades)) {
+        const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, box));
+        if (isNew && scoreCentred(picture, box, proposalHeight, false, tilt) > leastScoreOfProposal)
+            boxes.append(box);
     }
     return boxes;
 }

@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
+#include <cmath>
 #include <mutex>
 
 namespace parvalo::Vision {
@@ -31,6 +32,8 @@ constexpr int enlargedEdge = 2048;
 constexpr int patternWindow = 45;
 constexpr double proposalGrowth = 1.1;
 constexpr int agreeingWindows = 2;
+/// Heads in a group are often tilted, more than the detector allows for.
+constexpr double tilts[] = {0, -10, 10, -20, 20};
 
 class Cascade {
 public:
@@ -121,14 +124,37 @@ bool looksFrontal(const cv::Mat& shades, const QRectF& box)
                                [&](Votes enough) { return first >= enough.first && second >= enough.second; });
 }
 
-QList<QRectF> frontalFaces(const cv::Mat& shades)
+QList<TiltedFace> frontalFaces(const cv::Mat& shades)
 {
     const double scale = std::min(largestEnlargement, double(enlargedEdge) / std::max(shades.cols, shades.rows));
-    cv::Mat view;
-    cv::resize(shades, view, {}, scale, scale, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
-    QList<QRectF> found;
-    for (const cv::Rect& face : patterns().faces(view, proposalGrowth, agreeingWindows, patternWindow))
-        found.append(QRectF(face.x / scale, face.y / scale, face.width / scale, face.height / scale));
+    const cv::Point2d middle(shades.cols / 2.0, shades.rows / 2.0);
+    QList<TiltedFace> found;
+    for (const double tilt : tilts) {
+        // The picture turned about its middle, enlarged, on a canvas that holds all of it.
+        const double cosine = std::abs(std::cos(tilt * CV_PI / 180)), sine = std::abs(std::sin(tilt * CV_PI / 180));
+        const cv::Size canvas(cvCeil((shades.cols * cosine + shades.rows * sine) * scale),
+                              cvCeil((shades.cols * sine + shades.rows * cosine) * scale));
+        cv::Mat placing = cv::getRotationMatrix2D(middle, tilt, scale);
+        placing.at<double>(0, 2) += canvas.width / 2.0 - middle.x;
+        placing.at<double>(1, 2) += canvas.height / 2.0 - middle.y;
+        cv::Mat turnedBack;
+        cv::invertAffineTransform(placing, turnedBack);
+        const cv::Matx23d back = turnedBack;
+        // The turning takes pixels by their centres, as resizing does, so that an upright look is a plain enlargement.
+        cv::Mat ofPixels = placing.clone();
+        ofPixels.col(2) += ofPixels.colRange(0, 2) * cv::Mat(cv::Vec2d(0.5, 0.5)) - 0.5;
+        cv::Mat view;
+        cv::warpAffine(shades, view, ofPixels, canvas, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+
+        for (const cv::Rect& face : patterns().faces(view, proposalGrowth, agreeingWindows, patternWindow)) {
+            const cv::Point2d centre = back * cv::Vec3d(face.x + face.width / 2.0, face.y + face.height / 2.0, 1);
+            const double side = face.width / scale;
+            const QRectF box =
+                QRectF(centre.x - side / 2, centre.y - side / 2, side, side) & QRectF(0, 0, shades.cols, shades.rows);
+            if (!box.isEmpty())
+                found.append({box, tilt});
+        }
+    }
     return found;
 }
 

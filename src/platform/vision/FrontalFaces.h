@@ -12,9 +12,15 @@ namespace parvalo::Vision {
 /// lamp for a face.
 bool looksFrontal(const cv::Mat& shades, const QRectF& box);
 
-/// The faces that the stricter of those detectors finds anywhere in a picture in shades of grey. It finds some faces of
-/// a group that the network does not, grey, tilted or cropped close, but also the odd pattern that only resembles one.
-QList<QRectF> frontalFaces(const cv::Mat& shades);
+struct TiltedFace {
+    QRectF box;
+    double tilt; ///< In degrees, anticlockwise: the face is upright once the picture is turned this much.
+};
+
+/// The faces that the stricter of those detectors finds anywhere in a picture in shades of grey, upright or with the
+/// head tilted to either side. It finds some faces of a group that the network does not, grey, tilted or cropped
+/// close, but also the odd pattern that only resembles one.
+QList<TiltedFace> frontalFaces(const cv::Mat& shades);
 
 /// Two boxes are one face when half of the smaller lies in the larger.
 bool isSameFace(const QRectF& one, const QRectF& other);
