@@ -34,6 +34,10 @@ constexpr float leastScoreAlone = 0.3f;
 /// those. Below this height they would only see a blur.
 constexpr float leastScoreToConfirm = 0.3f;
 constexpr double leastHeightToConfirm = 20;
+/// What the classical detector proposes, the network must see as a face once it is centred at a size it knows well.
+/// Its own view of the whole picture does not tell: a coin's head or a cat's face looks like a face at that size too.
+constexpr double proposalHeight = 80;
+constexpr float leastScoreOfProposal = 0.8f;
 /// Two sightings are of one place when this share of the larger box lies in the smaller.
 constexpr double samePlaceOverlap = 0.5;
 /// A box that lies this much inside a face is a part of it, such as its eyes or its chin.
@@ -108,13 +112,19 @@ QList<Face> facesInPass(const cv::Mat& picture, int division, float threshold)
     return found;
 }
 
-/// How sure the network is of a face once that is centred, mirrored and of the given height.
-float scoreAlone(const cv::Mat& picture, const QRectF& box, double height)
+/// How sure the network is of a face once that is centred, upright, of the given height, and mirrored or as it is.
+float scoreCentred(const cv::Mat& picture, const QRectF& box, double height, bool isMirrored, double tilt = 0)
 {
     const double scale = height / box.height();
     const QPointF middle(inputWidth / 2, inputHeight / 2);
-    const cv::Matx23d placing(-scale, 0, middle.x() + scale * box.center().x(), //
-                              0, scale, middle.y() - scale * box.center().y());
+    const cv::Point2d centre(box.center().x(), box.center().y());
+    cv::Mat placing = cv::getRotationMatrix2D(centre, tilt, scale);
+    if (isMirrored) {
+        placing.at<double>(0, 0) *= -1;
+        placing.at<double>(0, 1) *= -1;
+    }
+    placing.at<double>(0, 2) = middle.x() - placing.at<double>(0, 0) * centre.x - placing.at<double>(0, 1) * centre.y;
+    placing.at<double>(1, 2) = middle.y() - placing.at<double>(1, 0) * centre.x - placing.at<double>(1, 1) * centre.y;
     cv::Mat view;
     cv::warpAffine(picture, view, placing, {inputWidth, inputHeight}, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                    cv::Scalar::all(middleGrey));
@@ -134,7 +144,7 @@ float scoreAtEverySize(const cv::Mat& picture, const QRectF& box)
 {
     float total = 0;
     for (const double height : confirmationHeights)
-        total += scoreAlone(picture, box, height);
+        total += scoreCentred(picture, box, height, true);
     return total / std::size(confirmationHeights);
 }
 
@@ -209,6 +219,11 @@ QList<QRectF> facesIn(const cv::Mat& picture)
         const bool isNew = std::ranges::none_of(boxes, std::bind_front(isPartOf, sighting.box));
         if (isNew && isFace(picture, shades, sighting))
             boxes.append(sighting.box);
+    }
+    for (const auto& [box, tilt] : frontalFaces(shades)) {
+        const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, box));
+        if (isNew && scoreCentred(picture, box, proposalHeight, false, tilt) > leastScoreOfProposal)
+            boxes.append(box);
     }
     return boxes;
 }

@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
+#include <cmath>
 #include <mutex>
 
 namespace parvalo::Vision {
@@ -24,6 +25,15 @@ struct Votes {
     int second;
 };
 constexpr Votes enoughVotes[] = {{3, 0}, {2, 8}, {1, 32}};
+/// The stricter detector looks over the whole picture enlarged up to this much, so that the faces of a group fill the
+/// window it was trained on, and a face is where more than this many of its windows agree.
+constexpr double largestEnlargement = 2;
+constexpr int enlargedEdge = 2048;
+constexpr int patternWindow = 45;
+constexpr double proposalGrowth = 1.1;
+constexpr int agreeingWindows = 2;
+/// Heads in a group are often tilted, more than the detector allows for.
+constexpr double tilts[] = {0, -10, 10, -20, 20};
 
 class Cascade {
 public:
@@ -35,16 +45,26 @@ public:
     /// Every window that finds a face, unmerged, so that their number tells how sure the detector is.
     std::vector<cv::Rect> windows(const cv::Mat& shades)
     {
-        const std::scoped_lock lock(m_mutex);
-        if (m_classifier.empty() && !m_classifier.load(m_path))
-            throw Problem(u"Blur faces needs OpenCV’s face detectors. Install the opencv-data package."_s);
-        std::vector<cv::Rect> found;
-        m_classifier.detectMultiScale(shades, found, windowGrowth, 0, 0, {smallestWindow, smallestWindow},
-                                      {largestWindow, largestWindow});
-        return found;
+        return found(shades, windowGrowth, 0, {smallestWindow, smallestWindow}, {largestWindow, largestWindow});
+    }
+
+    /// The faces where more than that many windows agree, of any size from the smallest.
+    std::vector<cv::Rect> faces(const cv::Mat& shades, double growth, int agreeing, int smallest)
+    {
+        return found(shades, growth, agreeing, {smallest, smallest}, {});
     }
 
 private:
+    std::vector<cv::Rect> found(const cv::Mat& shades, double growth, int agreeing, cv::Size smallest, cv::Size largest)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_classifier.empty() && !m_classifier.load(m_path))
+            throw Problem(u"Blur faces needs OpenCV’s face detectors. Install the opencv-data package."_s);
+        std::vector<cv::Rect> result;
+        m_classifier.detectMultiScale(shades, result, growth, agreeing, 0, smallest, largest);
+        return result;
+    }
+
     std::string m_path;
     std::mutex m_mutex;
     cv::CascadeClassifier m_classifier;
@@ -102,6 +122,40 @@ bool looksFrontal(const cv::Mat& shades, const QRectF& box)
     const int second = first >= enoughVotes[0].first ? 0 : int(votes(features()));
     return std::ranges::any_of(enoughVotes,
                                [&](Votes enough) { return first >= enough.first && second >= enough.second; });
+}
+
+QList<TiltedFace> frontalFaces(const cv::Mat& shades)
+{
+    const double scale = std::min(largestEnlargement, double(enlargedEdge) / std::max(shades.cols, shades.rows));
+    const cv::Point2d middle(shades.cols / 2.0, shades.rows / 2.0);
+    QList<TiltedFace> found;
+    for (const double tilt : tilts) {
+        // The picture turned about its middle, enlarged, on a canvas that holds all of it.
+        const double cosine = std::abs(std::cos(tilt * CV_PI / 180)), sine = std::abs(std::sin(tilt * CV_PI / 180));
+        const cv::Size canvas(cvCeil((shades.cols * cosine + shades.rows * sine) * scale),
+                              cvCeil((shades.cols * sine + shades.rows * cosine) * scale));
+        cv::Mat placing = cv::getRotationMatrix2D(middle, tilt, scale);
+        placing.at<double>(0, 2) += canvas.width / 2.0 - middle.x;
+        placing.at<double>(1, 2) += canvas.height / 2.0 - middle.y;
+        cv::Mat turnedBack;
+        cv::invertAffineTransform(placing, turnedBack);
+        const cv::Matx23d back = turnedBack;
+        // The turning takes pixels by their centres, as resizing does, so that an upright look is a plain enlargement.
+        cv::Mat ofPixels = placing.clone();
+        ofPixels.col(2) += ofPixels.colRange(0, 2) * cv::Mat(cv::Vec2d(0.5, 0.5)) - 0.5;
+        cv::Mat view;
+        cv::warpAffine(shades, view, ofPixels, canvas, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+
+        for (const cv::Rect& face : patterns().faces(view, proposalGrowth, agreeingWindows, patternWindow)) {
+            const cv::Point2d centre = back * cv::Vec3d(face.x + face.width / 2.0, face.y + face.height / 2.0, 1);
+            const double side = face.width / scale;
+            const QRectF box =
+                QRectF(centre.x - side / 2, centre.y - side / 2, side, side) & QRectF(0, 0, shades.cols, shades.rows);
+            if (!box.isEmpty())
+                found.append({box, tilt});
+        }
+    }
+    return found;
 }
 
 } // namespace parvalo::Vision

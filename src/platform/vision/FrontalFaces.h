@@ -2,6 +2,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <QList>
 #include <QRectF>
 
 namespace parvalo::Vision {
@@ -10,6 +11,16 @@ namespace parvalo::Vision {
 /// They were trained on people alone, so they confirm what the network is unsure of without taking a cat, a coin or a
 /// lamp for a face.
 bool looksFrontal(const cv::Mat& shades, const QRectF& box);
+
+struct TiltedFace {
+    QRectF box;
+    double tilt; ///< In degrees, anticlockwise: the face is upright once the picture is turned this much.
+};
+
+/// The faces that the stricter of those detectors finds anywhere in a picture in shades of grey, upright or with the
+/// head tilted to either side. It finds some faces of a group that the network does not, grey, tilted or cropped
+/// close, but also the odd pattern that only resembles one.
+QList<TiltedFace> frontalFaces(const cv::Mat& shades);
 
 /// Two boxes are one face when half of the smaller lies in the larger.
 bool isSameFace(const QRectF& one, const QRectF& other);

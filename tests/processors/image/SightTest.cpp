@@ -94,6 +94,25 @@ TEST(BlurFaces, CoversEveryFaceOfAGroupInGreyAtEverySize)
     }
 }
 
+TEST(BlurFaces, CoversFacesOfAGroupThatTheNetworkNeverProposes)
+{
+    // A face tilted behind glasses, and one cropped close beside a blurred one, among their neighbours.
+    struct Case {
+        QList<int> people;
+        int place;
+        int edge;
+    };
+    const QList<int> tilted{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const Case cases[] = {{tilted, 4, 120}, {tilted, 4, 240}, {{28, 29, 30, 31, 32, 33, 34, 35}, 4, 240}};
+    for (const auto& [people, place, edge] : cases) {
+        const QImage group = SamplePictures::group(people, edge);
+        const QRect middle =
+            SamplePictures::placeInGroup(place, edge).adjusted(edge / 5, edge / 5, -edge / 5, -edge / 5);
+        EXPECT_GT(changedShare(group, after(group, {Step(Op::blurFaces)}), middle), 0.8)
+            << "face " << people[place] << " at " << edge;
+    }
+}
+
 TEST(BlurFaces, LeavesAnimalsLampsAndCoinsAlone)
 {
     for (const char* name : {"chelsea.png", "motorcycle_left.png", "motorcycle_right.png", "coins.png"}) {
