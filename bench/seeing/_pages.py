@@ -35,6 +35,9 @@ ANGLES = {
     "gentle": [(0.30, 0.08), (0.72, 0.10), (0.76, 0.93), (0.25, 0.90)],
     "steep": [(0.36, 0.10), (0.66, 0.12), (0.86, 0.95), (0.14, 0.92)],
     "steep, turned": [(0.42, 0.05), (0.78, 0.20), (0.70, 0.97), (0.10, 0.80)],
+    # As a phone's usual lens sees the page tilted away by 55° and turned by 5°: the far edge half as long as the near
+    # one, the page's length squeezed to under half.
+    "very steep": [(0.291, 0.231), (0.67, 0.187), (0.939, 0.715), (0.095, 0.813)],
 }
 PHOTOS = {
     # kind: (background, width, height, angle)
@@ -43,6 +46,12 @@ PHOTOS = {
     "photo 2 MP, dark desk, steep": ("dark", 1680, 1260, "steep, turned"),
     "photo 2 MP, wood, gentle": ("wood", 1680, 1260, "gentle"),
     "photo 5 MP, dark desk, gentle": ("dark", 2700, 2000, "gentle"),
+}
+# Taken with a phone: soft lens, sensor noise, a hand's shadow and stronger JPEG. kind: (background, width, height,
+# angle, blur in pixels, JPEG quality)
+PHONE_PHOTOS = {
+    "phone 1.5 MP, wood, steep": ("wood", 1440, 1080, "steep, turned", 0.8, 75),
+    "phone 2 MP, wood, very steep": ("wood", 1680, 1260, "very steep", 1.0, 80),
 }
 
 
@@ -137,20 +146,41 @@ def background(folder, kind, width, height):
     return picture
 
 
+def on_desk(folder, page, ground, width, height, angle):
+    """The arguments that lay the page on a desk, seen at an angle."""
+    corners = [(0, 0), (PAGE_SIZE[0], 0), PAGE_SIZE, (0, PAGE_SIZE[1])]
+    placed = [(x * width, y * height) for x, y in ANGLES[angle]]
+    mapping = " ".join(f"{a[0]},{a[1]} {b[0]:.0f},{b[1]:.0f}" for a, b in zip(corners, placed))
+    return [background(folder, ground, width, height),
+            "(", page, "-alpha", "set", "-virtual-pixel", "transparent", "-define",
+            f"distort:viewport={width}x{height}+0+0", "-distort", "Perspective", mapping, ")",
+            "-compose", "over", "-composite"]
+
+
 def photograph(folder, page, name, kind):
     """The page lying on a desk, seen at an angle under light that falls off to one side, saved by a phone."""
     ground, width, height, angle = PHOTOS[kind]
     picture = folder / f"{name}.jpg"
-    corners = [(0, 0), (PAGE_SIZE[0], 0), PAGE_SIZE, (0, PAGE_SIZE[1])]
-    placed = [(x * width, y * height) for x, y in ANGLES[angle]]
-    mapping = " ".join(f"{a[0]},{a[1]} {b[0]:.0f},{b[1]:.0f}" for a, b in zip(corners, placed))
-    convert(background(folder, ground, width, height),
-            "(", page, "-alpha", "set", "-virtual-pixel", "transparent", "-define",
-            f"distort:viewport={width}x{height}+0+0", "-distort", "Perspective", mapping, ")",
-            "-compose", "over", "-composite",
+    convert(*on_desk(folder, page, ground, width, height, angle),
             "(", "-size", f"{width}x{height}", "gradient:#fff-#999", "-rotate", "90", "-resize", f"{width}x{height}!",
             ")", "-compose", "multiply", "-composite",
             "-blur", "0x0.6", "-quality", "88", picture)
+    return picture
+
+
+def phone_photograph(folder, page, name, kind):
+    """The page seen low and close by a phone: light falling off across it, the shadow of the hand that holds the
+    phone, a soft lens, noise from the sensor and the phone's JPEG."""
+    ground, width, height, angle, blur, quality = PHONE_PHOTOS[kind]
+    picture = folder / f"{name}.jpg"
+    convert(*on_desk(folder, page, ground, width, height, angle),
+            "(", "-size", f"{width}x{height}", "-define", "gradient:angle=150", "gradient:#fff-#8a8a8a", ")",
+            "-compose", "multiply", "-composite",
+            # A shadow this soft is as well drawn small and enlarged, and a wide blur is slow.
+            "(", "-size", f"{width // 4}x{height // 4}", "xc:white", "-fill", "#9a9a9a", "-draw",
+            f"ellipse {width * 0.055:.0f},{height * 0.2375:.0f} {width * 0.055:.0f},{height * 0.07:.0f} 0,360", "-blur",
+            f"0x{height // 48}", "-resize", f"{width}x{height}!", ")", "-compose", "multiply", "-composite",
+            "-blur", f"0x{blur}", "-seed", "5", "-attenuate", "0.4", "+noise", "Gaussian", "-quality", quality, picture)
     return picture
 
 
@@ -171,5 +201,7 @@ def make(folder, pages=3):
             kinds[kind] = picture
         for kind in PHOTOS:
             kinds[kind] = photograph(folder, page, f"page-{number}-{re.sub(r'[^a-z0-9]+', '-', kind)}", kind)
+        for kind in PHONE_PHOTOS:
+            kinds[kind] = phone_photograph(folder, page, f"page-{number}-{re.sub(r'[^a-z0-9]+', '-', kind)}", kind)
         made.append(Page(number, words_of(text), flat, kinds))
     return made

@@ -44,7 +44,7 @@ def measure(bench):
             recalls[kind][1] += recall(page.words, peer) / len(pages)
             seconds[0] += our_time
             seconds[1] += peer_time
-            if kind.startswith("photo"):
+            if kind.startswith(("photo", "phone")):
                 results, _ = ours(bench, "Scan photos of documents", picture)
                 straightened = recall(page.words, tesseract(results[0])[0])
                 flat = recall(page.words, tesseract(page.flat)[0])

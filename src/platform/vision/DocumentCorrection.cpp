@@ -6,6 +6,8 @@
 
 #include <QLineF>
 
+#include <cmath>
+
 namespace parvalo::Vision {
 namespace {
 
@@ -23,16 +25,58 @@ constexpr double edgeShare = 0.03;
 /// Shares of the paper's brightness, counted in steps of this many to one.
 constexpr double shareSteps = 200;
 
+/// A phone's usual lens, its focal length in shares of the picture's longer side. Four corners hardly tell it: a
+/// pixel's error in one of them moves it from a wide angle to none at all.
+constexpr double usualFocus = 0.8;
+/// A page is never longer than this many times its width, or wider than this many times its length.
+constexpr double longestProportion = 8;
+
+/// The width of the rectangle whose picture the corners are, over its height, as a camera with the usual lens,
+/// looking at the middle of the picture, sees it; none when the corners cannot be the picture of a rectangle.
+std::optional<double> trueProportion(QSize size, const Corners& corners)
+{
+    const auto point = [&](QPointF corner) {
+        return cv::Vec3d(corner.x() - size.width() / 2.0, corner.y() - size.height() / 2.0, 1);
+    };
+    const cv::Vec3d topLeft = point(corners[0]), topRight = point(corners[1]), bottomRight = point(corners[2]),
+                    bottomLeft = point(corners[3]);
+    // How far each corner lies, against the top left, gives the directions of the page's top and side in space.
+    const double across = topRight.cross(bottomRight).dot(bottomLeft),
+                 down = bottomLeft.cross(bottomRight).dot(topRight);
+    if (across == 0 || down == 0)
+        return {};
+    const cv::Vec3d top = topLeft.cross(bottomRight).dot(bottomLeft) / across * topRight - topLeft;
+    const cv::Vec3d side = topLeft.cross(bottomRight).dot(topRight) / down * bottomLeft - topLeft;
+    // Sides that hardly converge make the depth count for little, so a lens other than the usual one errs little.
+    const double focus = usualFocus * std::max(size.width(), size.height());
+    const auto length = [focus](const cv::Vec3d& direction) {
+        return std::hypot(direction[0], direction[1], focus * direction[2]);
+    };
+    const double proportion = length(top) / length(side);
+    if (!std::isfinite(proportion) || proportion > longestProportion || proportion < 1 / longestProportion)
+        return {};
+    return proportion;
+}
+
 } // namespace
 
 Image perspectiveCorrected(const Image& image, const Corners& corners)
 {
     const auto longer = [&](int from, int to, int otherFrom, int otherTo) {
-        const double length = std::max(QLineF(corners[from], corners[to]).length(),
-                                       QLineF(corners[otherFrom], corners[otherTo]).length());
-        return std::clamp(qRound(length), 1, longestWarpedEdge);
+        return std::max(QLineF(corners[from], corners[to]).length(),
+                        QLineF(corners[otherFrom], corners[otherTo]).length());
     };
-    const cv::Size size(longer(0, 1, 3, 2), longer(0, 3, 1, 2));
+    // Seen at a slant, the far part of the page is foreshortened, so its sides are shorter than its true shape
+    // has them: the page takes its own proportions, grown from the longest side seen.
+    double width = longer(0, 1, 3, 2), height = longer(0, 3, 1, 2);
+    if (const auto proportion = trueProportion(image.size(), corners)) {
+        if (width / *proportion >= height)
+            height = width / *proportion;
+        else
+            width = height * *proportion;
+    }
+    const auto edge = [](double length) { return std::clamp(qRound(length), 1, longestWarpedEdge); };
+    const cv::Size size(edge(width), edge(height));
 
     // The library counts from the middle of the first pixel.
     std::array<cv::Point2f, 4> source;

@@ -57,5 +57,22 @@ TEST(StraightenDocument, KeepsThinStrokesOfSmallPrintDark)
     }
 }
 
+TEST(StraightenDocument, GivesAPageSeenAtASlantItsOwnProportions)
+{
+    // Where a phone with its usual lens sees the corners of an A4 page, tilted away by 45° to 55° and turned a little;
+    // the far edge comes out about half as long as the near one.
+    const std::pair<QSize, QPolygonF> photos[] = {
+        {{1200, 900}, {{{364, 157}, {836, 157}, {1106, 743}, {94, 743}}}},
+        {{1440, 1080}, {{{452, 113}, {1044, 154}, {1305, 967}, {82, 881}}}},
+        {{1680, 1260}, {{{489, 291}, {1126, 236}, {1578, 901}, {160, 1024}}}},
+    };
+    const QImage page = pageOfSmallPrint({1240, 1754}, 32, 40);
+    for (const auto& [size, corners] : photos) {
+        const QImage scan = after(photographed(page, size, corners), {Step(Op::docScan)});
+        EXPECT_NEAR(double(scan.height()) / scan.width(), std::sqrt(2), 0.1) << size.width() << " × " << size.height();
+        EXPECT_GE(scan.width(), QLineF(corners[3], corners[2]).length() - 3);
+    }
+}
+
 } // namespace
 } // namespace parvalo
