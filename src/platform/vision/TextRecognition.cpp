@@ -45,10 +45,15 @@ constexpr double nearCorner = 0.02;
 /// by itself reads them; for a sheet of paper, the one that evens out its light; or every one.
 enum class Looks { plain, sheet, every };
 
+struct Version {
+    cv::Mat shades;
+    TextReader::Print print;
+};
+
 /// The picture as the recogniser gets it: its shades, then other ways of making its text dark on white.
 struct Page {
     double scale;
-    std::vector<cv::Mat> versions;
+    std::vector<Version> versions;
 };
 
 /// What lies behind the text, at a small size.
@@ -72,26 +77,27 @@ cv::Mat marksOn(cv::Mat background, const cv::Mat& shades)
     return marks;
 }
 
-std::vector<cv::Mat> versionsOf(const cv::Mat& shades, Looks looks)
+std::vector<Version> versionsOf(const cv::Mat& shades, Looks looks)
 {
+    using enum TextReader::Print;
     constexpr double plainRange = 30;
     constexpr double captionWhite = 235;
     constexpr double largestCaption = 0.15;
 
     if (looks == Looks::plain)
-        return {shades};
+        return {{shades, either}};
     const cv::Mat background = backgroundOf(shades);
     if (OpenCv::contrast(background) < plainRange)
-        return {shades};
+        return {{shades, either}};
 
     // Beside the picture as it was taken, a sheet is best read with its light evened out.
     if (looks == Looks::sheet)
-        return {marksOn(background, shades)};
-    std::vector versions{shades, marksOn(background, shades)};
+        return {{marksOn(background, shades), dark}};
+    std::vector<Version> versions{{shades, either}, {marksOn(background, shades), dark}};
     // A white caption across a photo.
     if (const int white = cv::countNonZero(shades >= captionWhite);
         white > 0 && white < largestCaption * shades.total())
-        versions.push_back(shades < captionWhite);
+        versions.push_back({shades < captionWhite, dark});
     return versions;
 }
 
@@ -174,8 +180,8 @@ Reading withoutDoubtful(Reading reading)
 QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 {
     QList<Reading> readings;
-    for (const cv::Mat& version : page.versions)
-        readings.append(reader.read(version, page.scale, layout));
+    for (const Version& version : page.versions)
+        readings.append(reader.read(version.shades, page.scale, layout, version.print));
     return readings;
 }
 
