@@ -185,12 +185,14 @@ QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
     return readings;
 }
 
-/// What the versions of the picture read, in the first layout in which any of them reads something.
-Reading readingOf(TextReader& reader, const Image& image, Looks looks)
+// Looking for columns and paragraphs finds nothing in a picture of a word or two.
+constexpr Layout everyLayout[] = {Layout::page, Layout::scattered};
+
+/// What the versions of the picture read, in the first of the layouts in which any of them reads something.
+Reading readingOf(TextReader& reader, const Image& image, Looks looks, std::span<const Layout> layouts = everyLayout)
 {
     const Page page = pageOf(image, looks);
-    // Looking for columns and paragraphs finds nothing in a picture of a word or two.
-    for (const Layout layout : {Layout::page, Layout::scattered}) {
+    for (const Layout layout : layouts) {
         QList<Reading> readings = readingsOf(reader, page, layout);
         std::ranges::transform(readings, readings.begin(), withoutDoubtful);
         if (Reading all = combined(readings); !all.isEmpty())
@@ -216,15 +218,18 @@ std::optional<Corners> pageInPerspective(const Image& image)
 }
 
 /// Lines are read best on the page seen from straight above; the picture as it is may still have more of them, around
-/// the page or where its outline cut it short.
-Reading withStraightenedPage(TextReader& reader, const Image& image, const Corners& corners, Reading asTaken)
+/// the page or where its outline cut it short. Its shades at their own size show those as the recogniser alone would
+/// read them, in columns and paragraphs; looking for scattered words in it only pays where the page has none.
+Reading withStraightenedPage(TextReader& reader, const Image& image, const Corners& corners)
 {
     const Image page = perspectiveCorrected(image, corners);
     const QRectF flat(QPointF(), QSizeF(page.size()));
     QTransform straightening;
     if (!QTransform::quadToQuad(QPolygonF(corners.begin(), corners.end()), QPolygonF(flat).first(4), straightening))
-        return asTaken;
+        return readingOf(reader, image, Looks::plain);
     const Reading straightened = readingOf(reader, page, Looks::sheet);
+    const auto layouts = straightened.isEmpty() ? std::span(everyLayout) : std::span(everyLayout).first(1);
+    Reading asTaken = readingOf(reader, image, Looks::plain, layouts);
     return moved(combined({straightened, moved(std::move(asTaken), straightening)}), straightening.inverted());
 }
 
@@ -234,10 +239,8 @@ QList<TextLine> recogniseText(const Image& image)
 {
     TextReader reader(TextReader::Correction::on);
     const auto corners = pageInPerspective(image);
-    // Beside a straightened page, the picture as it is adds only what lies around the page, which its shades show.
-    Reading reading = readingOf(reader, image, corners ? Looks::plain : Looks::every);
-    if (corners)
-        reading = withStraightenedPage(reader, image, *corners, std::move(reading));
+    const Reading reading =
+        corners ? withStraightenedPage(reader, image, *corners) : readingOf(reader, image, Looks::every);
     return {reading.begin(), reading.end()};
 }
 
@@ -246,7 +249,7 @@ QList<QList<TextLine>> textReadings(const Image& image)
     const Page page = pageOf(image, Looks::every);
     TextReader reader(TextReader::Correction::off);
     QList<QList<TextLine>> all;
-    for (const Layout layout : {Layout::page, Layout::scattered}) {
+    for (const Layout layout : everyLayout) {
         for (const Reading& reading : readingsOf(reader, page, layout))
             all.emplaceBack(reading.begin(), reading.end());
     }
