@@ -9,6 +9,7 @@
 
 #include <QLineF>
 
+#include <future>
 #include <span>
 
 namespace parvalo::Vision {
@@ -237,10 +238,13 @@ Reading withStraightenedPage(TextReader& reader, const Image& image, const Corne
 
 QList<TextLine> recogniseText(const Image& image)
 {
-    TextReader reader(TextReader::Correction::on);
+    // Starting the recogniser takes about as long as looking for a page, so the two happen side by side.
+    auto starting =
+        std::async(std::launch::async, [] { return std::make_unique<TextReader>(TextReader::Correction::on); });
     const auto corners = pageInPerspective(image);
+    const std::unique_ptr<TextReader> reader = starting.get();
     const Reading reading =
-        corners ? withStraightenedPage(reader, image, *corners) : readingOf(reader, image, Looks::every);
+        corners ? withStraightenedPage(*reader, image, *corners) : readingOf(*reader, image, Looks::every);
     return {reading.begin(), reading.end()};
 }
 
