@@ -45,8 +45,8 @@ cv::Mat blankPaper(const cv::Mat& colours)
     return paper;
 }
 
-/// Black and white pictures in which the page may be a shape of its own.
-std::vector<cv::Mat> silhouettes(const cv::Mat& colours, const cv::Mat& paper)
+/// Black and white pictures in which the page may be a shape of its own, drawn from its colours and edges.
+std::vector<cv::Mat> silhouettes(const cv::Mat& paper)
 {
     std::vector<cv::Mat> all;
     std::vector<cv::Mat> channels;
@@ -61,10 +61,15 @@ std::vector<cv::Mat> silhouettes(const cv::Mat& colours, const cv::Mat& paper)
         cv::Canny(paper, edges, threshold / 2, threshold);
         cv::dilate(edges, all.emplace_back(), square(3));
     }
-
-    if (const auto subject = canFindSubjects() ? subjectMask(OpenCv::toImage(colours)) : std::nullopt)
-        all.push_back(OpenCv::shades(*subject) > 127);
     return all;
+}
+
+/// The page as the subject network sees it, where the colours and edges leave it unclear.
+std::vector<cv::Mat> subjectSilhouette(const cv::Mat& colours)
+{
+    if (const auto subject = canFindSubjects() ? subjectMask(OpenCv::toImage(colours)) : std::nullopt)
+        return {OpenCv::shades(*subject) > 127};
+    return {};
 }
 
 /// Clockwise, starting at the corner from which the side runs most nearly to the right.
@@ -183,12 +188,19 @@ std::optional<DocumentOutline> bestOutline(const Image& image)
     const cv::Mat paper = blankPaper(colours);
 
     std::vector<std::pair<double, Quad>> candidates;
-    for (const cv::Mat& silhouette : silhouettes(colours, paper)) {
-        for (const Quad& rough : quadsIn(silhouette)) {
-            if (const auto quad = fittedToEdges(rough, paper))
-                candidates.emplace_back(confidenceIn(*quad, paper), *quad);
+    const auto add = [&](const std::vector<cv::Mat>& shapes) {
+        for (const cv::Mat& silhouette : shapes) {
+            for (const Quad& rough : quadsIn(silhouette)) {
+                if (const auto quad = fittedToEdges(rough, paper))
+                    candidates.emplace_back(confidenceIn(*quad, paper), *quad);
+            }
         }
-    }
+    };
+    // The network takes longer than all the others together, so it is asked only where none of them shows the page
+    // convincingly.
+    add(silhouettes(paper));
+    if (std::ranges::none_of(candidates, [](const auto& candidate) { return candidate.first >= convincing; }))
+        add(subjectSilhouette(colours));
     if (candidates.empty())
         return {};
 

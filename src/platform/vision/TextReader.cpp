@@ -138,10 +138,11 @@ TextReader::~TextReader()
         idleEngine(m_correction) = m_engine.release();
 }
 
-QList<TextReader::Line> TextReader::read(const cv::Mat& shades, double scale, Layout layout)
+QList<TextReader::Line> TextReader::read(const cv::Mat& shades, double scale, Layout layout, Print print)
 {
     omp_set_max_active_levels(0); // Its threads gain little, and on a busy machine make it many times slower.
     m_engine->SetPageSegMode(layout == Layout::page ? tesseract::PSM_AUTO : tesseract::PSM_SPARSE_TEXT);
+    m_engine->SetVariable("tessedit_do_invert", print == Print::either ? "1" : "0");
     m_engine->SetImage(shades.data, shades.cols, shades.rows, 1, int(shades.step));
 
     tesseract::ETEXT_DESC monitor;

@@ -16,6 +16,9 @@ public:
     enum class Layout { page, scattered };
     /// Whether a doubtful word is read as the dictionary's nearest, which turns "adm1n" into "admin".
     enum class Correction { off, on };
+    /// Where print may be light on dark, the recogniser reads each line it doubts again the other way round, which
+    /// costs as much again on a page of blurred or faint print.
+    enum class Print { either, dark };
 
     struct Line : TextLine {
         float confidence; ///< From 0 to 100.
@@ -32,7 +35,7 @@ public:
     ~TextReader();
 
     /// Reads 8-bit shades that are the picture scaled by a factor. The boxes are those in the picture itself.
-    QList<Line> read(const cv::Mat& shades, double scale, Layout layout);
+    QList<Line> read(const cv::Mat& shades, double scale, Layout layout, Print print = Print::either);
 
 private:
     Correction m_correction;

@@ -9,6 +9,7 @@
 
 #include <QLineF>
 
+#include <future>
 #include <span>
 
 namespace parvalo::Vision {
@@ -45,10 +46,15 @@ constexpr double nearCorner = 0.02;
 /// by itself reads them; for a sheet of paper, the one that evens out its light; or every one.
 enum class Looks { plain, sheet, every };
 
+struct Version {
+    cv::Mat shades;
+    TextReader::Print print;
+};
+
 /// The picture as the recogniser gets it: its shades, then other ways of making its text dark on white.
 struct Page {
     double scale;
-    std::vector<cv::Mat> versions;
+    std::vector<Version> versions;
 };
 
 /// What lies behind the text, at a small size.
@@ -72,26 +78,27 @@ cv::Mat marksOn(cv::Mat background, const cv::Mat& shades)
     return marks;
 }
 
-std::vector<cv::Mat> versionsOf(const cv::Mat& shades, Looks looks)
+std::vector<Version> versionsOf(const cv::Mat& shades, Looks looks)
 {
+    using enum TextReader::Print;
     constexpr double plainRange = 30;
     constexpr double captionWhite = 235;
     constexpr double largestCaption = 0.15;
 
     if (looks == Looks::plain)
-        return {shades};
+        return {{shades, either}};
     const cv::Mat background = backgroundOf(shades);
     if (OpenCv::contrast(background) < plainRange)
-        return {shades};
+        return {{shades, either}};
 
     // Beside the picture as it was taken, a sheet is best read with its light evened out.
     if (looks == Looks::sheet)
-        return {marksOn(background, shades)};
-    std::vector versions{shades, marksOn(background, shades)};
+        return {{marksOn(background, shades), dark}};
+    std::vector<Version> versions{{shades, either}, {marksOn(background, shades), dark}};
     // A white caption across a photo.
     if (const int white = cv::countNonZero(shades >= captionWhite);
         white > 0 && white < largestCaption * shades.total())
-        versions.push_back(shades < captionWhite);
+        versions.push_back({shades < captionWhite, dark});
     return versions;
 }
 
@@ -174,17 +181,19 @@ Reading withoutDoubtful(Reading reading)
 QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 {
     QList<Reading> readings;
-    for (const cv::Mat& version : page.versions)
-        readings.append(reader.read(version, page.scale, layout));
+    for (const Version& version : page.versions)
+        readings.append(reader.read(version.shades, page.scale, layout, version.print));
     return readings;
 }
 
-/// What the versions of the picture read, in the first layout in which any of them reads something.
-Reading readingOf(TextReader& reader, const Image& image, Looks looks)
+// Looking for columns and paragraphs finds nothing in a picture of a word or two.
+constexpr Layout everyLayout[] = {Layout::page, Layout::scattered};
+
+/// What the versions of the picture read, in the first of the layouts in which any of them reads something.
+Reading readingOf(TextReader& reader, const Image& image, Looks looks, std::span<const Layout> layouts = everyLayout)
 {
     const Page page = pageOf(image, looks);
-    // Looking for columns and paragraphs finds nothing in a picture of a word or two.
-    for (const Layout layout : {Layout::page, Layout::scattered}) {
+    for (const Layout layout : layouts) {
         QList<Reading> readings = readingsOf(reader, page, layout);
         std::ranges::transform(readings, readings.begin(), withoutDoubtful);
         if (Reading all = combined(readings); !all.isEmpty())
@@ -210,15 +219,18 @@ std::optional<Corners> pageInPerspective(const Image& image)
 }
 
 /// Lines are read best on the page seen from straight above; the picture as it is may still have more of them, around
-/// the page or where its outline cut it short.
-Reading withStraightenedPage(TextReader& reader, const Image& image, const Corners& corners, Reading asTaken)
+/// the page or where its outline cut it short. Its shades at their own size show those as the recogniser alone would
+/// read them, in columns and paragraphs; looking for scattered words in it only pays where the page has none.
+Reading withStraightenedPage(TextReader& reader, const Image& image, const Corners& corners)
 {
     const Image page = perspectiveCorrected(image, corners);
     const QRectF flat(QPointF(), QSizeF(page.size()));
     QTransform straightening;
     if (!QTransform::quadToQuad(QPolygonF(corners.begin(), corners.end()), QPolygonF(flat).first(4), straightening))
-        return asTaken;
+        return readingOf(reader, image, Looks::plain);
     const Reading straightened = readingOf(reader, page, Looks::sheet);
+    const auto layouts = straightened.isEmpty() ? std::span(everyLayout) : std::span(everyLayout).first(1);
+    Reading asTaken = readingOf(reader, image, Looks::plain, layouts);
     return moved(combined({straightened, moved(std::move(asTaken), straightening)}), straightening.inverted());
 }
 
@@ -226,12 +238,13 @@ Reading withStraightenedPage(TextReader& reader, const Image& image, const Corne
 
 QList<TextLine> recogniseText(const Image& image)
 {
-    TextReader reader(TextReader::Correction::on);
+    // Starting the recogniser takes about as long as looking for a page, so the two happen side by side.
+    auto starting =
+        std::async(std::launch::async, [] { return std::make_unique<TextReader>(TextReader::Correction::on); });
     const auto corners = pageInPerspective(image);
-    // Beside a straightened page, the picture as it is adds only what lies around the page, which its shades show.
-    Reading reading = readingOf(reader, image, corners ? Looks::plain : Looks::every);
-    if (corners)
-        reading = withStraightenedPage(reader, image, *corners, std::move(reading));
+    const std::unique_ptr<TextReader> reader = starting.get();
+    const Reading reading =
+        corners ? withStraightenedPage(*reader, image, *corners) : readingOf(*reader, image, Looks::every);
     return {reading.begin(), reading.end()};
 }
 
@@ -240,7 +253,7 @@ QList<QList<TextLine>> textReadings(const Image& image)
     const Page page = pageOf(image, Looks::every);
     TextReader reader(TextReader::Correction::off);
     QList<QList<TextLine>> all;
-    for (const Layout layout : {Layout::page, Layout::scattered}) {
+    for (const Layout layout : everyLayout) {
         for (const Reading& reading : readingsOf(reader, page, layout))
             all.emplaceBack(reading.begin(), reading.end());
     }
