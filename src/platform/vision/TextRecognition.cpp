@@ -41,6 +41,9 @@ constexpr qsizetype convincingWord = 3;
 constexpr float sureWord = 90;
 /// A page whose corners are this close to the picture's, as shares of its diagonal, is read as it is.
 constexpr double nearCorner = 0.02;
+/// So is one whose sides run this close to the picture's, as a light window in a screenshot does: it is seen square
+/// on, and straightening would only cut the picture's other text short.
+constexpr double squareOn = 0.005;
 
 /// Which ways of making a picture's text dark on white are read: its shades alone at their own size, as the recogniser
 /// by itself reads them; for a sheet of paper, the one that evens out its light; or every one.
@@ -209,8 +212,14 @@ std::optional<Corners> pageInPerspective(const Image& image)
     if (!outline || outline->confidence <= convincingOutline)
         return {};
     const QRectF whole(QPointF(), QSizeF(image.size()));
+    const double diagonal = std::hypot(whole.width(), whole.height());
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = outline->corners;
+    const auto along = [&](double one, double other) { return std::abs(one - other) <= squareOn * diagonal; };
+    if (along(topLeft.y(), topRight.y()) && along(bottomLeft.y(), bottomRight.y()) && along(topLeft.x(), bottomLeft.x())
+        && along(topRight.x(), bottomRight.x()))
+        return {};
     const Corners own{whole.topLeft(), whole.topRight(), whole.bottomRight(), whole.bottomLeft()};
-    const double near = nearCorner * std::hypot(whole.width(), whole.height());
+    const double near = nearCorner * diagonal;
     for (size_t index = 0; index < own.size(); ++index) {
         if (QLineF(outline->corners[index], own[index]).length() > near)
             return outline->corners;

@@ -58,5 +58,35 @@ TEST(TextRecognition, ReadsAPhotographedPageAsAFlatOne)
     }
 }
 
+TEST(TextRecognition, ReadsAScreenshotWithALightWindowWhole)
+{
+    // A light window on a dark screen has the outline of a sheet of paper, seen square on: cutting it out to
+    // straighten it would leave the small print around it, and the lines beside it, to a poorer reading.
+    const QStringList words{u"open"_s,   u"file"_s,    u"settings"_s, u"window"_s,  u"export"_s, u"history"_s,
+                            u"folder"_s, u"results"_s, u"preview"_s,  u"changes"_s, u"saved"_s,  u"workflow"_s};
+    const auto line = [&](int index, int length) {
+        QStringList some;
+        for (int word = 0; word < length; ++word)
+            some.append(words[(index * 7 + word * 5 + index * word) % words.size()]);
+        return some.join(u' ');
+    };
+    QStringList lines;
+    QImage screen = plainPicture({1280, 800}, QColor(40, 40, 44));
+    QPainter painter(&screen);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(QColor(220, 220, 220));
+    for (int index = 0; index < 20; ++index)
+        write(painter, {20, 42 + 24 * index}, 13, lines.emplaceBack(line(index, 5)));
+    painter.fillRect(QRect(420, 200, 760, 440), QColor(250, 250, 250));
+    painter.setPen(QColor(20, 20, 20));
+    for (int index = 0; index < 12; ++index)
+        write(painter, {450, 242 + 30 * index}, 13, lines.emplaceBack(line(20 + index, 8)));
+    painter.end();
+
+    const QStringList read = textIn(screen).split(u'\n');
+    const auto exact = std::ranges::count_if(lines, [&](const QString& each) { return read.contains(each); });
+    EXPECT_EQ(exact, lines.size()) << read.join(u" | ").toStdString();
+}
+
 } // namespace
 } // namespace parvalo
