@@ -98,9 +98,9 @@ cv::Mat backgroundColoured(const cv::Mat& colours, const cv::Mat& likelihoods, c
 }
 
 /// Broad patches outside the subject that the network rates as more likely background than not.
-cv::Mat faintPatches(const cv::Mat& likelihoods, const cv::Mat& solid)
+cv::Mat faintPatches(const cv::Mat& likelihoods, const cv::Mat& solid, const cv::Mat& outside)
 {
-    const cv::Mat unsure = (likelihoods > subjectShowsAbove) & ~solid & outsideOf(solid);
+    const cv::Mat unsure = (likelihoods > subjectShowsAbove) & ~solid & outside;
     cv::Mat broad, patches;
     cv::morphologyEx(unsure, broad, cv::MORPH_OPEN, disc(broadestStrand));
     const int count = cv::connectedComponents(broad, patches, 8, CV_32S);
@@ -146,10 +146,10 @@ cv::Mat strands(const cv::Mat& lines, const cv::Mat& likelihoods)
 
 /// Faint pixels past the subject's soft rim, off its strands and away from what is likely subject: the remnants too
 /// narrow to make a broad patch, such as the legs of a bench behind it or a shadow on the floor.
-cv::Mat faintPastRim(const cv::Mat& likelihoods, const cv::Mat& solid, const cv::Mat& lines)
+cv::Mat faintPastRim(const cv::Mat& likelihoods, const cv::Mat& solid, const cv::Mat& outside, const cv::Mat& lines)
 {
     return (likelihoods < evenOdds) & ~within(solid, rimWidth) & ~within(likelihoods >= evenOdds, besideLikely) & ~lines
-           & outsideOf(solid);
+           & outside;
 }
 
 /// The parts of what shows that hold a sizeable share of solid subject.
@@ -181,15 +181,16 @@ cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
 cv::Mat withoutRemnants(const cv::Mat& likelihoods, const cv::Mat& colours)
 {
     const cv::Mat solid = likelihoods > subjectSolidAbove;
+    const cv::Mat outside = outsideOf(solid);
     const cv::Mat lined = lines(likelihoods);
     // A faint patch can hold a part of the subject that the network is unsure of, such as a motorcycle's headlight
     // bracket: what it rates likely there stays, unless it has the background's colours, as a haze between coins has.
     const cv::Mat unlikely = (likelihoods < likelySubject) | backgroundColoured(colours, likelihoods, solid);
-    const cv::Mat remnants = faintPatches(likelihoods, solid) & ~strands(lined, likelihoods) & unlikely;
+    const cv::Mat remnants = faintPatches(likelihoods, solid, outside) & ~strands(lined, likelihoods) & unlikely;
     // The thin remnants go only once the islands are known: they may be all that joins a speck of solid subject to
     // the rest of it.
-    const cv::Mat kept =
-        sizeableParts((likelihoods > subjectShowsAbove) & ~remnants, solid) & ~faintPastRim(likelihoods, solid, lined);
+    const cv::Mat kept = sizeableParts((likelihoods > subjectShowsAbove) & ~remnants, solid)
+                         & ~faintPastRim(likelihoods, solid, outside, lined);
 
     cv::Mat cleaned = cv::Mat::zeros(likelihoods.size(), CV_32F);
     likelihoods.copyTo(cleaned, kept);
