@@ -3,6 +3,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace parvalo::Vision {
@@ -25,8 +27,15 @@ constexpr float besideLikely = 2;
 constexpr double sureBackground = 0.05;
 /// What the network rates at least this likely stays in a faint patch unless its colour is the background's.
 constexpr double likelySubject = 0.6;
-/// Colours are told apart in this many steps of each channel.
+/// Colours are told apart in this many steps of each channel, and their odds evened out over this many pixels.
 constexpr int colourSteps = 8;
+constexpr double colourSpread = 2;
+/// A patch in the background's colours at least this wide, in pixels of the network's picture, can be a bridge
+/// between two parts of the subject; how far beside it those parts are looked at; and how many times more common
+/// than on the background their colours must be there.
+constexpr int narrowestBridge = 7;
+constexpr int besideBridge = 5;
+constexpr double subjectColouredOdds = 10;
 
 cv::Mat disc(int diameter)
 {
@@ -61,9 +70,8 @@ cv::Mat outsideOf(const cv::Mat& solid)
     return outside;
 }
 
-/// Where the colour is more common on the sure background than on the solid subject, each counted as a share of
-/// its own area.
-cv::Mat backgroundColoured(const cv::Mat& colours, const cv::Mat& likelihoods, const cv::Mat& solid)
+/// Which of the colour steps each pixel's colour falls in.
+cv::Mat colourBins(const cv::Mat& colours)
 {
     constexpr int step = 256 / colourSteps;
     cv::Mat bins(colours.size(), CV_32S);
@@ -73,21 +81,32 @@ cv::Mat backgroundColoured(const cv::Mat& colours, const cv::Mat& likelihoods, c
             bins.at<int>(y, x) = (colour[0] / step * colourSteps + colour[1] / step) * colourSteps + colour[2] / step;
         }
     }
-    const cv::Mat background = likelihoods < sureBackground;
-    std::vector<double> onBackground(colourSteps * colourSteps * colourSteps, 0);
-    std::vector<double> onSubject(onBackground.size(), 0);
+    return bins;
+}
+
+/// How many pixels of each colour there are among the given ones.
+std::vector<double> colourCounts(const cv::Mat& bins, const cv::Mat& pixels)
+{
+    std::vector<double> counts(colourSteps * colourSteps * colourSteps, 0);
     for (int y = 0; y < bins.rows; ++y) {
         for (int x = 0; x < bins.cols; ++x) {
-            if (background.at<uchar>(y, x))
-                ++onBackground[bins.at<int>(y, x)];
-            else if (solid.at<uchar>(y, x))
-                ++onSubject[bins.at<int>(y, x)];
+            if (pixels.at<uchar>(y, x))
+                ++counts[bins.at<int>(y, x)];
         }
     }
+    return counts;
+}
+
+/// Where the colour is more common on the sure background than on the solid subject, each counted as a share of
+/// its own area.
+cv::Mat backgroundColoured(const cv::Mat& bins, const cv::Mat& background, const cv::Mat& solid)
+{
+    const std::vector<double> onBackground = colourCounts(bins, background);
+    const std::vector<double> onSubject = colourCounts(bins, solid);
     const double backgroundArea = std::max(1, cv::countNonZero(background));
     const double subjectArea = std::max(1, cv::countNonZero(solid));
 
-    cv::Mat coloured(colours.size(), CV_8U);
+    cv::Mat coloured(bins.size(), CV_8U);
     for (int y = 0; y < bins.rows; ++y) {
         for (int x = 0; x < bins.cols; ++x) {
             const int bin = bins.at<int>(y, x);
@@ -95,6 +114,30 @@ cv::Mat backgroundColoured(const cv::Mat& colours, const cv::Mat& likelihoods, c
         }
     }
     return coloured;
+}
+
+/// For each pixel, the natural logarithm of how many times more common its colour is on the sure background than on
+/// the solid subject, each counted as a share of its own area, evened out over a few pixels around it. A colour
+/// seen on neither counts as seen once on each.
+cv::Mat backgroundOdds(const cv::Mat& bins, const cv::Mat& background, const cv::Mat& solid)
+{
+    const std::vector<double> onBackground = colourCounts(bins, background);
+    const std::vector<double> onSubject = colourCounts(bins, solid);
+    const auto colours = double(onBackground.size());
+    const double backgroundArea = cv::countNonZero(background) + colours;
+    const double subjectArea = cv::countNonZero(solid) + colours;
+    std::vector<float> odds(onBackground.size());
+    for (size_t bin = 0; bin < odds.size(); ++bin)
+        odds[bin] =
+            float(std::log((onBackground[bin] + 1) / backgroundArea) - std::log((onSubject[bin] + 1) / subjectArea));
+
+    cv::Mat result(bins.size(), CV_32F);
+    for (int y = 0; y < bins.rows; ++y) {
+        for (int x = 0; x < bins.cols; ++x)
+            result.at<float>(y, x) = odds[bins.at<int>(y, x)];
+    }
+    cv::GaussianBlur(result, result, {0, 0}, colourSpread);
+    return result;
 }
 
 /// Broad patches outside the subject that the network rates as more likely background than not.
@@ -152,11 +195,9 @@ cv::Mat faintPastRim(const cv::Mat& likelihoods, const cv::Mat& solid, const cv:
            & outside;
 }
 
-/// The parts of what shows that hold a sizeable share of solid subject.
-cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
+/// Which of the labelled parts hold a sizeable share of solid subject.
+std::vector<bool> sizeable(const cv::Mat& parts, int count, const cv::Mat& solid)
 {
-    cv::Mat parts;
-    const int count = cv::connectedComponents(shows, parts, 8, CV_32S);
     std::vector<int> solidArea(count, 0);
     for (int y = 0; y < parts.rows; ++y) {
         for (int x = 0; x < parts.cols; ++x) {
@@ -165,15 +206,67 @@ cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
         }
     }
     const int largest = *std::max_element(solidArea.begin(), solidArea.end());
+    std::vector<bool> isSizeable(count, false);
+    for (int part = 1; part < count; ++part)
+        isSizeable[part] = solidArea[part] > 0 && solidArea[part] >= smallestPart * largest;
+    return isSizeable;
+}
+
+/// The parts of what shows that hold a sizeable share of solid subject.
+cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
+{
+    cv::Mat parts;
+    const int count = cv::connectedComponents(shows, parts, 8, CV_32S);
+    const std::vector<bool> isSizeable = sizeable(parts, count, solid);
 
     cv::Mat kept = cv::Mat::zeros(shows.size(), CV_8U);
     for (int y = 0; y < parts.rows; ++y) {
-        for (int x = 0; x < parts.cols; ++x) {
-            const int part = parts.at<int>(y, x);
-            kept.at<uchar>(y, x) = part && solidArea[part] > 0 && solidArea[part] >= smallestPart * largest ? 255 : 0;
-        }
+        for (int x = 0; x < parts.cols; ++x)
+            kept.at<uchar>(y, x) = isSizeable[parts.at<int>(y, x)] ? 255 : 0;
     }
     return kept;
+}
+
+/// Broad patches of what is kept, in the background's colours, that are all that joins two sizeable parts of the
+/// subject which are in its own colours beside them: such as the cloth between two coins lying close together, which
+/// the network rates as solid as the coins.
+cv::Mat bridges(const cv::Mat& kept, const cv::Mat& solid, const cv::Mat& odds)
+{
+    cv::Mat broad, patches, boxes, centres, parts;
+    cv::morphologyEx(kept & (odds > 0), broad, cv::MORPH_OPEN, disc(narrowestBridge));
+    const int patchCount = cv::connectedComponentsWithStats(broad, patches, boxes, centres, 8, CV_32S);
+    const int partCount = cv::connectedComponents(kept & ~broad, parts, 8, CV_32S);
+    const std::vector<bool> isSizeable = sizeable(parts, partCount, solid);
+
+    cv::Mat found = cv::Mat::zeros(kept.size(), CV_8U);
+    for (int patch = 1; patch < patchCount; ++patch) {
+        const cv::Rect around = cv::Rect(boxes.at<int>(patch, cv::CC_STAT_LEFT) - besideBridge,
+                                         boxes.at<int>(patch, cv::CC_STAT_TOP) - besideBridge,
+                                         boxes.at<int>(patch, cv::CC_STAT_WIDTH) + 2 * besideBridge,
+                                         boxes.at<int>(patch, cv::CC_STAT_HEIGHT) + 2 * besideBridge)
+                                & cv::Rect({}, kept.size());
+        const cv::Mat pixels = patches(around) == patch;
+        cv::Mat beside;
+        cv::dilate(pixels, beside, disc(2 * besideBridge + 1));
+        // The sum and the number of the odds beside the patch, for each part found there.
+        std::map<int, std::pair<double, int>> oddsBeside;
+        for (int y = 0; y < around.height; ++y) {
+            for (int x = 0; x < around.width; ++x) {
+                const cv::Point at(around.x + x, around.y + y);
+                if (const int part = parts.at<int>(at); isSizeable[part] && beside.at<uchar>(y, x)) {
+                    oddsBeside[part].first += odds.at<float>(at);
+                    ++oddsBeside[part].second;
+                }
+            }
+        }
+        const auto joined = std::count_if(oddsBeside.begin(), oddsBeside.end(), [](const auto& part) {
+            const auto& [sum, count] = part.second;
+            return sum / count < -std::log(subjectColouredOdds);
+        });
+        if (joined >= 2)
+            found(around).setTo(255, pixels);
+    }
+    return found;
 }
 
 } // namespace
@@ -185,12 +278,15 @@ cv::Mat withoutRemnants(const cv::Mat& likelihoods, const cv::Mat& colours)
     const cv::Mat lined = lines(likelihoods);
     // A faint patch can hold a part of the subject that the network is unsure of, such as a motorcycle's headlight
     // bracket: what it rates likely there stays, unless it has the background's colours, as a haze between coins has.
-    const cv::Mat unlikely = (likelihoods < likelySubject) | backgroundColoured(colours, likelihoods, solid);
+    const cv::Mat bins = colourBins(colours);
+    const cv::Mat background = likelihoods < sureBackground;
+    const cv::Mat unlikely = (likelihoods < likelySubject) | backgroundColoured(bins, background, solid);
     const cv::Mat remnants = faintPatches(likelihoods, solid, outside) & ~strands(lined, likelihoods) & unlikely;
     // The thin remnants go only once the islands are known: they may be all that joins a speck of solid subject to
     // the rest of it.
-    const cv::Mat kept = sizeableParts((likelihoods > subjectShowsAbove) & ~remnants, solid)
-                         & ~faintPastRim(likelihoods, solid, outside, lined);
+    cv::Mat kept = sizeableParts((likelihoods > subjectShowsAbove) & ~remnants, solid)
+                   & ~faintPastRim(likelihoods, solid, outside, lined);
+    kept &= ~bridges(kept, solid, backgroundOdds(bins, background, solid));
 
     cv::Mat cleaned = cv::Mat::zeros(likelihoods.size(), CV_32F);
     likelihoods.copyTo(cleaned, kept);

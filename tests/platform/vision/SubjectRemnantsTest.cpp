@@ -27,6 +27,15 @@ cv::Mat subjectColours()
     return colours;
 }
 
+/// A second, smaller part of the subject in its colours beside it, and a solid bridge to it, in the background's
+/// colours as drawn.
+void bridgedPart(cv::Mat& map, cv::Mat& colours)
+{
+    cv::circle(map, {285, 180}, 25, 1.0, -1);
+    cv::circle(colours, {285, 180}, 25, subjectColour, -1);
+    cv::rectangle(map, {232, 165, 30, 30}, 0.95, -1);
+}
+
 struct Remnant {
     const char* what;
     std::function<void(cv::Mat& map, cv::Mat& colours)> draw;
@@ -90,6 +99,17 @@ TEST(SubjectRemnants, DropsIslandsAndFaintPatchesWhileStrandsRimAndLikelyPartsSt
          },
          {20, 300},
          {160, 180}},
+        {"a solid bridge in the background's colours to a second part of it, such as the cloth between two coins",
+         bridgedPart,
+         {247, 180},
+         {285, 180}},
+        {"a solid bridge in its own colours to a second part of it, such as the column of a tripod",
+         [](cv::Mat& map, cv::Mat& colours) {
+             bridgedPart(map, colours);
+             cv::rectangle(colours, {232, 165, 30, 30}, subjectColour, -1);
+         },
+         {20, 300},
+         {247, 180}},
         {"a second subject of its own",
          [](cv::Mat& map, cv::Mat&) {
              cv::circle(map, {270, 40}, 25, 1.0, -1);
