@@ -99,17 +99,20 @@ cv::Mat upright(const cv::Mat& shades, const cv::RotatedRect& turned)
     return piece;
 }
 
-/// The matrix codes of each place that may hold one, cut out with a margin. Linear codes need none of this: their
-/// reader finds them anywhere, turned and without blank space too.
+/// The matrix codes of each place that may hold one, cut out with a margin, and the linear codes of those that are
+/// turned. Linear codes need no more: their reader finds them anywhere, a little turned and without blank space too.
 QStringList smallMatrixCodes(const cv::Mat& shades)
 {
     QStringList texts;
     for (const CodeArea& area : codeAreas(shades)) {
         checkCancellation();
         QStringList inArea = piecesCodes(shades(area.box));
-        // The readers miss some turned codes, such as a PDF417, whose rows then no longer run straight across.
-        if (inArea.isEmpty() && area.turned)
-            inArea = piecesCodes(upright(shades, *area.turned));
+        // The readers miss some turned codes: a PDF417, whose rows then no longer run straight across, or bars
+        // turned by more than some 15°.
+        if (inArea.isEmpty() && area.turned) {
+            const cv::Mat piece = upright(shades, *area.turned);
+            inArea = piecesCodes(piece) + linearCodes(piece);
+        }
         texts += inArea;
     }
     return texts;

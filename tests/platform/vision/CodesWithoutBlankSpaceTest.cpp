@@ -91,6 +91,9 @@ TEST(Barcodes, ReadsCodesPrintedWithoutTheirBlankSpace)
         {"a Code 128 without quiet space turned on grey",
          placed(grey, bareCode128(u"SKU-1"_s), {{60, 40}}, 8),
          {u"SKU-1"_s}},
+        {"a Code 128 without quiet space turned further",
+         placed(grey, bareCode128(u"SKU-1"_s), {{80, 20}}, 25),
+         {u"SKU-1"_s}},
         {"a photograph", photograph, {}},
     };
     for (const Case& code : cases)
