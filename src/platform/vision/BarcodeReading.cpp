@@ -8,6 +8,7 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace parvalo::Vision {
 namespace {
@@ -74,19 +75,43 @@ cv::Mat darkestOnly(const cv::Mat& shades)
     return shades > darkest + darkShare * (lightest - darkest);
 }
 
-/// The matrix codes of each place that may hold one, cut out with a margin, each code once however many ways it
-/// reads. Linear codes need none of this: their reader finds them anywhere, without blank space too.
+/// The matrix codes of a piece, each once however many ways it reads.
+QStringList piecesCodes(const cv::Mat& piece)
+{
+    QStringList texts;
+    for (const cv::Mat& version : {piece, cv::Mat(~piece), darkestOnly(piece), darkestOnly(~piece)}) {
+        QStringList found = matrixCodes(withMargin(version));
+        found.removeIf([&](const QString& text) { return text.isEmpty() || texts.contains(text); });
+        texts += found;
+    }
+    return texts;
+}
+
+/// The part of the shades in the rectangle, turned so that its sides are the picture's. What lies beyond the picture
+/// takes the shade of its edge.
+cv::Mat upright(const cv::Mat& shades, const cv::RotatedRect& turned)
+{
+    cv::Mat turning = cv::getRotationMatrix2D(turned.center, turned.angle, 1);
+    turning.at<double>(0, 2) += turned.size.width / 2 - turned.center.x;
+    turning.at<double>(1, 2) += turned.size.height / 2 - turned.center.y;
+    cv::Mat piece;
+    cv::warpAffine(shades, piece, turning, turned.size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return piece;
+}
+
+/// The matrix codes of each place that may hold one, cut out with a margin, and the linear codes of those that are
+/// turned. Linear codes need no more: their reader finds them anywhere, a little turned and without blank space too.
 QStringList smallMatrixCodes(const cv::Mat& shades)
 {
     QStringList texts;
-    for (const cv::Rect& area : codeAreas(shades)) {
+    for (const CodeArea& area : codeAreas(shades)) {
         checkCancellation();
-        const cv::Mat piece = shades(area);
-        QStringList inArea;
-        for (const cv::Mat& version : {piece, cv::Mat(~piece), darkestOnly(piece), darkestOnly(~piece)}) {
-            QStringList found = matrixCodes(withMargin(version));
-            found.removeIf([&](const QString& text) { return text.isEmpty() || inArea.contains(text); });
-            inArea += found;
+        QStringList inArea = piecesCodes(shades(area.box));
+        // The readers miss some turned codes: a PDF417, whose rows then no longer run straight across, or bars
+        // turned by more than some 15°.
+        if (inArea.isEmpty() && area.turned) {
+            const cv::Mat piece = upright(shades, *area.turned);
+            inArea = piecesCodes(piece) + linearCodes(piece);
         }
         texts += inArea;
     }
