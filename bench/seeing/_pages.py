@@ -3,6 +3,7 @@ bullets), then scanned in several ways and photographed in perspective on a dark
 ImageMagick and the fonts that the program installs, so that every page can be made again from the repository."""
 
 import dataclasses
+import math
 import pathlib
 import re
 import subprocess
@@ -155,6 +156,55 @@ def on_desk(folder, page, ground, width, height, angle):
             "(", page, "-alpha", "set", "-virtual-pixel", "transparent", "-define",
             f"distort:viewport={width}x{height}+0+0", "-distort", "Perspective", mapping, ")",
             "-compose", "over", "-composite"]
+
+
+def solved(rows, values):
+    """The x for which rows · x = values, by elimination."""
+    rows = [row + [value] for row, value in zip(rows, values)]
+    for column in range(len(rows)):
+        pivot = max(range(column, len(rows)), key=lambda row: abs(rows[row][column]))
+        rows[column], rows[pivot] = rows[pivot], rows[column]
+        for row in range(len(rows)):
+            if row != column:
+                factor = rows[row][column] / rows[column][column]
+                rows[row] = [a - factor * b for a, b in zip(rows[row], rows[column])]
+    return [row[-1] / row[index] for index, row in enumerate(rows)]
+
+
+def far_type(kind):
+    """How many pixels wide and high the body type's size is in a photo of that kind where the page's first line is
+    seen, which is its far end: that size, not only the angle, says what a photo can hold."""
+    _, width, height, angle = {**PHOTOS, **PHONE_PHOTOS}[kind][:4]
+    corners = [(0, 0), (PAGE_SIZE[0], 0), PAGE_SIZE, (0, PAGE_SIZE[1])]
+    rows, values = [], []
+    for (x, y), (u, v) in zip(corners, ((x * width, y * height) for x, y in ANGLES[angle])):
+        rows += [[x, y, 1, 0, 0, 0, -u * x, -u * y], [0, 0, 0, x, y, 1, -v * x, -v * y]]
+        values += [u, v]
+    a, b, c, d, e, f, g, h = solved(rows, values)
+
+    def seen(x, y):
+        depth = g * x + h * y + 1
+        return (a * x + b * y + c) / depth, (d * x + e * y + f) / depth
+
+    middle = PAGE_SIZE[0] / 2
+    first = seen(middle, MARGIN)
+    return math.dist(first, seen(middle + BODY_POINTS, MARGIN)), math.dist(first, seen(middle, MARGIN + BODY_POINTS))
+
+
+def at_far_size(folder, number, kind):
+    """The page with its type as small as the far end of a photo of that kind shows it, and as soft, enlarged again to
+    200 dpi: what such a photo can hold of its far lines, seen square on."""
+    blur, quality, noise = 0.6, 88, []
+    if kind in PHONE_PHOTOS:
+        blur, quality = PHONE_PHOTOS[kind][4:]
+        noise = ["-seed", "5", "-attenuate", "0.4", "+noise", "Gaussian"]
+    small = folder / f"page-{number}-far-{re.sub(r'[^a-z0-9]+', '-', kind)}.jpg"
+    across, down = (100 * size / BODY_POINTS for size in far_type(kind))
+    convert(folder / f"page-{number}.png", "-resize", f"{across:.3f}%x{down:.3f}%!", "-blur", f"0x{blur}", *noise,
+            "-quality", quality, small)
+    enlarged = small.with_suffix(".png")
+    convert(small, "-resize", f"{round(PAGE_SIZE[0] * 2 / 3)}x{round(PAGE_SIZE[1] * 2 / 3)}!", enlarged)
+    return enlarged
 
 
 def photograph(folder, page, name, kind):
