@@ -48,6 +48,9 @@ PHOTOS = {
     "photo 2 MP, wood, gentle": ("wood", 1680, 1260, "gentle"),
     "photo 5 MP, dark desk, gentle": ("dark", 2700, 2000, "gentle"),
 }
+# How soft a photo is (blur in pixels) and its JPEG quality; a phone's sensor adds this noise.
+PHOTO_LOOK = (0.6, 88)
+SENSOR_NOISE = ["-seed", "5", "-attenuate", "0.4", "+noise", "Gaussian"]
 # Taken with a phone: soft lens, sensor noise, a hand's shadow and stronger JPEG. kind: (background, width, height,
 # angle, blur in pixels, JPEG quality)
 PHONE_PHOTOS = {
@@ -194,10 +197,7 @@ def far_type(kind):
 def at_far_size(folder, number, kind):
     """The page with its type as small as the far end of a photo of that kind shows it, and as soft, enlarged again to
     200 dpi: what such a photo can hold of its far lines, seen square on."""
-    blur, quality, noise = 0.6, 88, []
-    if kind in PHONE_PHOTOS:
-        blur, quality = PHONE_PHOTOS[kind][4:]
-        noise = ["-seed", "5", "-attenuate", "0.4", "+noise", "Gaussian"]
+    (blur, quality), noise = (PHONE_PHOTOS[kind][4:], SENSOR_NOISE) if kind in PHONE_PHOTOS else (PHOTO_LOOK, [])
     small = folder / f"page-{number}-far-{re.sub(r'[^a-z0-9]+', '-', kind)}.jpg"
     across, down = (100 * size / BODY_POINTS for size in far_type(kind))
     convert(folder / f"page-{number}.png", "-resize", f"{across:.3f}%x{down:.3f}%!", "-blur", f"0x{blur}", *noise,
@@ -214,7 +214,7 @@ def photograph(folder, page, name, kind):
     convert(*on_desk(folder, page, ground, width, height, angle),
             "(", "-size", f"{width}x{height}", "gradient:#fff-#999", "-rotate", "90", "-resize", f"{width}x{height}!",
             ")", "-compose", "multiply", "-composite",
-            "-blur", "0x0.6", "-quality", "88", picture)
+            "-blur", f"0x{PHOTO_LOOK[0]}", "-quality", PHOTO_LOOK[1], picture)
     return picture
 
 
@@ -230,7 +230,7 @@ def phone_photograph(folder, page, name, kind):
             "(", "-size", f"{width // 4}x{height // 4}", "xc:white", "-fill", "#9a9a9a", "-draw",
             f"ellipse {width * 0.055:.0f},{height * 0.2375:.0f} {width * 0.055:.0f},{height * 0.07:.0f} 0,360", "-blur",
             f"0x{height // 48}", "-resize", f"{width}x{height}!", ")", "-compose", "multiply", "-composite",
-            "-blur", f"0x{blur}", "-seed", "5", "-attenuate", "0.4", "+noise", "Gaussian", "-quality", quality, picture)
+            "-blur", f"0x{blur}", *SENSOR_NOISE, "-quality", quality, picture)
     return picture
 
 
