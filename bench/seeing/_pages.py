@@ -3,6 +3,7 @@ bullets), then scanned in several ways and photographed in perspective on a dark
 ImageMagick and the fonts that the program installs, so that every page can be made again from the repository."""
 
 import dataclasses
+import math
 import pathlib
 import re
 import subprocess
@@ -47,6 +48,9 @@ PHOTOS = {
     "photo 2 MP, wood, gentle": ("wood", 1680, 1260, "gentle"),
     "photo 5 MP, dark desk, gentle": ("dark", 2700, 2000, "gentle"),
 }
+# How soft a photo is (blur in pixels) and its JPEG quality; a phone's sensor adds this noise.
+PHOTO_LOOK = (0.6, 88)
+SENSOR_NOISE = ["-seed", "5", "-attenuate", "0.4", "+noise", "Gaussian"]
 # Taken with a phone: soft lens, sensor noise, a hand's shadow and stronger JPEG. kind: (background, width, height,
 # angle, blur in pixels, JPEG quality)
 PHONE_PHOTOS = {
@@ -157,6 +161,52 @@ def on_desk(folder, page, ground, width, height, angle):
             "-compose", "over", "-composite"]
 
 
+def solved(rows, values):
+    """The x for which rows · x = values, by elimination."""
+    rows = [row + [value] for row, value in zip(rows, values)]
+    for column in range(len(rows)):
+        pivot = max(range(column, len(rows)), key=lambda row: abs(rows[row][column]))
+        rows[column], rows[pivot] = rows[pivot], rows[column]
+        for row in range(len(rows)):
+            if row != column:
+                factor = rows[row][column] / rows[column][column]
+                rows[row] = [a - factor * b for a, b in zip(rows[row], rows[column])]
+    return [row[-1] / row[index] for index, row in enumerate(rows)]
+
+
+def far_type(kind):
+    """How many pixels wide and high the body type's size is in a photo of that kind where the page's first line is
+    seen, which is its far end: that size, not only the angle, says what a photo can hold."""
+    _, width, height, angle = {**PHOTOS, **PHONE_PHOTOS}[kind][:4]
+    corners = [(0, 0), (PAGE_SIZE[0], 0), PAGE_SIZE, (0, PAGE_SIZE[1])]
+    rows, values = [], []
+    for (x, y), (u, v) in zip(corners, ((x * width, y * height) for x, y in ANGLES[angle])):
+        rows += [[x, y, 1, 0, 0, 0, -u * x, -u * y], [0, 0, 0, x, y, 1, -v * x, -v * y]]
+        values += [u, v]
+    a, b, c, d, e, f, g, h = solved(rows, values)
+
+    def seen(x, y):
+        depth = g * x + h * y + 1
+        return (a * x + b * y + c) / depth, (d * x + e * y + f) / depth
+
+    middle = PAGE_SIZE[0] / 2
+    first = seen(middle, MARGIN)
+    return math.dist(first, seen(middle + BODY_POINTS, MARGIN)), math.dist(first, seen(middle, MARGIN + BODY_POINTS))
+
+
+def at_far_size(folder, number, kind):
+    """The page with its type as small as the far end of a photo of that kind shows it, and as soft, enlarged again to
+    200 dpi: what such a photo can hold of its far lines, seen square on."""
+    (blur, quality), noise = (PHONE_PHOTOS[kind][4:], SENSOR_NOISE) if kind in PHONE_PHOTOS else (PHOTO_LOOK, [])
+    small = folder / f"page-{number}-far-{re.sub(r'[^a-z0-9]+', '-', kind)}.jpg"
+    across, down = (100 * size / BODY_POINTS for size in far_type(kind))
+    convert(folder / f"page-{number}.png", "-resize", f"{across:.3f}%x{down:.3f}%!", "-blur", f"0x{blur}", *noise,
+            "-quality", quality, small)
+    enlarged = small.with_suffix(".png")
+    convert(small, "-resize", f"{round(PAGE_SIZE[0] * 2 / 3)}x{round(PAGE_SIZE[1] * 2 / 3)}!", enlarged)
+    return enlarged
+
+
 def photograph(folder, page, name, kind):
     """The page lying on a desk, seen at an angle under light that falls off to one side, saved by a phone."""
     ground, width, height, angle = PHOTOS[kind]
@@ -164,7 +214,7 @@ def photograph(folder, page, name, kind):
     convert(*on_desk(folder, page, ground, width, height, angle),
             "(", "-size", f"{width}x{height}", "gradient:#fff-#999", "-rotate", "90", "-resize", f"{width}x{height}!",
             ")", "-compose", "multiply", "-composite",
-            "-blur", "0x0.6", "-quality", "88", picture)
+            "-blur", f"0x{PHOTO_LOOK[0]}", "-quality", PHOTO_LOOK[1], picture)
     return picture
 
 
@@ -180,7 +230,7 @@ def phone_photograph(folder, page, name, kind):
             "(", "-size", f"{width // 4}x{height // 4}", "xc:white", "-fill", "#9a9a9a", "-draw",
             f"ellipse {width * 0.055:.0f},{height * 0.2375:.0f} {width * 0.055:.0f},{height * 0.07:.0f} 0,360", "-blur",
             f"0x{height // 48}", "-resize", f"{width}x{height}!", ")", "-compose", "multiply", "-composite",
-            "-blur", f"0x{blur}", "-seed", "5", "-attenuate", "0.4", "+noise", "Gaussian", "-quality", quality, picture)
+            "-blur", f"0x{blur}", *SENSOR_NOISE, "-quality", quality, picture)
     return picture
 
 

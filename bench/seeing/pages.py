@@ -35,7 +35,8 @@ def measure(bench):
     pages = _pages.make(bench.folder / "pages")
     recalls = collections.defaultdict(lambda: [0.0, 0.0])
     seconds = [0.0, 0.0]
-    legible = []
+    # kind → for each page hard to read, the share that Tesseract reads of it seen square on, as small as its far end
+    missed = collections.defaultdict(list)
     for page in pages:
         for kind, picture in page.kinds.items():
             read, our_time = image_to_text(bench, picture)
@@ -48,7 +49,9 @@ def measure(bench):
                 results, _ = ours(bench, "Scan photos of documents", picture)
                 straightened = recall(page.words, tesseract(results[0])[0])
                 flat = recall(page.words, tesseract(page.flat)[0])
-                legible.append((kind, straightened >= 0.9 * flat))
+                if straightened < 0.9 * flat:
+                    small = _pages.at_far_size(bench.folder / "pages", page.number, kind)
+                    missed[kind].append(recall(page.words, tesseract(small)[0]) / flat)
 
     for kind, (mine, peer) in recalls.items():
         bench.report(f"Image to text, {kind}: word recall {mine:.3f} against tesseract's {peer:.3f}, points below it",
@@ -56,9 +59,10 @@ def measure(bench):
     mine, peer = (sum(values) / len(recalls) for values in zip(*recalls.values()))
     bench.report(f"Image to text, every kind: word recall {mine:.3f} against tesseract's {peer:.3f}, points below it",
                  (peer - mine) * 100, "points", 0)
-    missed = [kind for kind, good in legible if not good]
+    kinds = [f"{kind}: {len(shares)}, far type {'×'.join(f'{size:.1f}' for size in _pages.far_type(kind))} px, "
+             f"at which square on {' '.join(f'{share:.0%}' for share in shares)}" for kind, shares in missed.items()]
     bench.report(f"Photos of pages of which Tesseract reads less than 90 % of what it reads flat, after Straighten "
-                 f"document ({', '.join(missed) or 'none'})", len(missed), "pages", 0)
+                 f"document ({'; '.join(kinds) or 'none'})", sum(map(len, missed.values())), "pages", 0)
     count = sum(len(page.kinds) for page in pages)
     # Reading in several ways, and a photographed page straightened as well, costs more than one plain reading.
     bench.report(f"Image to text, {seconds[0] / count:.2f} s a page, against tesseract's {seconds[1] / count:.2f} s",
