@@ -67,6 +67,23 @@ QImage photographed(const QImage& page, QSize size, const QPolygonF& corners)
     return scene;
 }
 
+QTransform turning(QSize size, double degrees)
+{
+    const QPointF middle = QRectF(QPointF(), QSizeF(size)).center();
+    return QTransform::fromTranslate(-middle.x(), -middle.y()) * QTransform().rotate(degrees)
+           * QTransform::fromTranslate(middle.x(), middle.y());
+}
+
+QImage turned(const QImage& page, double degrees)
+{
+    QImage picture = plainPicture(page.size(), Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.setTransform(turning(page.size(), degrees));
+    painter.drawImage(0, 0, page);
+    return picture;
+}
+
 QImage lamplit(QImage scene, const QColor& farthest)
 {
     QPainter painter(&scene);

@@ -4,6 +4,7 @@
 #include "platform/vision/DocumentOutline.h"
 #include "platform/vision/LineMerging.h"
 #include "platform/vision/OpenCv.h"
+#include "platform/vision/PageSkew.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -227,20 +228,46 @@ std::optional<Corners> pageInPerspective(const Image& image)
     return {};
 }
 
-/// Lines are read best on the page seen from straight above; the picture as it is may still have more of them, around
-/// the page or where its outline cut it short. Its shades at their own size show those as the recogniser alone would
-/// read them, in columns and paragraphs; looking for scattered words in it only pays where the page has none.
-Reading withStraightenedPage(TextReader& reader, const Image& image, const Corners& corners)
+/// Lines are read best on the page seen from straight above, or turned level; the picture as it is may still have more
+/// of them, around the page or where its outline cut it short. Its shades at their own size show those as the
+/// recogniser alone would read them, in columns and paragraphs; looking for scattered words in it only pays where the
+/// page has none. The boxes are those in the picture: a line read in it keeps its own, which moving it onto the page
+/// and back would grow.
+Reading withStraightenedPage(TextReader& reader, const Image& image, const Image& page, const QTransform& straightening,
+                             Looks looks)
+{
+    const Reading straightened = readingOf(reader, page, looks);
+    const auto layouts = straightened.isEmpty() ? std::span(everyLayout) : std::span(everyLayout).first(1);
+    const Reading asTaken = readingOf(reader, image, Looks::plain, layouts);
+    const Reading onPage = moved(asTaken, straightening);
+    Reading all;
+    for (const TextReader::Line& line : combined({straightened, onPage})) {
+        const auto same = std::ranges::find_if(
+            onPage, [&](const TextReader::Line& seen) { return seen.text == line.text && seen.box == line.box; });
+        all.append(same == onPage.end() ? moved({line}, straightening.inverted()).first()
+                                        : asTaken[same - onPage.begin()]);
+    }
+    return all;
+}
+
+Reading withPageInPerspective(TextReader& reader, const Image& image, const Corners& corners)
 {
     const Image page = perspectiveCorrected(image, corners);
     const QRectF flat(QPointF(), QSizeF(page.size()));
     QTransform straightening;
     if (!QTransform::quadToQuad(QPolygonF(corners.begin(), corners.end()), QPolygonF(flat).first(4), straightening))
         return readingOf(reader, image, Looks::plain);
-    const Reading straightened = readingOf(reader, page, Looks::sheet);
-    const auto layouts = straightened.isEmpty() ? std::span(everyLayout) : std::span(everyLayout).first(1);
-    Reading asTaken = readingOf(reader, image, Looks::plain, layouts);
-    return moved(combined({straightened, moved(std::move(asTaken), straightening)}), straightening.inverted());
+    return withStraightenedPage(reader, image, page, straightening, Looks::sheet);
+}
+
+/// Lines of print that run aslant, as on a page laid turned on the scanner, run into each other for the recogniser.
+Reading withLevelLines(TextReader& reader, const Image& image)
+{
+    const double skew = skewOf(image);
+    if (skew == 0)
+        return readingOf(reader, image, Looks::every);
+    const Upright upright = turnedUpright(image, skew);
+    return withStraightenedPage(reader, image, upright.page, upright.placing, Looks::every);
 }
 
 } // namespace
@@ -252,8 +279,7 @@ QList<TextLine> recogniseText(const Image& image)
         std::async(std::launch::async, [] { return std::make_unique<TextReader>(TextReader::Correction::on); });
     const auto corners = pageInPerspective(image);
     const std::unique_ptr<TextReader> reader = starting.get();
-    const Reading reading =
-        corners ? withStraightenedPage(*reader, image, *corners) : readingOf(*reader, image, Looks::every);
+    const Reading reading = corners ? withPageInPerspective(*reader, image, *corners) : withLevelLines(*reader, image);
     return {reading.begin(), reading.end()};
 }
 

@@ -85,7 +85,11 @@ QImage covered(const Pdf::Page& page, const QList<Pdf::Match>& matches)
     return image;
 }
 
-/// Each word at its own place along its line, and as high as that line.
+/// A line that runs aslant, as on a page laid turned on the scanner, is taller than this many times its tallest word.
+constexpr double aslantLine = 1.5;
+
+/// Each word at its own place along its line, and as high as that line, unless the line runs aslant: then the line's
+/// height is that of its slope, and each word keeps its own.
 QList<Pdf::HiddenWord> recognisedWords(const Image& image, QSizeF pageSize)
 {
     const auto toPage = QTransform::fromScale(pageSize.width() / image.width(), pageSize.height() / image.height());
@@ -95,8 +99,13 @@ QList<Pdf::HiddenWord> recognisedWords(const Image& image, QSizeF pageSize)
             words.append({line.text, toPage.mapRect(line.box)});
             continue;
         }
+        const double tallest = std::ranges::max(line.words, {}, [](const Vision::TextWord& word) {
+                                   return word.box.height();
+                               }).box.height();
+        const bool aslant = line.box.height() > aslantLine * tallest;
         for (const Vision::TextWord& word : line.words) {
-            const QRectF box(word.box.left(), line.box.top(), word.box.width(), line.box.height());
+            const QRectF box =
+                aslant ? word.box : QRectF(word.box.left(), line.box.top(), word.box.width(), line.box.height());
             words.append({word.text, toPage.mapRect(box)});
         }
     }

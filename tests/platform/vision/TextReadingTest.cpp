@@ -3,6 +3,7 @@
 
 #include "platform/vision/TextRecognition.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace parvalo {
@@ -25,11 +26,16 @@ QImage drawn(QSize size, const std::function<void(QPainter&)>& draw)
     return picture;
 }
 
-void write(QPainter& painter, QPoint place, int pixels, const QString& text)
+QFont fontOf(int pixels)
 {
     QFont font(u"Liberation Sans"_s);
     font.setPixelSize(pixels);
-    painter.setFont(font);
+    return font;
+}
+
+void write(QPainter& painter, QPoint place, int pixels, const QString& text)
+{
+    painter.setFont(fontOf(pixels));
     painter.drawText(place, text);
 }
 
@@ -37,24 +43,83 @@ const QStringList paragraph{
     u"Every run writes into a new results folder"_s, u"and a run that fails leaves nothing behind"_s,
     u"Your originals are never changed at all"_s, u"Closing the window leaves the program running"_s};
 
-/// Sixteen lines of the paragraph, over and over, in letters of that size.
-QImage pageOfLines(int pixels)
-{
-    return drawn({1240, 1754}, [&](QPainter& painter) {
-        for (int index = 0; index < 16; ++index)
-            write(painter, {120, 300 + 2 * pixels * index}, pixels, paragraph[index % paragraph.size()]);
-    });
-}
+constexpr QSize pageSize{1240, 1754};
+
+/// Sixteen lines of the paragraph's sentences, over and over, so many to a line, in letters of that size and that
+/// many times as far apart.
+struct Lines {
+    int pixels;
+    int sentences = 1;
+    double spacing = 2;
+
+    QPoint start(int index) const { return {120, 300 + qRound(spacing * pixels * index)}; }
+    QString text(int index) const
+    {
+        QStringList line;
+        for (int sentence = 0; sentence < sentences; ++sentence)
+            line.append(paragraph[(index + sentence) % paragraph.size()]);
+        return line.join(u' ');
+    }
+    QImage page() const
+    {
+        return drawn(pageSize, [&](QPainter& painter) {
+            for (int index = 0; index < 16; ++index)
+                write(painter, start(index), pixels, text(index));
+        });
+    }
+    /// Each word of the line, and its middle where it is printed.
+    QList<std::pair<QString, QPointF>> words(int index) const
+    {
+        const QFontMetricsF metrics(fontOf(pixels));
+        const QString line = text(index);
+        QList<std::pair<QString, QPointF>> all;
+        for (qsizetype from = 0; from < line.size();) {
+            const qsizetype end = line.indexOf(u' ', from) < 0 ? line.size() : line.indexOf(u' ', from);
+            const double middle =
+                (metrics.horizontalAdvance(line.first(from)) + metrics.horizontalAdvance(line.first(end))) / 2;
+            all.append(
+                {line.sliced(from, end - from), QPointF(start(index)) + QPointF(middle, -metrics.xHeight() / 2)});
+            from = end + 1;
+        }
+        return all;
+    }
+};
 
 TEST(TextRecognition, ReadsAPhotographedPageAsAFlatOne)
 {
     // Seen at a steep angle, under a lamp, the lines of the page are read word for word only once it is straightened.
     const QPolygonF corners{{{600, 120}, {1110, 150}, {1440, 1200}, {240, 1160}}};
     for (const int pixels : {20, 22}) {
-        const QImage photo = lamplit(photographed(pageOfLines(pixels), {1680, 1260}, corners), {120, 115, 110});
+        const QImage photo = lamplit(photographed(Lines{pixels}.page(), {1680, 1260}, corners), {120, 115, 110});
         const QStringList lines = textIn(photo).split(u'\n');
         const auto exact = std::ranges::count_if(lines, [](const QString& line) { return paragraph.contains(line); });
         EXPECT_GE(exact, 8) << pixels << " px: " << lines.join(u" | ").toStdString();
+    }
+}
+
+TEST(TextRecognition, ReadsATurnedPageWithEveryWordInItsPlace)
+{
+    // Laid turned on the scanner, long lines close together run aslant into each other: read level, each word's box
+    // is still where the word is in the picture as it was given.
+    const Lines lines{.pixels = 22, .sentences = 2, .spacing = 1.5};
+    for (const double degrees : {3.5, -6.0}) {
+        const QTransform turn = turning(pageSize, degrees);
+        const auto read = Vision::recogniseText(Image(turned(lines.page(), degrees)));
+        QStringList texts;
+        for (const Vision::TextLine& line : read)
+            texts.append(line.text);
+        qsizetype printed = 0, placed = 0;
+        for (int index = 0; index < 16; ++index) {
+            for (const auto& [text, middle] : lines.words(index)) {
+                ++printed;
+                placed += std::ranges::any_of(read, [&](const Vision::TextLine& line) {
+                    return std::ranges::any_of(line.words, [&](const Vision::TextWord& word) {
+                        return word.text.compare(text, Qt::CaseInsensitive) == 0 && word.box.contains(turn.map(middle));
+                    });
+                });
+            }
+        }
+        EXPECT_GE(placed, 0.96 * printed) << degrees << "°: " << texts.join(u" | ").toStdString();
     }
 }
 

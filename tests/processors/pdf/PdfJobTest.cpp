@@ -5,6 +5,7 @@
 #include "processors/pdf/Pages.h"
 #include "processors/pdf/PublishPDF.h"
 #include "processors/pdf/Raster.h"
+#include "support/Paperwork.h"
 #include "support/PdfFixtures.h"
 #include "support/Pictures.h"
 #include "support/Support.h"
@@ -225,6 +226,27 @@ TEST_F(PdfJob, ASearchableScanHasItsWordsOverTheirPictures)
     const QRectF hidden = boxOn(firstPage(Files::read(result)));
     EXPECT_LT((printed.topLeft() - hidden.topLeft()).manhattanLength(), 5);
     EXPECT_LT((printed.bottomRight() - hidden.bottomRight()).manhattanLength(), 5);
+}
+
+TEST_F(PdfJob, ATurnedScanHasEachWordOverItsPicture)
+{
+    // Laid turned on the scanner, the page is read level and its words go back over their pictures, each as high as
+    // itself rather than as the slope of its line.
+    const QByteArray original = testPdf({{pdfText("Invoice for Margaret Miller, paid in March", 20, 200, 16)}});
+    const QImage page = firstPage(original).render(2);
+    constexpr double degrees = 5;
+    const QByteArray scan = Pdf::fileOfPictures({Pdf::Picture::fromImage(turned(page, degrees))});
+    const QString result = onlyResult({Step(Op::searchable)}, {scan});
+    EXPECT_EQ(pdfPageTexts(result), QStringList{u"Invoice for Margaret Miller, paid in March"_s});
+
+    const auto boxOn = [](const Pdf::Page& page) {
+        return Pdf::Finder({u"Margaret"_s}).matches(page).value(0).value(0);
+    };
+    const QRectF printed =
+        turning(page.size(), degrees).mapRect(QTransform::fromScale(2, 2).mapRect(boxOn(firstPage(original))));
+    const QRectF hidden = boxOn(firstPage(Files::read(result)));
+    EXPECT_LT((printed.center() - hidden.center()).manhattanLength(), 5);
+    EXPECT_LT(std::abs(printed.height() - hidden.height()), 5);
 }
 
 TEST_F(PdfJob, ReadsEveryLineOfAScannedList)
