@@ -20,6 +20,7 @@ constexpr int narrowestGutter = 4;
 constexpr double gutterContrast = 0.33;
 
 struct Code {
+    zbar_symbol_type_t kind = ZBAR_NONE;
     QString text;
     std::vector<cv::Point> points; ///< Where each line of pixels that read it ended.
 };
@@ -40,7 +41,8 @@ QList<Code> scan(const cv::Mat& shades)
 
     QList<Code> codes;
     for (auto* symbol = zbar_image_first_symbol(picture.get()); symbol; symbol = zbar_symbol_next(symbol)) {
-        Code code{QString::fromUtf8(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol))};
+        Code code{zbar_symbol_get_type(symbol),
+                  QString::fromUtf8(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol))};
         for (unsigned index = 0; index < zbar_symbol_get_loc_size(symbol); ++index)
             code.points.emplace_back(zbar_symbol_get_loc_x(symbol, index), zbar_symbol_get_loc_y(symbol, index));
         codes.prepend(code); // The scanner lists the last one first.
@@ -105,13 +107,36 @@ int copiesOf(const Code& code, const cv::Mat& shades)
     return 1;
 }
 
+/// Whether the code is another one of its kind in the shades misread: a part of its text, read by a single line of
+/// pixels or by far fewer lines than it, that ends on or beside it. A line that crosses a turned code near a corner
+/// misses some of its bars, and those left can look like a whole shorter code of a kind without a check digit, such as
+/// Interleaved 2 of 5. A real code of the same kind lies apart, or is read by many lines; a turned one is read again
+/// in its own patch.
+bool partOf(const Code& code, const Code& whole, const cv::Mat& shades)
+{
+    constexpr std::size_t fewerLines = 8;
+    if (code.kind != whole.kind || code.text.size() >= whole.text.size() || !whole.text.contains(code.text)
+        || code.points.empty() || (code.points.size() > 1 && fewerLines * code.points.size() > whole.points.size()))
+        return false;
+    // The lines end where the reader is sure of a code, up to about a code's length beyond its bars, and the ends of
+    // so few lines say little of how long it is.
+    constexpr double nearShare = 0.25;
+    const cv::Rect read = cv::boundingRect(whole.points);
+    const int reach = std::max({read.width, read.height, int(nearShare * std::max(shades.cols, shades.rows))});
+    const cv::Rect around(read.x - reach, read.y - reach, read.width + 2 * reach, read.height + 2 * reach);
+    return std::ranges::all_of(code.points, [&](const cv::Point& point) { return around.contains(point); });
+}
+
 } // namespace
 
 QStringList linearCodes(const cv::Mat& shades)
 {
+    const QList<Code> codes = scan(shades);
     QStringList texts;
-    for (const Code& code : scan(shades))
-        texts += QStringList(copiesOf(code, shades), code.text);
+    for (const Code& code : codes) {
+        if (std::ranges::none_of(codes, [&](const Code& whole) { return partOf(code, whole, shades); }))
+            texts += QStringList(copiesOf(code, shades), code.text);
+    }
     return texts;
 }
 

@@ -10,10 +10,12 @@
 namespace parvalo {
 namespace {
 
-/// A code cut off at its outer modules, with no blank space around it, each module a square of pixels.
-QImage bareCode(ZXing::BarcodeFormat format, const QString& text, int module)
+/// A code cut off at its outer modules, with no blank space around it, each module a square of pixels. Bars are as
+/// many modules high as asked.
+QImage bareCode(ZXing::BarcodeFormat format, const QString& text, int module, int barsHigh = 0)
 {
-    const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(format).setMargin(0).encode(text.toStdWString(), 0, 0);
+    const ZXing::BitMatrix modules =
+        ZXing::MultiFormatWriter(format).setMargin(0).encode(text.toStdWString(), 0, barsHigh);
     QImage code(modules.width() * module, modules.height() * module, QImage::Format_RGB32);
     for (int y = 0; y < code.height(); ++y) {
         for (int x = 0; x < code.width(); ++x)
@@ -73,6 +75,7 @@ TEST(Barcodes, ReadsCodesPrintedWithoutTheirBlankSpace)
     const QImage photograph = QImage(photo(u"coffee")).scaledToWidth(1200, Qt::SmoothTransformation);
     const QImage grey = plainPicture({420, 300}, QColor(0x77, 0x77, 0x77));
     const QImage white = plainPicture({1200, 900}, Qt::white);
+    const QImage interleaved = bareCode(BarcodeFormat::ITF, u"12345678"_s, 2, 50);
     const Case cases[] = {
         {"a Data Matrix cut off at its modules", matrix, {u"Parvalo DM"_s}},
         {"a long Data Matrix cut off at its modules", longMatrix(8), {u"DM-NO-QUIET"_s}},
@@ -94,6 +97,15 @@ TEST(Barcodes, ReadsCodesPrintedWithoutTheirBlankSpace)
         {"a Code 128 without quiet space turned further",
          placed(grey, bareCode128(u"SKU-1"_s), {{80, 20}}, 25),
          {u"SKU-1"_s}},
+        // Lines that cross it near a corner read a part of it as a shorter code.
+        {"an Interleaved 2 of 5 turned on grey", placed(grey, interleaved, {{80, 10}}, 30), {u"12345678"_s}},
+        {"an Interleaved 2 of 5 turned on a photograph",
+         placed(photograph, interleaved, {{500, 260}}, 12),
+         {u"12345678"_s}},
+        {"two Interleaved 2 of 5 codes near each other, one with a part of the other's text",
+         placed(placed(white, interleaved, {{100, 100}}), bareCode(BarcodeFormat::ITF, u"123456"_s, 2, 50),
+                {{100, 260}}),
+         {u"12345678"_s, u"123456"_s}},
         {"a photograph", photograph, {}},
     };
     for (const Case& code : cases)
