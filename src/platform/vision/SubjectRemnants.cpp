@@ -228,14 +228,14 @@ cv::Mat sizeableParts(const cv::Mat& shows, const cv::Mat& solid)
 }
 
 /// Broad patches of what is kept, in the background's colours, that are all that joins two sizeable parts of the
-/// subject which are in its own colours beside them: such as the cloth between two coins lying close together, which
-/// the network rates as solid as the coins.
+/// subject, each larger than the patch, which are in its own colours beside them: such as the cloth between two coins
+/// lying close together, which the network rates as solid as the coins.
 cv::Mat bridges(const cv::Mat& kept, const cv::Mat& solid, const cv::Mat& odds)
 {
-    cv::Mat broad, patches, boxes, centres, parts;
+    cv::Mat broad, patches, boxes, centres, parts, partBoxes, partCentres;
     cv::morphologyEx(kept & (odds > 0), broad, cv::MORPH_OPEN, disc(narrowestBridge));
     const int patchCount = cv::connectedComponentsWithStats(broad, patches, boxes, centres, 8, CV_32S);
-    const int partCount = cv::connectedComponents(kept & ~broad, parts, 8, CV_32S);
+    const int partCount = cv::connectedComponentsWithStats(kept & ~broad, parts, partBoxes, partCentres, 8, CV_32S);
     const std::vector<bool> isSizeable = sizeable(parts, partCount, solid);
 
     cv::Mat found = cv::Mat::zeros(kept.size(), CV_8U);
@@ -259,9 +259,13 @@ cv::Mat bridges(const cv::Mat& kept, const cv::Mat& solid, const cv::Mat& odds)
                 }
             }
         }
-        const auto joined = std::count_if(oddsBeside.begin(), oddsBeside.end(), [](const auto& part) {
+        // A part of the subject in the background's colours, such as a grey shirt before a grey wall between the
+        // head and the legs, is as large as what it joins, or larger; a bridge is smaller than either.
+        const int patchArea = boxes.at<int>(patch, cv::CC_STAT_AREA);
+        const auto joined = std::count_if(oddsBeside.begin(), oddsBeside.end(), [&](const auto& part) {
             const auto& [sum, count] = part.second;
-            return sum / count < -std::log(subjectColouredOdds);
+            return sum / count < -std::log(subjectColouredOdds)
+                   && partBoxes.at<int>(part.first, cv::CC_STAT_AREA) > patchArea;
         });
         if (joined >= 2)
             found(around).setTo(255, pixels);

@@ -285,12 +285,23 @@ QList<TextLine> recogniseText(const Image& image)
 
 QList<QList<TextLine>> textReadings(const Image& image)
 {
-    const Page page = pageOf(image, Looks::every);
     TextReader reader(TextReader::Correction::off);
     QList<QList<TextLine>> all;
-    for (const Layout layout : everyLayout) {
-        for (const Reading& reading : readingsOf(reader, page, layout))
-            all.emplaceBack(reading.begin(), reading.end());
+    const auto readAll = [&](const Image& picture, const QTransform& back) {
+        const Page page = pageOf(picture, Looks::every);
+        for (const Layout layout : everyLayout) {
+            for (const Reading& reading : readingsOf(reader, page, layout)) {
+                const Reading inPicture = moved(reading, back);
+                all.emplaceBack(inPicture.begin(), inPicture.end());
+            }
+        }
+    };
+    readAll(image, {});
+    // Aslant lines run into each other for the recogniser; turned level, they are read each by itself, and each
+    // word's box goes back round it.
+    if (const double skew = skewOf(image); skew != 0) {
+        const Upright upright = turnedUpright(image, skew);
+        readAll(upright.page, upright.placing.inverted());
     }
     return all;
 }

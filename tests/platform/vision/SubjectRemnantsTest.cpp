@@ -110,6 +110,14 @@ TEST(SubjectRemnants, DropsIslandsAndFaintPatchesWhileStrandsRimAndLikelyPartsSt
          },
          {20, 300},
          {247, 180}},
+        {"a broad part of it in the background's colours between two others, such as a grey shirt before a grey wall",
+         [](cv::Mat& map, cv::Mat& colours) {
+             cv::circle(map, {160, 40}, 25, 1.0, -1);
+             cv::circle(colours, {160, 40}, 25, subjectColour, -1);
+             cv::rectangle(map, {105, 55, 110, 60}, 1.0, -1);
+         },
+         {20, 300},
+         {160, 85}},
         {"a second subject of its own",
          [](cv::Mat& map, cv::Mat&) {
              cv::circle(map, {270, 40}, 25, 1.0, -1);

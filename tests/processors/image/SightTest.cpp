@@ -6,6 +6,7 @@
 #include "processors/image/DocScan.h"
 #include "processors/image/Recognise.h"
 #include "processors/image/Sight.h"
+#include "support/Paperwork.h"
 #include "support/SamplePictures.h"
 
 #include <QPainter>
@@ -181,6 +182,18 @@ TEST(RedactImageText, LeavesTheWordUnreadableAndTheRestAlone)
     EXPECT_FALSE(left.contains(u"secret", Qt::CaseInsensitive)) << left;
     EXPECT_TRUE(left.contains(u"plan is ready") && left.contains(u"Monday")) << left;
     EXPECT_EQ(after(picture, {{Op::redactImage, u"absent"_s}}), after(picture, {}));
+}
+
+TEST(RedactImageText, CoversAWordOnLinesLaidAslant)
+{
+    // Turned some degrees, the lines run into each other for the recogniser until they are turned level.
+    const QImage picture = turned(pictureOfText({u"The secret plan for the new office is ready for you now"_s,
+                                                 u"Keep it SECRET until the board meets next Monday"_s},
+                                                {900, 260}),
+                                  5);
+    const QString left = textIn(after(picture, {{Op::redactImage, u"Secret"_s}}));
+    EXPECT_FALSE(left.contains(u"secret", Qt::CaseInsensitive)) << left;
+    EXPECT_TRUE(left.contains(u"new office") && left.contains(u"next Monday")) << left;
 }
 
 TEST(RedactImageText, FindsAWordThatADictionaryWouldCorrect)
