@@ -42,11 +42,12 @@ constexpr float leastScoreOfProposal = 0.8f;
 /// enlarged further, which leaves the neighbours of a face in a group out of view, and then as they are and mirrored.
 /// Those are faces where the other classical detector agrees, as it does not on the patterns that merely resemble one.
 /// What the stricter detector proposes in the evened picture is held to that alone, since evening brings out more of
-/// those patterns too. It looks there over a smaller canvas, which enlarges small pictures as much but costs far less
-/// on large ones.
+/// those patterns too.
 constexpr double enlargedProposalHeights[] = {100, 140};
 constexpr int leastFeatureVotes = 5;
-constexpr int evenedSearchEdge = 1024;
+/// The stricter detector looks over the picture twice, as it is and evened, each time on a canvas with a longest edge
+/// of this many pixels, to which a large picture is made smaller: the two looks cost about as much as one at 2,048.
+constexpr int searchEdge = 1536;
 /// Two sightings are of one place when this share of the larger box lies in the smaller.
 constexpr double samePlaceOverlap = 0.5;
 /// A box that lies this much inside a face is a part of it, such as its eyes or its chin.
@@ -254,8 +255,8 @@ QList<QRectF> facesIn(const cv::Mat& picture)
                 boxes.append(proposal.box);
         }
     };
-    consider(frontalFaces(shades), false);
-    consider(frontalFaces(evenedShades, evenedSearchEdge), true);
+    consider(frontalFaces(shades, searchEdge), false);
+    consider(frontalFaces(evenedShades, searchEdge), true);
     return boxes;
 }
 

@@ -145,7 +145,7 @@ int featureVotes(const cv::Mat& shades, const TiltedFace& face)
 
 QList<TiltedFace> frontalFaces(const cv::Mat& shades, int largestEdge)
 {
-    const double scale = std::clamp(double(largestEdge) / std::max(shades.cols, shades.rows), 1.0, largestEnlargement);
+    const double scale = std::min(largestEnlargement, double(largestEdge) / std::max(shades.cols, shades.rows));
     const cv::Point2d middle(shades.cols / 2.0, shades.rows / 2.0);
     QList<TiltedFace> found;
     for (const double tilt : tilts) {
