@@ -38,6 +38,16 @@ constexpr double leastHeightToConfirm = 20;
 /// Its own view of the whole picture does not tell: a coin's head or a cat's face looks like a face at that size too.
 constexpr double proposalHeight = 80;
 constexpr float leastScoreOfProposal = 0.8f;
+/// Some faces that it proposes, faint or cropped close, look like one to the network only with the contrast evened and
+/// enlarged further, which leaves the neighbours of a face in a group out of view, and then as they are and mirrored.
+/// Those are faces where the other classical detector agrees, as it does not on the patterns that merely resemble one.
+/// What the stricter detector proposes in the evened picture is held to that alone, since evening brings out more of
+/// those patterns too.
+constexpr double enlargedProposalHeights[] = {100, 140};
+constexpr int leastFeatureVotes = 5;
+/// The stricter detector looks over the picture twice, as it is and evened, each time on a canvas with a longest edge
+/// of this many pixels, to which a large picture is made smaller: the two looks cost about as much as one at 2,048.
+constexpr int searchEdge = 1536;
 /// Two sightings are of one place when this share of the larger box lies in the smaller.
 constexpr double samePlaceOverlap = 0.5;
 /// A box that lies this much inside a face is a part of it, such as its eyes or its chin.
@@ -168,14 +178,12 @@ cv::Mat evened(const cv::Mat& shades)
 {
     cv::Mat result;
     cv::createCLAHE(evenedContrast, {evenedTiles, evenedTiles})->apply(shades, result);
-    cv::cvtColor(result, result, cv::COLOR_GRAY2RGB);
     return result;
 }
 
 /// Each place where any pass saw something like a face, with the box of its surest sighting that no tile cut off.
-QList<Sighting> sightingsIn(const cv::Mat& picture, const cv::Mat& shades)
+QList<Sighting> sightingsIn(const cv::Mat& picture, const cv::Mat& evenedPicture)
 {
-    const cv::Mat evenedPicture = evened(shades);
     QList<std::pair<Face, Pass>> found;
     for (const Pass& pass : passes) {
         const cv::Mat& seen = pass.isEvened ? evenedPicture : picture;
@@ -210,21 +218,45 @@ bool isFace(const cv::Mat& picture, const cv::Mat& shades, const Sighting& sight
     return sighting.box.height() >= leastHeightToConfirm && looksFrontal(shades, sighting.box);
 }
 
+bool isSureEnlarged(const cv::Mat& evenedPicture, const TiltedFace& proposal)
+{
+    const auto isSure = [&](double height, bool isMirrored) {
+        return scoreCentred(evenedPicture, proposal.box, height, isMirrored, proposal.tilt) > leastScoreOfProposal;
+    };
+    return std::ranges::any_of(enlargedProposalHeights,
+                               [&](double height) { return isSure(height, false) && isSure(height, true); });
+}
+
+bool isProposedFace(const cv::Mat& picture, const cv::Mat& shades, const cv::Mat& evenedPicture,
+                    const TiltedFace& proposal, bool isFromEvened)
+{
+    if (!isFromEvened
+        && scoreCentred(picture, proposal.box, proposalHeight, false, proposal.tilt) > leastScoreOfProposal)
+        return true;
+    return featureVotes(shades, proposal) >= leastFeatureVotes && isSureEnlarged(evenedPicture, proposal);
+}
+
 QList<QRectF> facesIn(const cv::Mat& picture)
 {
-    cv::Mat shades;
+    cv::Mat shades, evenedPicture;
     cv::cvtColor(picture, shades, cv::COLOR_RGB2GRAY);
+    const cv::Mat evenedShades = evened(shades);
+    cv::cvtColor(evenedShades, evenedPicture, cv::COLOR_GRAY2RGB);
     QList<QRectF> boxes;
-    for (const Sighting& sighting : sightingsIn(picture, shades)) {
+    for (const Sighting& sighting : sightingsIn(picture, evenedPicture)) {
         const bool isNew = std::ranges::none_of(boxes, std::bind_front(isPartOf, sighting.box));
         if (isNew && isFace(picture, shades, sighting))
             boxes.append(sighting.box);
     }
-    for (const auto& [box, tilt] : frontalFaces(shades)) {
-        const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, box));
-        if (isNew && scoreCentred(picture, box, proposalHeight, false, tilt) > leastScoreOfProposal)
-            boxes.append(box);
-    }
+    const auto consider = [&](const QList<TiltedFace>& proposals, bool areFromEvened) {
+        for (const TiltedFace& proposal : proposals) {
+            const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, proposal.box));
+            if (isNew && isProposedFace(picture, shades, evenedPicture, proposal, areFromEvened))
+                boxes.append(proposal.box);
+        }
+    };
+    consider(frontalFaces(shades, searchEdge), false);
+    consider(frontalFaces(evenedShades, searchEdge), true);
     return boxes;
 }
 

@@ -28,7 +28,6 @@ constexpr Votes enoughVotes[] = {{3, 0}, {2, 8}, {1, 32}};
 /// The stricter detector looks over the whole picture enlarged up to this much, so that the faces of a group fill the
 /// window it was trained on, and a face is where more than this many of its windows agree.
 constexpr double largestEnlargement = 2;
-constexpr int enlargedEdge = 2048;
 constexpr int patternWindow = 45;
 constexpr double proposalGrowth = 1.1;
 constexpr int agreeingWindows = 2;
@@ -124,9 +123,29 @@ bool looksFrontal(const cv::Mat& shades, const QRectF& box)
                                [&](Votes enough) { return first >= enough.first && second >= enough.second; });
 }
 
-QList<TiltedFace> frontalFaces(const cv::Mat& shades)
+int featureVotes(const cv::Mat& shades, const TiltedFace& face)
 {
-    const double scale = std::min(largestEnlargement, double(enlargedEdge) / std::max(shades.cols, shades.rows));
+    // The box with its surroundings, turned so that the head is upright, at the height the detectors were trained on.
+    const double scale = boxHeight / face.box.height();
+    const cv::Size size(cvCeil(face.box.width() * scale * (1 + 2 * surroundings)),
+                        cvCeil(boxHeight * (1 + 2 * surroundings)));
+    const cv::Point2d centre(face.box.center().x(), face.box.center().y());
+    cv::Mat placing = cv::getRotationMatrix2D(centre, face.tilt, scale);
+    placing.at<double>(0, 2) += size.width / 2.0 - centre.x;
+    placing.at<double>(1, 2) += size.height / 2.0 - centre.y;
+    cv::Mat view;
+    cv::warpAffine(shades, view, placing, size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+
+    QRectF upright({}, face.box.size() * scale);
+    upright.moveCenter(QPointF(size.width / 2.0, size.height / 2.0));
+    return int(std::ranges::count_if(features().windows(view), [&](const cv::Rect& window) {
+        return isSameFace(upright, QRectF(window.x, window.y, window.width, window.height));
+    }));
+}
+
+QList<TiltedFace> frontalFaces(const cv::Mat& shades, int largestEdge)
+{
+    const double scale = std::min(largestEnlargement, double(largestEdge) / std::max(shades.cols, shades.rows));
     const cv::Point2d middle(shades.cols / 2.0, shades.rows / 2.0);
     QList<TiltedFace> found;
     for (const double tilt : tilts) {

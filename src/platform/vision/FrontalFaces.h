@@ -18,9 +18,15 @@ struct TiltedFace {
 };
 
 /// The faces that the stricter of those detectors finds anywhere in a picture in shades of grey, upright or with the
-/// head tilted to either side. It finds some faces of a group that the network does not, grey, tilted or cropped
-/// close, but also the odd pattern that only resembles one.
-QList<TiltedFace> frontalFaces(const cv::Mat& shades);
+/// head tilted to either side, looking at it enlarged up to twice, or made smaller, to the given longest edge. It finds
+/// some faces of a group that the network does not, grey, tilted or cropped close, but also the odd pattern that only
+/// resembles one.
+QList<TiltedFace> frontalFaces(const cv::Mat& shades, int largestEdge);
+
+/// How many windows of the other detector, of all the nearby places and sizes tried, find a face in that box once the
+/// head is turned upright. It finds a face that is grey, faint or cropped close, where the stricter one only proposes
+/// it; it rarely agrees with the stricter one on a pattern that merely resembles a face.
+int featureVotes(const cv::Mat& shades, const TiltedFace& face);
 
 /// Two boxes are one face when half of the smaller lies in the larger.
 bool isSameFace(const QRectF& one, const QRectF& other);

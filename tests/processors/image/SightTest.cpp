@@ -97,14 +97,16 @@ TEST(BlurFaces, CoversEveryFaceOfAGroupInGreyAtEverySize)
 
 TEST(BlurFaces, CoversFacesOfAGroupThatTheNetworkNeverProposes)
 {
-    // A face tilted behind glasses, and one cropped close beside a blurred one, among their neighbours.
+    // A face tilted behind glasses, one cropped close beside a blurred one, and a faint one cropped close and tilted,
+    // among their neighbours.
     struct Case {
         QList<int> people;
         int place;
         int edge;
     };
     const QList<int> tilted{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    const Case cases[] = {{tilted, 4, 120}, {tilted, 4, 240}, {{28, 29, 30, 31, 32, 33, 34, 35}, 4, 240}};
+    const QList<int> faint{28, 29, 30, 31, 32, 33, 34, 35};
+    const Case cases[] = {{tilted, 4, 120}, {tilted, 4, 240}, {faint, 4, 240}, {faint, 2, 120}};
     for (const auto& [people, place, edge] : cases) {
         const QImage group = SamplePictures::group(people, edge);
         const QRect middle =
