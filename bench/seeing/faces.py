@@ -191,7 +191,7 @@ def measure(bench):
     # Before the classical detectors confirmed faces, the search took about 70 times as long as the network alone; with
     # the contrast evened about 85 times, and with the stricter detector's looks over the whole picture, upright and
     # tilted, about 125 times, when it covers 94, 95 and 95 of the 96 grey faces. Its looks over the picture with the
-    # contrast evened as well, which cover all 96 at every size, add a tenth to a third to that: 150 to 165 times, on a
-    # busy machine.
+    # contrast evened as well, which cover all 96 at every size, add about a tenth to that: 125 to 155 times, on a busy
+    # machine.
     bench.report(f"Finding faces, per picture: ours {ours:.3f} s, the network alone {engine:.3f} s", ours / engine, "×",
                  140)
