@@ -91,9 +91,8 @@ QStringList piecesCodes(const cv::Mat& piece)
 /// takes the shade of its edge.
 cv::Mat upright(const cv::Mat& shades, const cv::RotatedRect& turned)
 {
-    cv::Mat turning = cv::getRotationMatrix2D(turned.center, turned.angle, 1);
-    turning.at<double>(0, 2) += turned.size.width / 2 - turned.center.x;
-    turning.at<double>(1, 2) += turned.size.height / 2 - turned.center.y;
+    const cv::Mat turning =
+        OpenCv::turningAbout(turned.center, turned.angle, 1, {turned.size.width / 2, turned.size.height / 2});
     cv::Mat piece;
     cv::warpAffine(shades, piece, turning, turned.size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     return piece;

@@ -51,10 +51,15 @@ cv::RotatedRect leastAround(const std::vector<cv::Point>& points)
     return around;
 }
 
+/// How much of what lies around a patch is taken beside a side of it that long.
+double surroundingOf(double side)
+{
+    return surrounding * side + leastSurrounding;
+}
+
 cv::Size2f surrounded(const cv::Size2f& size)
 {
-    return {float(size.width + 2 * (surrounding * size.width + leastSurrounding)),
-            float(size.height + 2 * (surrounding * size.height + leastSurrounding))};
+    return {float(size.width + 2 * surroundingOf(size.width)), float(size.height + 2 * surroundingOf(size.height))};
 }
 
 struct Strokes {
@@ -129,8 +134,8 @@ std::vector<CodeArea> codeAreas(const cv::Mat& shades)
         // A turned code fills less of its box the longer it is, but as much of the patch's own sides.
         if (!upright && !looksLikeACode(sides[patch].size, filled))
             continue;
-        const int across = int(surrounding * box.width) + leastSurrounding;
-        const int down = int(surrounding * box.height) + leastSurrounding;
+        const int across = int(surroundingOf(box.width));
+        const int down = int(surroundingOf(box.height));
         const cv::Rect area = cv::Rect(box.x - across, box.y - down, box.width + 2 * across, box.height + 2 * down)
                               & cv::Rect({}, shades.size());
         const CodeArea candidate{area, turnedPatch(sides[patch], shades(area))};

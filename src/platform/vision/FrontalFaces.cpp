@@ -1,11 +1,11 @@
 #include "platform/vision/FrontalFaces.h"
 
 #include "platform/base/Problem.h"
+#include "platform/vision/OpenCv.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
-#include <cmath>
 #include <mutex>
 
 namespace parvalo::Vision {
@@ -130,9 +130,7 @@ int featureVotes(const cv::Mat& shades, const TiltedFace& face)
     const cv::Size size(cvCeil(face.box.width() * scale * (1 + 2 * surroundings)),
                         cvCeil(boxHeight * (1 + 2 * surroundings)));
     const cv::Point2d centre(face.box.center().x(), face.box.center().y());
-    cv::Mat placing = cv::getRotationMatrix2D(centre, face.tilt, scale);
-    placing.at<double>(0, 2) += size.width / 2.0 - centre.x;
-    placing.at<double>(1, 2) += size.height / 2.0 - centre.y;
+    const cv::Mat placing = OpenCv::turningAbout(centre, face.tilt, scale, {size.width / 2.0, size.height / 2.0});
     cv::Mat view;
     cv::warpAffine(shades, view, placing, size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
 
@@ -150,12 +148,8 @@ QList<TiltedFace> frontalFaces(const cv::Mat& shades, int largestEdge)
     QList<TiltedFace> found;
     for (const double tilt : tilts) {
         // The picture turned about its middle, enlarged, on a canvas that holds all of it.
-        const double cosine = std::abs(std::cos(tilt * CV_PI / 180)), sine = std::abs(std::sin(tilt * CV_PI / 180));
-        const cv::Size canvas(cvCeil((shades.cols * cosine + shades.rows * sine) * scale),
-                              cvCeil((shades.cols * sine + shades.rows * cosine) * scale));
-        cv::Mat placing = cv::getRotationMatrix2D(middle, tilt, scale);
-        placing.at<double>(0, 2) += canvas.width / 2.0 - middle.x;
-        placing.at<double>(1, 2) += canvas.height / 2.0 - middle.y;
+        const cv::Size canvas = OpenCv::turnedSize(shades.size(), tilt, scale);
+        const cv::Mat placing = OpenCv::turningAbout(middle, tilt, scale, {canvas.width / 2.0, canvas.height / 2.0});
         cv::Mat turnedBack;
         cv::invertAffineTransform(placing, turnedBack);
         const cv::Matx23d back = turnedBack;

@@ -3,6 +3,8 @@
 #include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
+
 namespace parvalo::OpenCv {
 namespace {
 
@@ -82,6 +84,21 @@ double contrast(const cv::Mat& shades)
     double darkest = 0, lightest = 0;
     cv::minMaxLoc(shades, &darkest, &lightest);
     return lightest - darkest;
+}
+
+cv::Mat turningAbout(cv::Point2d centre, double degrees, double scale, cv::Point2d to)
+{
+    cv::Mat turning = cv::getRotationMatrix2D(centre, degrees, scale);
+    turning.at<double>(0, 2) += to.x - centre.x;
+    turning.at<double>(1, 2) += to.y - centre.y;
+    return turning;
+}
+
+cv::Size turnedSize(cv::Size size, double degrees, double scale)
+{
+    const double cosine = std::abs(std::cos(degrees * CV_PI / 180)), sine = std::abs(std::sin(degrees * CV_PI / 180));
+    return {cvCeil((size.width * cosine + size.height * sine) * scale),
+            cvCeil((size.width * sine + size.height * cosine) * scale)};
 }
 
 } // namespace parvalo::OpenCv

@@ -37,5 +37,10 @@ cv::Mat scaled(const cv::Mat& matrix, double factor);
 cv::Mat fitted(const cv::Mat& matrix, int edge);
 /// From the darkest shade to the lightest.
 double contrast(const cv::Mat& shades);
+/// The affine matrix that turns a picture by the degrees counterclockwise about the centre, and scales it, so that the
+/// centre comes to the given place.
+cv::Mat turningAbout(cv::Point2d centre, double degrees, double scale, cv::Point2d to);
+/// The least canvas that holds the whole of a picture of that size turned by the degrees and scaled.
+cv::Size turnedSize(cv::Size size, double degrees, double scale);
 
 } // namespace parvalo::OpenCv

@@ -25,16 +25,14 @@ double radians(double degrees)
     return degrees * std::numbers::pi / 180;
 }
 
-/// The ink of a page: the shades on the side of the middle of which there are fewer.
-std::vector<cv::Point> inkOf(const cv::Mat& small)
+/// The ink of a page: the shades on the side of the middle of which there are fewer. The rest is paper.
+cv::Mat inkOf(const cv::Mat& small)
 {
     cv::Mat ink;
     cv::threshold(small, ink, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
     if (cv::countNonZero(ink) * size_t(2) > ink.total())
         ink = ~ink;
-    std::vector<cv::Point> points;
-    cv::findNonZero(ink, points);
-    return points;
+    return ink;
 }
 
 /// How sharply the ink falls into rows when the page is turned back by the angle: the sum of the squares of how
@@ -64,13 +62,13 @@ std::pair<double, double> sharpest(const std::vector<cv::Point>& ink, cv::Size s
     return best;
 }
 
-} // namespace
-
+/// How far, in degrees, the lines of print are turned clockwise from level, or 0.
 double skewOf(const Image& image)
 {
     return OpenCv::attempt([&] {
         const cv::Mat small = OpenCv::shades(image.fitted(workingEdge));
-        const std::vector<cv::Point> ink = inkOf(small);
+        std::vector<cv::Point> ink;
+        cv::findNonZero(inkOf(small), ink);
         if (ink.size() < fewestInkPixels)
             return 0.0;
         const double level = sharpness(ink, small.size(), 0);
@@ -85,24 +83,28 @@ Upright turnedUpright(const Image& image, double skew)
 {
     return OpenCv::attempt([&] {
         const cv::Mat shades = OpenCv::shades(image);
-        const double sine = std::abs(std::sin(radians(skew))), cosine = std::cos(radians(skew));
-        const cv::Size size(int(std::ceil(shades.cols * cosine + shades.rows * sine)),
-                            int(std::ceil(shades.cols * sine + shades.rows * cosine)));
-        cv::Mat placing = cv::getRotationMatrix2D({(shades.cols - 1) / 2.0f, (shades.rows - 1) / 2.0f}, skew, 1);
-        placing.at<double>(0, 2) += (size.width - shades.cols) / 2.0;
-        placing.at<double>(1, 2) += (size.height - shades.rows) / 2.0;
+        // Counted from the middle of the first pixel, as the library counts.
+        const cv::Size size = OpenCv::turnedSize(shades.size(), skew, 1);
+        const cv::Mat placing = OpenCv::turningAbout({(shades.cols - 1) / 2.0, (shades.rows - 1) / 2.0}, skew, 1,
+                                                     {(size.width - 1) / 2.0, (size.height - 1) / 2.0});
 
         const cv::Mat small = OpenCv::fitted(shades, workingEdge);
-        cv::Mat sides;
-        cv::threshold(small, sides, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-        const bool lightPaper = cv::countNonZero(sides) * size_t(2) > sides.total();
-        const double paper = cv::mean(small, lightPaper ? sides : ~sides)[0];
+        const double paper = cv::mean(small, ~inkOf(small))[0];
 
         cv::Mat turned;
         cv::warpAffine(shades, turned, placing, size, cv::INTER_CUBIC, cv::BORDER_CONSTANT, paper);
         const auto at = [&](int row, int column) { return placing.at<double>(row, column); };
         return Upright{OpenCv::toImage(turned), QTransform(at(0, 0), at(1, 0), at(0, 1), at(1, 1), at(0, 2), at(1, 2))};
     });
+}
+
+} // namespace
+
+std::optional<Upright> turnedLevel(const Image& image)
+{
+    if (const double skew = skewOf(image); skew != 0)
+        return turnedUpright(image, skew);
+    return {};
 }
 
 } // namespace parvalo::Vision

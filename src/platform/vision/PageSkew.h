@@ -4,17 +4,19 @@
 
 #include <QTransform>
 
+#include <optional>
+
 namespace parvalo::Vision {
 
-/// How far, in degrees, the lines of print in a picture are turned clockwise from level: none when they run level, or
-/// so nearly that the recogniser follows them by itself, or when the picture shows no lines clearly enough to tell.
-double skewOf(const Image& image);
-
-/// A picture's shades turned back by a skew, on a canvas grown to hold them whole and filled with the paper's shade.
+/// A picture's shades turned so that its lines of print run level, on a canvas grown to hold them whole and filled
+/// with the paper's shade.
 struct Upright {
     Image page;
     QTransform placing; ///< Takes a point of the picture to its place on the page.
 };
-Upright turnedUpright(const Image& image, double skew);
+
+/// The picture turned level when its lines of print run aslant; none when they run level, or so nearly that the
+/// recogniser follows them by itself, or when the picture shows no lines clearly enough to tell.
+std::optional<Upright> turnedLevel(const Image& image);
 
 } // namespace parvalo::Vision

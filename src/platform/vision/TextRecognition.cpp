@@ -263,11 +263,9 @@ Reading withPageInPerspective(TextReader& reader, const Image& image, const Corn
 /// Lines of print that run aslant, as on a page laid turned on the scanner, run into each other for the recogniser.
 Reading withLevelLines(TextReader& reader, const Image& image)
 {
-    const double skew = skewOf(image);
-    if (skew == 0)
-        return readingOf(reader, image, Looks::every);
-    const Upright upright = turnedUpright(image, skew);
-    return withStraightenedPage(reader, image, upright.page, upright.placing, Looks::every);
+    if (const auto upright = turnedLevel(image))
+        return withStraightenedPage(reader, image, upright->page, upright->placing, Looks::every);
+    return readingOf(reader, image, Looks::every);
 }
 
 } // namespace
@@ -299,10 +297,8 @@ QList<QList<TextLine>> textReadings(const Image& image)
     readAll(image, {});
     // Aslant lines run into each other for the recogniser; turned level, they are read each by itself, and each
     // word's box goes back round it.
-    if (const double skew = skewOf(image); skew != 0) {
-        const Upright upright = turnedUpright(image, skew);
-        readAll(upright.page, upright.placing.inverted());
-    }
+    if (const auto upright = turnedLevel(image))
+        readAll(upright->page, upright->placing.inverted());
     return all;
 }
 
