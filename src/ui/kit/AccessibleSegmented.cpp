@@ -36,8 +36,43 @@ QAccessibleInterface* AccessibleSegmented::focusChild() const
     return segmented()->hasFocus() ? child(segmented()->current()) : nullptr;
 }
 
+AccessibleOption::AccessibleOption(Button* option, QString offered)
+    : KitInterface(option, QAccessible::RadioButton)
+    , m_offered(std::move(offered))
+{
+}
+
+Button* AccessibleOption::option() const
+{
+    return static_cast<Button*>(widget());
+}
+
+QAccessible::State AccessibleOption::state() const
+{
+    QAccessible::State state = KitInterface::state();
+    state.checkable = true;
+    state.checked = isChosen();
+    return state;
+}
+
+QStringList AccessibleOption::actionNames() const
+{
+    QStringList names = KitInterface::actionNames();
+    if (option()->isEnabled())
+        names.prepend(m_offered);
+    return names;
+}
+
+void AccessibleOption::doAction(const QString& name)
+{
+    if ((name == m_offered || name == pressAction()) && option()->isEnabled())
+        option()->click();
+    else
+        KitInterface::doAction(name);
+}
+
 AccessibleSegment::AccessibleSegment(Button* segment)
-    : KitInterface(segment, QAccessible::RadioButton)
+    : AccessibleOption(segment, toggleAction())
 {
 }
 
@@ -50,79 +85,37 @@ Segmented* AccessibleSegment::ownerOf(const Button* button)
     return nullptr;
 }
 
-Button* AccessibleSegment::segment() const
-{
-    return static_cast<Button*>(widget());
-}
-
 bool AccessibleSegment::isChosen() const
 {
-    const Segmented* owner = ownerOf(segment());
-    return owner && owner->m_segments.indexOf(segment()) == owner->current();
+    const Segmented* owner = ownerOf(option());
+    return owner && owner->m_segments.indexOf(option()) == owner->current();
 }
 
 QAccessibleInterface* AccessibleSegment::parent() const
 {
-    if (Segmented* owner = ownerOf(segment()))
+    if (Segmented* owner = ownerOf(option()))
         return QAccessible::queryAccessibleInterface(owner);
     return KitInterface::parent();
 }
 
 QAccessible::State AccessibleSegment::state() const
 {
-    QAccessible::State state = KitInterface::state();
-    const Segmented* owner = ownerOf(segment());
-    state.checkable = true;
-    state.checked = isChosen();
+    QAccessible::State state = AccessibleOption::state();
+    const Segmented* owner = ownerOf(option());
     // The group takes the keyboard for its options.
     state.focusable = owner && owner->focusPolicy() != Qt::NoFocus;
     state.focused = state.checked && owner && owner->hasFocus();
     return state;
 }
 
-QStringList AccessibleSegment::actionNames() const
-{
-    QStringList names = KitInterface::actionNames();
-    if (segment()->isEnabled())
-        names.prepend(toggleAction());
-    return names;
-}
-
-void AccessibleSegment::doAction(const QString& name)
-{
-    if ((name == toggleAction() || name == pressAction()) && segment()->isEnabled())
-        segment()->click();
-    else
-        KitInterface::doAction(name);
-}
-
 AccessibleChip::AccessibleChip(Button* chip)
-    : KitInterface(chip, QAccessible::RadioButton)
+    : AccessibleOption(chip, pressAction())
 {
 }
 
-QAccessible::State AccessibleChip::state() const
+bool AccessibleChip::isChosen() const
 {
-    QAccessible::State state = KitInterface::state();
-    state.checkable = true;
-    state.checked = static_cast<Button*>(widget())->isChosen().value_or(false);
-    return state;
-}
-
-QStringList AccessibleChip::actionNames() const
-{
-    QStringList names = KitInterface::actionNames();
-    if (widget()->isEnabled())
-        names.prepend(pressAction());
-    return names;
-}
-
-void AccessibleChip::doAction(const QString& name)
-{
-    if (name == pressAction() && widget()->isEnabled())
-        static_cast<Button*>(widget())->click();
-    else
-        KitInterface::doAction(name);
+    return option()->isChosen().value_or(false);
 }
 
 } // namespace parvalo

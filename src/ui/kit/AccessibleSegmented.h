@@ -20,7 +20,25 @@ private:
     Segmented* segmented() const;
 };
 
-class AccessibleSegment : public KitInterface {
+/// One of a group of radio buttons, checked while it is the chosen one.
+class AccessibleOption : public KitInterface {
+public:
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    /// Chooses it, as a click does.
+    void doAction(const QString& name) override;
+
+protected:
+    /// It offers the action named, and takes a press as every button does.
+    AccessibleOption(Button* option, QString offered);
+    Button* option() const;
+    virtual bool isChosen() const = 0;
+
+private:
+    QString m_offered;
+};
+
+class AccessibleSegment : public AccessibleOption {
 public:
     explicit AccessibleSegment(Button* segment);
     /// The control that the button is one option of, if any.
@@ -28,25 +46,18 @@ public:
 
     QAccessibleInterface* parent() const override;
     QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    /// Chooses it, as a click does.
-    void doAction(const QString& name) override;
 
 private:
-    Button* segment() const;
-    bool isChosen() const;
+    bool isChosen() const override;
 };
 
-/// A chip of a row that shows one chosen, such as a category: one of a group of radio buttons, as a segmented control's
-/// options are, checked while it is the chosen one.
-class AccessibleChip : public KitInterface {
+/// A chip of a row that shows one chosen, such as a category: an option, as a segmented control's are.
+class AccessibleChip : public AccessibleOption {
 public:
     explicit AccessibleChip(Button* chip);
 
-    QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    /// Chooses it, as a click does.
-    void doAction(const QString& name) override;
+private:
+    bool isChosen() const override;
 };
 
 } // namespace parvalo
