@@ -265,7 +265,7 @@ Surface Button::background() const
     if (m_bezel == Bezel::plain)
         return m_surface.value_or(Surface{Ink::clear, 6});
     if (m_bezel == Bezel::prominent && isEnabled())
-        return {m_tint.color().darker(isDown() ? 125 : isHovered() ? 110 : 100), radius};
+        return {m_tint.solid().color().darker(isDown() ? 125 : isHovered() ? 110 : 100), radius};
     Surface surface = Look::button(isHovered(), isDown());
     surface.radius = radius;
     return surface;

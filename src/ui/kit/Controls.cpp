@@ -86,7 +86,7 @@ void Toggle::paintEvent(QPaintEvent*)
     const QRectF track(QPointF(width() - switchSize.width(), (height() - switchSize.height()) / 2), switchSize);
     const double side = track.height() - 4;
     painter.text(rect(), m_title, m_font, Ink::primary, Qt::AlignLeft);
-    painter.surface(track, {isChecked() ? m_tint : Ink(Ink::primary, 0.18), Surface::capsule});
+    painter.surface(track, {isChecked() ? m_tint : Look::switchOff(), Surface::capsule});
     paintKnob(painter, {isChecked() ? track.right() - 2 - side : track.left() + 2, track.top() + 2, side, side});
     if (hasFocus())
         painter.surface(track,

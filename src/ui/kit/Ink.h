@@ -14,7 +14,7 @@ public:
         clear,
         primary,   ///< Text. At a low opacity, the fill of quiet controls.
         secondary, ///< Text that explains.
-        tertiary,  ///< Placeholders.
+        tertiary,  ///< Placeholders and quiet symbols.
         canvas,    ///< Windows and sheets.
         panel,     ///< Cards and tiles.
         well,      ///< Insets.
@@ -22,8 +22,9 @@ public:
         accent,
         white,
         black,
+        disabled, ///< Text of controls that can't be used now.
     };
-    static constexpr size_t roleCount = black + 1;
+    static constexpr size_t roleCount = disabled + 1;
 
     Ink(Role role = clear, double opacity = 1);
     Ink(Tint tint, double opacity = 1);
@@ -32,6 +33,9 @@ public:
 
     /// With its opacity multiplied.
     Ink opacity(double factor) const;
+    /// As a fill behind text: in each appearance deepened as far as white text on it needs to be read, unless it is
+    /// bright enough for dark text.
+    Ink solid() const;
     /// In the current appearance.
     QColor color() const;
     bool isClear() const { return color().alpha() == 0; }

@@ -1,6 +1,7 @@
 #include "ui/kit/Painter.h"
 
 #include "ui/kit/Chain.h"
+#include "ui/kit/Contrast.h"
 #include "ui/kit/Shaping.h"
 #include "ui/kit/Symbols.h"
 #include "ui/kit/Theme.h"
@@ -59,12 +60,14 @@ Surface Look::floating(double radius)
     return Surface{fill, radius}.outlined({Ink::primary, 0.17});
 }
 
+Ink Look::switchOff()
+{
+    return {Ink::primary, Theme::isDark() ? 0.4 : 0.5};
+}
+
 Ink Look::textOn(Ink fill)
 {
-    constexpr int brightestUnderWhite = 172;
-    const QColor color = fill.color();
-    const int brightness = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
-    return brightness > brightestUnderWhite ? Ink(Ink::black, 0.85) : Ink(Ink::white);
+    return Contrast::prefersDarkText(fill.color()) ? Ink(Ink::black, 0.85) : Ink(Ink::white);
 }
 
 void Look::paintCheckBox(QPainter& painter, const QRectF& bounds, bool on, Ink tint)
@@ -74,7 +77,7 @@ void Look::paintCheckBox(QPainter& painter, const QRectF& bounds, bool on, Ink t
         Surface{field(false).fill, radius}.outlined({Ink::primary, 0.3}).paint(painter, bounds);
         return;
     }
-    Surface{tint, radius}.paint(painter, bounds);
+    Surface{tint.solid(), radius}.paint(painter, bounds);
     Symbols::paint(painter, bounds, u"checkmark"_s, Font(11).bold(), textOn(tint));
 }
 

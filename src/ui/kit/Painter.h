@@ -32,6 +32,8 @@ Surface button(bool hovered, bool pressed);
 Surface field(bool focused);
 /// Menus, tool tips and popovers.
 Surface floating(double radius);
+/// The track of a switch that is off, which stands out from what is behind it at 3 : 1.
+Ink switchOff();
 /// Black or white, whichever can be read on the fill.
 Ink textOn(Ink fill);
 void paintCheckBox(QPainter& painter, const QRectF& bounds, bool on, Ink tint = Ink::accent);

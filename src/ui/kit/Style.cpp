@@ -58,9 +58,9 @@ void paintMenuItem(const QStyleOptionMenuItem* item, QPainter* painter, const QW
     const QAction* action = menu ? menu->actionAt(item->rect.center()) : nullptr;
     Ink ink = action && action->property(Style::destructiveProperty).toBool() ? Ink(Tint::red) : Ink(Ink::primary);
     if (selected)
-        Surface{Ink::accent, 5}.paint(*painter, item->rect);
+        Surface{Ink(Ink::accent).solid(), 5}.paint(*painter, item->rect);
     if (selected || !enabled)
-        ink = selected ? Ink::white : Ink::tertiary;
+        ink = selected ? Ink::white : Ink::disabled;
 
     if (hasMarks(item)) {
         const QRect mark(content.x(), content.y() + (content.height() - 14) / 2, 14, 14);
@@ -308,7 +308,7 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
     const Surface surface = buttonSurface(option);
     (focused ? surface.outlined(Ink::accent, 2) : surface).paint(*painter, option->rect);
     const QRect arrow = option->rect.adjusted(option->rect.width() - comboArrowWidth, 0, 0, 0);
-    const Ink ink = has(option, State_Enabled) ? Ink::secondary : Ink::tertiary;
+    const Ink ink = has(option, State_Enabled) ? Ink::secondary : Ink::disabled;
     Symbols::paint(*painter, arrow, u"chevron.up.chevron.down"_s, Font::callout.bold(), ink);
 }
 

@@ -30,7 +30,7 @@ QPalette currentPalette()
         {QPalette::AlternateBase, Ink::canvas},
         {QPalette::Button, Ink::panel},
         {QPalette::ToolTipBase, Ink::panel},
-        {QPalette::Highlight, Ink::accent},
+        {QPalette::Highlight, Ink(Ink::accent).solid()},
         {QPalette::Link, Ink::accent},
         {QPalette::HighlightedText, Ink::white},
         {QPalette::PlaceholderText, Ink::tertiary},
@@ -40,7 +40,7 @@ QPalette currentPalette()
         palette.setColor(role, ink.color());
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
         palette.setColor(role, Ink(Ink::primary).color());
-        palette.setColor(QPalette::Disabled, role, Ink(Ink::tertiary).color());
+        palette.setColor(QPalette::Disabled, role, Ink(Ink::disabled).color());
     }
     return palette;
 }

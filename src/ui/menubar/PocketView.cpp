@@ -129,7 +129,7 @@ void PocketView::refresh()
     for (const auto& [kind, chip] : std::as_const(m_chips)) {
         const bool isSelected = kind == m_pocket.job;
         const Ink tint = kind ? kind->tint() : Tint::blue;
-        chip->ink(isSelected ? Ink::white : Ink::secondary)->on({isSelected ? tint : Ink(), 9});
+        chip->ink(isSelected ? Ink::white : Ink::secondary)->on({isSelected ? tint.solid() : Ink(), 9});
     }
     refreshDropZone();
     m_search->setText(m_pocket.search);

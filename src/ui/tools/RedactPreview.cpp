@@ -17,7 +17,8 @@ constexpr int badgeOverhang = 4;
 QWidget* badgedPage(const ToolState& state, Thumbnails& thumbnails, const QString& file, int index)
 {
     Thumb* thumb = (new Thumb(thumbnails))->setPage(file, index)->fixedSize(70, 92);
-    Label* badge = Ui::label({}, Font::caption2.bold(), Ink::white)->on({Tint::red, Surface::capsule}, 6, 2);
+    Label* badge =
+        Ui::label({}, Font::caption2.bold(), Ink::white)->on({Ink(Tint::red).solid(), Surface::capsule}, 6, 2);
     state.observe(badge, [=, &state] {
         const int count = state.survey.matchesIn(file).value_or(MatchTable()).value(index + 1);
         badge->setText(QString::number(count))->shown(count > 0);
