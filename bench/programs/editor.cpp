@@ -3,6 +3,7 @@
 
 #include "ui/editor/Editor.h"
 #include "Drawn.h"
+#include "model/OpCases.h"
 #include "ui/kit/Controls.h"
 
 #include <QKeyEvent>

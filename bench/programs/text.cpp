@@ -1,6 +1,7 @@
 // bench_text FILE JOB [OPERATION…] runs each operation over the file, or else every operation of the job that
 // changes the text without AI. It prints a line for each: the title, the processor seconds and any failure.
 
+#include "model/OpCases.h"
 #include "model/Recipe.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"

@@ -1,6 +1,7 @@
 #include "engine/ImageAI.h"
 
 #include "files/Intake.h"
+#include "model/OpCases.h"
 #include "platform/base/Problem.h"
 #include "processors/text/TextInput.h"
 

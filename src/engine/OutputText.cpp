@@ -1,6 +1,7 @@
 #include "engine/OutputText.h"
 
 #include "engine/ImageAI.h"
+#include "model/OpCases.h"
 #include "processors/image/Pictures.h"
 #include "processors/text/TextInput.h"
 

@@ -3,6 +3,7 @@
 #include "engine/ImageAI.h"
 #include "engine/OutputText.h"
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"
 #include "processors/documents/Documents.h"

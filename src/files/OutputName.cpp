@@ -2,6 +2,7 @@
 
 #include "files/FileDates.h"
 #include "files/NameLength.h"
+#include "model/OpCases.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "platform/base/Unicode.h"

@@ -1,6 +1,7 @@
 #include "model/Op.h"
 
 #include "model/Cases.h"
+#include "model/OpCases.h"
 
 #include <algorithm>
 

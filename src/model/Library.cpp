@@ -1,5 +1,7 @@
 #include "model/Recipe.h"
 
+#include "model/OpCases.h"
+
 #include <span>
 
 namespace parvalo {

@@ -1,5 +1,6 @@
 #include "model/Recipe.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Unicode.h"
 
 #include <algorithm>
@@ -157,6 +158,16 @@ QList<Op> Recipe::choices() const
 qint64 Recipe::limit() const
 {
     return has(Op::resize) ? number(Op::resize) : 0;
+}
+
+bool Recipe::square() const
+{
+    return has(Op::pad);
+}
+
+bool Recipe::png() const
+{
+    return has(Op::png);
 }
 
 qint64 Recipe::quality() const

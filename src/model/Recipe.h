@@ -89,8 +89,8 @@ struct Recipe {
     std::optional<QString> displayIcon() const;
 
     qint64 limit() const;
-    bool square() const { return has(Op::pad); }
-    bool png() const { return has(Op::png); }
+    bool square() const;
+    bool png() const;
     qint64 quality() const;
 
     bool operator==(const Recipe& other) const;

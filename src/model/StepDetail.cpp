@@ -1,5 +1,7 @@
 #include "model/Step.h"
 
+#include "model/OpCases.h"
+
 namespace parvalo {
 namespace {
 

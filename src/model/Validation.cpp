@@ -1,5 +1,6 @@
 #include "model/Recipe.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Regex.h"
 #include "platform/base/Unicode.h"
 

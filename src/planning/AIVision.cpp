@@ -1,5 +1,6 @@
 #include "planning/AITools.h"
 
+#include "model/OpCases.h"
 #include "planning/AIAccess.h"
 #include "planning/Providers.h"
 #include "platform/base/Path.h"

@@ -1,5 +1,6 @@
 #include "planning/Planner.h"
 
+#include "model/OpCases.h"
 #include "planning/Phrasebook.h"
 #include "planning/Recipes.h"
 #include "planning/Words.h"

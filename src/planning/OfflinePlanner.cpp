@@ -1,5 +1,6 @@
 #include "planning/Planner.h"
 
+#include "model/OpCases.h"
 #include "planning/Attempt.h"
 #include "planning/Phrasebook.h"
 #include "planning/Words.h"

@@ -1,5 +1,6 @@
 #include "planning/Phrasebook.h"
 
+#include "model/OpCases.h"
 #include "planning/Attempt.h"
 #include "planning/Recipes.h"
 #include "platform/base/Numbers.h"

@@ -1,5 +1,6 @@
 #include "planning/Phrasebook.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Unicode.h"
 

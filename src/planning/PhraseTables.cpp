@@ -1,5 +1,6 @@
 #include "planning/Phrasebook.h"
 
+#include "model/OpCases.h"
 #include "planning/KindWords.h"
 #include "planning/Words.h"
 #include "platform/base/Unicode.h"

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "files/TemporaryFolders.h"
 #include "model/Brand.h"
+#include "model/OpCases.h"
 #include "platform/base/Regex.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "support/Support.h"
 
 #include "engine/Engine.h"
+#include "model/OpCases.h"
 
 namespace parvalo {
 namespace {

@@ -3,6 +3,7 @@
 #include "support/Support.h"
 
 #include "entry/Cli.h"
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 
 #include <QDir>

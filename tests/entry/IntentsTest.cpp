@@ -2,6 +2,7 @@
 #include "support/Support.h"
 
 #include "entry/AppShortcuts.h"
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 
 #include <QDBusConnection>

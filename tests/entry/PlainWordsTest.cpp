@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "entry/Entry.h"
+#include "model/OpCases.h"
 #include "planning/Planner.h"
 
 namespace parvalo {

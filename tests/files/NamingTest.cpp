@@ -4,6 +4,7 @@
 #include "files/HelperPrograms.h"
 #include "files/Intake.h"
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 
 #include <QFile>
 

@@ -1,6 +1,7 @@
 #include "support/Support.h"
 
 #include "model/Brand.h"
+#include "model/OpCases.h"
 #include "model/Preferences.h"
 #include "model/ToolScreen.h"
 #include "model/Utility.h"

@@ -1,5 +1,6 @@
 #include "support/Support.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Json.h"
 
 namespace parvalo {

@@ -1,5 +1,6 @@
 #include "support/ScriptedProvider.h"
 
+#include "model/OpCases.h"
 #include "planning/AIAccess.h"
 #include "planning/AIOverviewContent.h"
 #include "planning/AIStatus.h"

@@ -1,5 +1,6 @@
 #include "support/ScriptedProvider.h"
 
+#include "model/OpCases.h"
 #include "planning/AITools.h"
 #include "platform/base/Regex.h"
 

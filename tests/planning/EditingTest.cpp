@@ -1,5 +1,6 @@
 #include "Outcome.h"
 
+#include "model/OpCases.h"
 #include "planning/Phrasebook.h"
 #include "planning/Planner.h"
 #include "planning/Recipes.h"

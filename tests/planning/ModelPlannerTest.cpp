@@ -1,6 +1,7 @@
 #include "Outcome.h"
 #include "support/ScriptedProvider.h"
 
+#include "model/OpCases.h"
 #include "planning/Planner.h"
 
 #include <QScopeGuard>

@@ -1,5 +1,6 @@
 #include "Outcome.h"
 
+#include "model/OpCases.h"
 #include "planning/Phrasebook.h"
 
 #include <thread>

@@ -1,5 +1,6 @@
 #include "support/ScriptedProvider.h"
 
+#include "model/OpCases.h"
 #include "platform/base/UserDefaults.h"
 
 #include <QDateTime>

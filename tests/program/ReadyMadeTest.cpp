@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "entry/Entry.h"
+#include "model/OpCases.h"
 #include "platform/base/Unicode.h"
 
 #include <QDir>

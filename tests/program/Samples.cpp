@@ -1,5 +1,6 @@
 #include "program/Samples.h"
 
+#include "model/OpCases.h"
 #include "support/Clips.h"
 #include "support/PdfFixtures.h"
 #include "support/Pictures.h"

@@ -1,6 +1,7 @@
 #include "screenshots/Scene.h"
 
 #include "engine/ExportRecord.h"
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/home/Bento.h"

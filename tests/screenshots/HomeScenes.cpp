@@ -3,6 +3,7 @@
 #include "engine/ExportRecord.h"
 #include "engine/JobCenter.h"
 #include "entry/DraftLink.h"
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 #include "support/ScriptedProvider.h"
 #include "ui/app/HomeWindow.h"

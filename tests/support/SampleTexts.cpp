@@ -1,5 +1,7 @@
 #include "support/SampleTexts.h"
 
+#include "model/OpCases.h"
+
 namespace parvalo {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "processors/image/Code.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Problem.h"
 #include "platform/base/Unicode.h"
 #include "platform/imaging/ImageEncoder.h"

@@ -2,6 +2,7 @@
 
 #include "files/HelperPrograms.h"
 #include "files/TemporaryFolders.h"
+#include "model/OpCases.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"

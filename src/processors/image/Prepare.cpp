@@ -1,5 +1,6 @@
 #include "processors/image/Prepare.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Problem.h"
 #include "platform/imaging/ImageSource.h"

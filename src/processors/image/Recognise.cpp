@@ -1,5 +1,6 @@
 #include "processors/image/Recognise.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Problem.h"
 #include "platform/vision/Barcodes.h"
 #include "platform/vision/TextRecognition.h"

@@ -1,6 +1,7 @@
 #include "processors/media/Arguments.h"
 
 #include "files/HelperPrograms.h"
+#include "model/OpCases.h"
 #include "platform/base/Problem.h"
 #include "processors/media/Ffmpeg.h"
 

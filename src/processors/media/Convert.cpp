@@ -1,6 +1,7 @@
 #include "processors/media/Convert.h"
 
 #include "files/TemporaryFolders.h"
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 #include "platform/base/Problem.h"

@@ -1,5 +1,6 @@
 #include "processors/media/Timing.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Problem.h"
 
 namespace parvalo::Media {

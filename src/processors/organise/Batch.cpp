@@ -1,6 +1,7 @@
 #include "processors/organise/Batch.h"
 
 #include "files/HelperPrograms.h"
+#include "model/OpCases.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"

@@ -1,6 +1,7 @@
 #include "processors/organise/Checksums.h"
 
 #include "files/FileDigest.h"
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 #include "platform/base/Unicode.h"

@@ -3,6 +3,7 @@
 #include "files/FileDates.h"
 #include "files/Intake.h"
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 #include "platform/archive/Unzip.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"

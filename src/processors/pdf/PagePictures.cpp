@@ -1,5 +1,6 @@
 #include "processors/pdf/PagePictures.h"
 
+#include "model/OpCases.h"
 #include "platform/base/OpenFile.h"
 #include "platform/pdf/Document.h"
 #include "platform/pdf/Failure.h"

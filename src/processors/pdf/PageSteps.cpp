@@ -1,5 +1,6 @@
 #include "processors/pdf/PageSteps.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Cancellation.h"
 #include "processors/pdf/Pages.h"
 #include "processors/pdf/PDFForms.h"

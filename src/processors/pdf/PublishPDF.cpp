@@ -1,5 +1,6 @@
 #include "processors/pdf/PublishPDF.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"

@@ -1,5 +1,6 @@
 #include "processors/text/DeveloperText.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Problem.h"

@@ -1,5 +1,6 @@
 #include "processors/text/InlineText.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Problem.h"
 #include "processors/text/TextInput.h"
 #include "processors/text/TextTools.h"

@@ -2,6 +2,7 @@
 
 #include "files/FreeNames.h"
 #include "files/NameLength.h"
+#include "model/OpCases.h"
 #include "model/Recipe.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"

@@ -1,3 +1,4 @@
+#include "model/OpCases.h"
 #include "model/Recipe.h"
 #include "platform/base/Cancellation.h"
 #include "processors/text/Canonical.h"

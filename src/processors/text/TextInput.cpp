@@ -1,5 +1,6 @@
 #include "processors/text/TextInput.h"
 
+#include "model/OpCases.h"
 #include "model/Recipe.h"
 #include "platform/base/Files.h"
 #include "processors/text/TextTools.h"

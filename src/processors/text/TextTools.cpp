@@ -1,5 +1,6 @@
 #include "processors/text/TextTools.h"
 
+#include "model/OpCases.h"
 #include "model/Recipe.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Json.h"

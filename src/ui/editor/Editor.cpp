@@ -1,5 +1,6 @@
 #include "ui/editor/Editor.h"
 
+#include "model/OpCases.h"
 #include "planning/AIAccess.h"
 #include "platform/desktop/Workspace.h"
 #include "processors/text/InlineText.h"

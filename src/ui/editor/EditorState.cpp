@@ -1,6 +1,7 @@
 #include "ui/editor/EditorState.h"
 
 #include "files/Intake.h"
+#include "model/OpCases.h"
 #include "planning/AIAccess.h"
 #include "planning/AIStatus.h"
 #include "planning/Recipes.h"

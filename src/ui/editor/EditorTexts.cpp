@@ -1,5 +1,6 @@
 #include "ui/editor/EditorTexts.h"
 
+#include "model/OpCases.h"
 #include "planning/AIAccess.h"
 #include "platform/base/Literals.h"
 #include "platform/base/Unicode.h"

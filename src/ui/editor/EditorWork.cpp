@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ExportRecord.h"
 #include "engine/Notify.h"
+#include "model/OpCases.h"
 #include "model/Preferences.h"
 #include "planning/AIAccess.h"
 #include "planning/Planner.h"

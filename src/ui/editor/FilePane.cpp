@@ -1,6 +1,7 @@
 #include "ui/editor/FilePane.h"
 
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "ui/editor/EditorState.h"

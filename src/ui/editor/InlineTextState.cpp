@@ -1,5 +1,6 @@
 #include "ui/editor/InlineTextState.h"
 
+#include "model/OpCases.h"
 #include "planning/Recipes.h"
 #include "processors/text/InlineText.h"
 #include "ui/kit/Clipboard.h"

@@ -1,5 +1,6 @@
 #include "ui/editor/StepsColumn.h"
 
+#include "model/OpCases.h"
 #include "planning/Recipes.h"
 #include "platform/base/Uuid.h"
 #include "ui/editor/EditorState.h"

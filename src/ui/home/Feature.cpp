@@ -1,5 +1,6 @@
 #include "ui/home/Feature.h"
 
+#include "model/OpCases.h"
 #include "planning/AIAccess.h"
 #include "ui/shared/Favourites.h"
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ExportRecord.h"
 #include "engine/Notify.h"
+#include "model/OpCases.h"
 #include "model/Preferences.h"
 #include "platform/base/Path.h"
 #include "platform/base/Settings.h"

@@ -1,5 +1,6 @@
 #include "ui/menubar/QuickChoice.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Json.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Unicode.h"

@@ -1,5 +1,6 @@
 #include "ui/shared/Home.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "ui/shared/SavedWorkflows.h"

@@ -1,5 +1,7 @@
 #include "ui/shared/Kinds.h"
 
+#include "model/OpCases.h"
+
 namespace parvalo::Kinds {
 
 QString icon(Job job)

@@ -1,5 +1,6 @@
 #include "ui/steps/ResultCard.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Unicode.h"
 #include "processors/text/Colour.h"

@@ -4,6 +4,7 @@
 #include "engine/ExportRecord.h"
 #include "engine/OutputText.h"
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"

@@ -1,5 +1,6 @@
 #include "ui/steps/StepControls.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"
 #include "platform/base/Unicode.h"

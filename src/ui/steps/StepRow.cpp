@@ -1,6 +1,7 @@
 #include "ui/steps/StepRow.h"
 
 #include "files/Intake.h"
+#include "model/OpCases.h"
 #include "platform/base/Uuid.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Kit.h"

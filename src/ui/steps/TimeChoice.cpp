@@ -1,5 +1,6 @@
 #include "ui/steps/TimeChoice.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Literals.h"
 
 #include <cmath>

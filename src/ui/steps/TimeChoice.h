@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Op.h"
+#include "model/OpCases.h"
 
 namespace parvalo {
 

@@ -1,5 +1,6 @@
 #include "ui/tools/OptionsPanel.h"
 
+#include "model/OpCases.h"
 #include "ui/kit/Labels.h"
 #include "ui/tools/OptionControls.h"
 #include "ui/tools/TrimArea.h"

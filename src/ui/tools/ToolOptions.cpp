@@ -1,6 +1,7 @@
 #include "ui/tools/ToolOptions.h"
 
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 #include "platform/base/Json.h"
 #include "platform/base/Settings.h"
 

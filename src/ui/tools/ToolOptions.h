@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/OpCases.h"
 #include "model/Recipe.h"
 #include "model/ToolScreen.h"
 

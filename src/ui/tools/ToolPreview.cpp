@@ -1,6 +1,7 @@
 #include "ui/tools/ToolPreview.h"
 
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Problem.h"
 #include "processors/media/Convert.h"

@@ -1,5 +1,6 @@
 #include "ui/tools/ToolOptions.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Unicode.h"
 
 #include <cmath>

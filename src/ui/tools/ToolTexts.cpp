@@ -2,6 +2,7 @@
 
 #include "files/Intake.h"
 #include "files/OutputName.h"
+#include "model/OpCases.h"
 #include "platform/base/Numbers.h"
 #include "ui/tools/ImageSize.h"
 #include "ui/tools/ToolState.h"

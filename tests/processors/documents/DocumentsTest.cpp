@@ -1,6 +1,7 @@
 #include "processors/documents/Documents.h"
 
 #include "engine/Engine.h"
+#include "model/OpCases.h"
 #include "platform/richtext/Reader.h"
 #include "platform/richtext/ZipWriter.h"
 #include "support/Support.h"

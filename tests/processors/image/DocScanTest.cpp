@@ -1,5 +1,6 @@
 #include "Steps.h"
 
+#include "model/OpCases.h"
 #include "support/Paperwork.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "Steps.h"
 
+#include "model/OpCases.h"
 #include "platform/imaging/Icns.h"
 #include "platform/imaging/ImageSource.h"
 #include "processors/image/Graphic.h"

@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "files/Ratio.h"
+#include "model/OpCases.h"
 
 #include <QtEndian>
 

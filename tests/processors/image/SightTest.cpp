@@ -1,5 +1,6 @@
 #include "Steps.h"
 
+#include "model/OpCases.h"
 #include "platform/vision/Barcodes.h"
 #include "platform/vision/TextRecognition.h"
 #include "processors/image/Code.h"

@@ -2,6 +2,7 @@
 
 #include "support/Pictures.h"
 
+#include "model/OpCases.h"
 #include "processors/image/Prepare.h"
 
 namespace parvalo {

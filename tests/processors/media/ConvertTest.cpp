@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "files/HelperPrograms.h"
+#include "model/OpCases.h"
 #include "processors/media/Arguments.h"
 #include "processors/media/Ffmpeg.h"
 #include "processors/media/Glimpses.h"

@@ -1,6 +1,7 @@
 #include "support/Clips.h"
 #include "support/Support.h"
 
+#include "model/OpCases.h"
 #include "processors/media/Convert.h"
 #include "processors/media/Probe.h"
 #include "processors/media/Transcribe.h"

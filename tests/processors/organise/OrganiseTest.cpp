@@ -1,6 +1,7 @@
 #include "support/Support.h"
 
 #include "engine/Engine.h"
+#include "model/OpCases.h"
 #include "platform/archive/DiskSpace.h"
 
 #include <QDataStream>

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "model/OpCases.h"
 #include "platform/base/Regex.h"
 #include "platform/pdf/Finder.h"
 #include "platform/pdf/PictureWriter.h"

@@ -1,5 +1,7 @@
 #include "Cases.h"
 
+#include "model/OpCases.h"
+
 using namespace parvalo;
 
 TEST(Conversions, NumberBases)

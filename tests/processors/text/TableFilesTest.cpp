@@ -1,5 +1,6 @@
 #include "processors/text/TableFiles.h"
 
+#include "model/OpCases.h"
 #include "support/Support.h"
 
 #include <csignal>

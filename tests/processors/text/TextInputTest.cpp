@@ -1,5 +1,6 @@
 #include "processors/text/TextInput.h"
 
+#include "model/OpCases.h"
 #include "support/Support.h"
 
 using namespace parvalo;

@@ -1,4 +1,5 @@
 #include "Cases.h"
+#include "model/OpCases.h"
 #include "platform/base/Unicode.h"
 #include "processors/text/TextExtras.h"
 

@@ -1,4 +1,5 @@
 #include "Cases.h"
+#include "model/OpCases.h"
 #include "platform/base/Regex.h"
 #include "processors/text/Html.h"
 #include "processors/text/Links.h"

@@ -1,6 +1,7 @@
 #include "support/widgets/Widgets.h"
 
 #include "engine/ExportRecord.h"
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 #include "support/Pictures.h"
 #include "ui/app/HomeWindow.h"

@@ -3,6 +3,7 @@
 #include "engine/ExportRecord.h"
 #include "engine/JobCenter.h"
 #include "entry/DraftLink.h"
+#include "model/OpCases.h"
 #include "model/Pins.h"
 #include "platform/base/Json.h"
 #include "platform/base/Resources.h"

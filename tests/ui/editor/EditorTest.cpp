@@ -2,6 +2,7 @@
 
 #include "engine/ExportRecord.h"
 #include "entry/Entry.h"
+#include "model/OpCases.h"
 #include "planning/AIStatus.h"
 #include "planning/Planner.h"
 #include "platform/base/Uuid.h"

@@ -1,5 +1,6 @@
 #include "ui/editor/StepHistory.h"
 
+#include "model/OpCases.h"
 #include "support/Support.h"
 
 namespace parvalo {

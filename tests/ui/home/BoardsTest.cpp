@@ -1,6 +1,7 @@
 #include "support/widgets/Widgets.h"
 
 #include "engine/ExportRecord.h"
+#include "model/OpCases.h"
 #include "model/ToolScreen.h"
 #include "model/Utility.h"
 #include "platform/base/Settings.h"

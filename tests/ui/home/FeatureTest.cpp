@@ -1,5 +1,6 @@
 #include "support/widgets/Widgets.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 #include "ui/home/Feature.h"
 #include "ui/home/TryThis.h"

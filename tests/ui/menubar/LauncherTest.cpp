@@ -1,5 +1,6 @@
 #include "support/widgets/Widgets.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 #include "platform/base/Settings.h"

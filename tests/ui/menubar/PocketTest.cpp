@@ -1,6 +1,7 @@
 #include "support/widgets/Widgets.h"
 
 #include "engine/ExportRecord.h"
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 #include "ui/menubar/PocketBar.h"
 #include "ui/menubar/QuickPanel.h"

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "entry/Assistant.h"
 #include "entry/Entry.h"
+#include "model/OpCases.h"
 #include "platform/base/Resources.h"
 #include "platform/base/UserDefaults.h"
 #include "support/ScriptedProvider.h"

@@ -1,5 +1,6 @@
 #include "support/widgets/Widgets.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Symbols.h"

@@ -1,5 +1,6 @@
 #include "support/Support.h"
 
+#include "model/OpCases.h"
 #include "model/ToolScreen.h"
 #include "platform/base/Json.h"
 #include "platform/base/Settings.h"

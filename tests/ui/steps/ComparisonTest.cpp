@@ -1,5 +1,6 @@
 #include "ui/steps/Comparison.h"
 
+#include "model/OpCases.h"
 #include "support/Clips.h"
 #include "support/PdfFixtures.h"
 #include "support/Pictures.h"

@@ -1,5 +1,6 @@
 #include "ui/steps/Sample.h"
 
+#include "model/OpCases.h"
 #include "support/PdfFixtures.h"
 #include "support/Pictures.h"
 

@@ -1,5 +1,6 @@
 #include "ui/steps/StepControls.h"
 
+#include "model/OpCases.h"
 #include "support/widgets/Widgets.h"
 #include "ui/kit/Kit.h"
 

@@ -1,5 +1,6 @@
 #include "ui/steps/StepRow.h"
 
+#include "model/OpCases.h"
 #include "planning/AIStatus.h"
 #include "platform/base/Settings.h"
 #include "support/Clips.h"

@@ -1,5 +1,6 @@
 #include "ToolTest.h"
 
+#include "model/OpCases.h"
 #include "platform/base/Uuid.h"
 #include "platform/pdf/Document.h"
 #include "support/Clips.h"

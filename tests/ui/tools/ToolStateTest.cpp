@@ -1,6 +1,7 @@
 #include "ToolTest.h"
 
 #include "engine/ExportRecord.h"
+#include "model/OpCases.h"
 #include "planning/AITools.h"
 #include "platform/base/Numbers.h"
 #include "processors/text/TextExtras.h"
