@@ -36,7 +36,7 @@ Step step(const Json& json)
     const auto number = json[u"number"].integer();
     if (op->tool().number && !number)
         throw Problem(u"Supply number for "_s + op->rawValue());
-    return {*op, number.value_or(Step::unusedNumber), textIn(json, u"value")};
+    return {*op, Step::readNumber(*op, number.value_or(Step::unusedNumber)), textIn(json, u"value")};
 }
 
 Recipe steps(const QString& title, Job job, const Json::Array& list)

@@ -65,6 +65,10 @@ struct Tool {
     struct Number {
         QStringView unit;
         qint64 initial;
+        /// Taken up after steps of the operation were saved without one, carrying 1200 or a number that meant nothing:
+        /// as such a step is read, a number outside the range is the default. Its range leaves out 1200, unless that
+        /// is the default.
+        bool gained = false;
     };
 
     /// What stands beside a step's number field, to set the number another way.

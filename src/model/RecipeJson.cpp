@@ -23,7 +23,7 @@ Step stepFromJson(const Json& json)
 {
     const QUuid id = named(json, u"id", Uuid::parse);
     const Op op = named(json, u"op", Op::fromRawValue);
-    Step step{op, json.requiredInteger(u"number"), json.requiredString(u"value")};
+    Step step{op, Step::readNumber(op, json.requiredInteger(u"number")), json.requiredString(u"value")};
     step.id = id;
     return step;
 }

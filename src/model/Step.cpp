@@ -27,6 +27,19 @@ Step Step::example(Op op)
     return {op, op.tool().text.value_or(QStringView()).toString()};
 }
 
+qint64 Step::readNumber(Op op, qint64 number)
+{
+    return readNumber(op.tool().number, op.range(), number);
+}
+
+qint64 Step::readNumber(const std::optional<Tool::Number>& taken, Op::Range range, qint64 number)
+{
+    // Whatever came with a step that takes no number would be its number once the operation takes one.
+    if (!taken)
+        return unusedNumber;
+    return taken->gained && !range.contains(number) ? taken->initial : number;
+}
+
 QString Step::summary() const
 {
     const Tool& tool = op.tool();

@@ -17,6 +17,10 @@ struct Step {
     Step(Op op, QString value);
     /// With the operation's default text as well.
     static Step example(Op op);
+    /// The number of a step that was stored or sent with `number`: `unusedNumber` where the operation takes none, and
+    /// the default where it took none before (`Tool::Number::gained`) and `number` is outside the range.
+    static qint64 readNumber(Op op, qint64 number);
+    static qint64 readNumber(const std::optional<Tool::Number>& taken, Op::Range range, qint64 number);
 
     Op::Group kind() const { return op.tool().kind; }
     /// "Resize · 1200 px"

@@ -1,6 +1,7 @@
 #include "support/Support.h"
 
 #include "entry/Bridge.h"
+#include "model/OpCases.h"
 #include "platform/base/Settings.h"
 
 #include <QDeadlineTimer>
@@ -236,8 +237,13 @@ TEST(Bridge, DescribesWhatThereIs)
     EXPECT_TRUE(
         called("list_tools", "{}").startsWith("Images — Remove background, Read image text, Resize (number, px), "));
     EXPECT_TRUE(called("list_tools", "{}").endsWith(", " + Recipe::defaults().last().title));
-    const QString png = called("create_workflow", R"({"title":"T","job":"Images","steps":[{"op":"PNG"}]})");
-    EXPECT_EQ(Recipe::fromJson(Json::parse(png)).pipeline.at(0).number, 1200);
+    // What a step that takes no number came with would otherwise be its number once the operation takes one.
+    for (const QString steps : {R"({"op":"PNG"})", R"({"op":"Sharpen","number":5},{"op":"PNG","number":7})"}) {
+        const Json made =
+            Json::parse(called("create_workflow", R"({"title":"T","job":"Images","steps":[)" + steps + "]}"));
+        for (const Json& step : made[u"pipeline"].items())
+            EXPECT_EQ(step[u"number"].integer(), Step::unusedNumber) << steps;
+    }
     EXPECT_EQ(called("transform_text", R"({"text":"b","preset":"Uppercase","steps":[{"op":"Lowercase"}]})"), "B");
     const QString megabyte = QString(512 * 1024, u'é');
     EXPECT_EQ(called("transform_text", R"({"preset":"Uppercase","text":")" + megabyte + "\"}"), megabyte.toUpper());

@@ -82,6 +82,10 @@ TEST(Catalog, EveryOperationIsConsistent)
         EXPECT_FALSE(tool.number && tool.text);
         EXPECT_EQ(op.presets().isEmpty(), !tool.number);
         EXPECT_TRUE(op.range().contains(Step(op).number));
+        if (tool.number && tool.number->gained) {
+            EXPECT_TRUE(!op.range().contains(Step::unusedNumber) || tool.number->initial == Step::unusedNumber)
+                << "the steps saved without a number carry 1200, which would then read as a number chosen";
+        }
         for (const qint64 preset : op.presets())
             EXPECT_TRUE(op.range().contains(preset));
         EXPECT_FALSE(Step::example(op).detail().contains(u'{'));

@@ -236,6 +236,40 @@ TEST(StoredWorkflows, LoadAllOrNothing)
     EXPECT_EQ(problemOf([&] { Recipe::load(Recipe::encode({invalid, invalid})); }), "Duplicate workflow IDs.");
 }
 
+TEST(StoredWorkflows, ReadANumberThatAStepDoesNotTakeAsTheUnusedOne)
+{
+    Recipe sharpened("Sharper", Job::image, {Op::sharpen, Op::jpeg});
+    const QByteArray stored = Recipe::encode({sharpened});
+    ASSERT_TRUE(stored.contains(R"("number":1200)"));
+    // The assistant sent a number with the step, and it was kept: it would be the strength of a Sharpen that had one.
+    const QList<Recipe> loaded = Recipe::load(QByteArray(stored).replace(R"("number":1200)", R"("number":5)"));
+    EXPECT_EQ(loaded, QList<Recipe>{sharpened});
+    // A number the operation takes is read as it was, and validation still refuses one outside its range.
+    EXPECT_EQ(problemOf([&] { Recipe::load(QByteArray(stored).replace(R"("number":85)", R"("number":150)")); }),
+              "JPEG requires 1–100.");
+}
+
+TEST(StoredWorkflows, AGainedNumberTakesItsDefaultForOneOutsideItsRange)
+{
+    using Number = std::optional<Tool::Number>;
+    const Number none;
+    const Number quality = Tool::Number{u"%", 85};
+    const Number gained = Tool::Number{.unit = u"%", .initial = 50, .gained = true};
+    const Op::Range percent{1, 100};
+    const std::tuple<Number, qint64, qint64> cases[] = {
+        {none, 5, Step::unusedNumber},
+        {none, Step::unusedNumber, Step::unusedNumber},
+        {gained, Step::unusedNumber, 50},
+        {gained, 0, 50},
+        {gained, 100, 100},
+        {gained, 5, 5},
+        {quality, 150, 150},
+        {quality, 60, 60},
+    };
+    for (const auto& [taken, number, read] : cases)
+        EXPECT_EQ(Step::readNumber(taken, percent, number), read) << number;
+}
+
 TEST(StoredWorkflows, MigrateFromTheLegacyForm)
 {
     const auto load = [](const QString& settings) {
