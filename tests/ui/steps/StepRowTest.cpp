@@ -60,17 +60,18 @@ private:
     StepRow* m_row;
 };
 
+/// Without a default, so that the compiler asks for a new kind of control here.
 QString expectedControl(Op op)
 {
-    if (StepControls::slides(op))
-        return op.rawValue() + u" slider"_s;
-    if (StepControls::picksColumn(op))
-        return u"Column"_s;
-    if (StepControls::picksPages(op))
-        return op == Op::keepPages ? u"Choose pages…"_s : u"Choose page…"_s;
-    if (StepControls::picksTime(op))
-        return u"Set on timeline…"_s;
-    return op.tool().number ? u"%1 %2"_s.arg(op.presets().value(0)).arg(op.tool().number->unit) : op.rawValue();
+    switch (op.tool().control) {
+    case Tool::Control::slider: return op.rawValue() + u" slider"_s;
+    case Tool::Control::column: return u"Column"_s;
+    case Tool::Control::pages: return op == Op::keepPages ? u"Choose pages…"_s : u"Choose page…"_s;
+    case Tool::Control::time: return u"Set on timeline…"_s;
+    case Tool::Control::presets:
+        return op.tool().number ? u"%1 %2"_s.arg(op.presets().value(0)).arg(op.tool().number->unit) : op.rawValue();
+    }
+    return {};
 }
 
 TEST(StepRow, EveryOperationGetsItsRowAndItsControl)
