@@ -238,9 +238,13 @@ TEST(Bridge, DescribesWhatThereIs)
         called("list_tools", "{}").startsWith("Images — Remove background, Read image text, Resize (number, px), "));
     EXPECT_TRUE(called("list_tools", "{}").endsWith(", " + Recipe::defaults().last().title));
     // What a step that takes no number came with would otherwise be its number once the operation takes one.
-    for (const QString steps : {R"({"op":"PNG"})", R"({"op":"Sharpen","number":5},{"op":"PNG","number":7})"}) {
+    const QString change = numberless(Job::image, Op::Group::change).rawValue();
+    const QString output = numberless(Job::image, Op::Group::output).rawValue();
+    for (const QString& steps :
+         {uR"({"op":"%1"})"_s.arg(output), uR"({"op":"%1","number":5},{"op":"%2","number":7})"_s.arg(change, output)}) {
         const Json made =
             Json::parse(called("create_workflow", R"({"title":"T","job":"Images","steps":[)" + steps + "]}"));
+        ASSERT_TRUE(made.isObject()) << steps;
         for (const Json& step : made[u"pipeline"].items())
             EXPECT_EQ(step[u"number"].integer(), Step::unusedNumber) << steps;
     }

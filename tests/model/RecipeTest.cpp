@@ -238,12 +238,12 @@ TEST(StoredWorkflows, LoadAllOrNothing)
 
 TEST(StoredWorkflows, ReadANumberThatAStepDoesNotTakeAsTheUnusedOne)
 {
-    Recipe sharpened("Sharper", Job::image, {Op::sharpen, Op::jpeg});
-    const QByteArray stored = Recipe::encode({sharpened});
+    const Recipe changed("Changed", Job::image, {numberless(Job::image, Op::Group::change), Op::jpeg});
+    const QByteArray stored = Recipe::encode({changed});
     ASSERT_TRUE(stored.contains(R"("number":1200)"));
-    // The assistant sent a number with the step, and it was kept: it would be the strength of a Sharpen that had one.
+    // The assistant sent a number with such a step, and it was kept: a Sharpen that took a strength would take it up.
     const QList<Recipe> loaded = Recipe::load(QByteArray(stored).replace(R"("number":1200)", R"("number":5)"));
-    EXPECT_EQ(loaded, QList<Recipe>{sharpened});
+    EXPECT_EQ(loaded, QList<Recipe>{changed});
     // A number the operation takes is read as it was, and validation still refuses one outside its range.
     EXPECT_EQ(problemOf([&] { Recipe::load(QByteArray(stored).replace(R"("number":85)", R"("number":150)")); }),
               "JPEG requires 1–100.");

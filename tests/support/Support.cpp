@@ -123,6 +123,15 @@ Recipe workflow(Job job, QList<Step> steps)
     return Recipe::withSteps(u"Test"_s, job, std::move(steps));
 }
 
+Op numberless(Job job, Op::Group kind)
+{
+    for (const Op op : Op::byJob(job)) {
+        if (!op.tool().number && !op.tool().text && op.tool().kind == kind && !op.isAI())
+            return op;
+    }
+    throw Problem(u"Every operation of the kind takes a number or a text."_s);
+}
+
 const Recipe& readyMade(QStringView title)
 {
     for (const Recipe& recipe : Recipe::defaults()) {

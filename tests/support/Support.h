@@ -56,6 +56,8 @@ private:
 
 Recipe workflow(Job job, QList<Step> steps);
 const Recipe& readyMade(QStringView title);
+/// The first operation of the kind of file and of step that takes neither a number nor a text, whichever that is now.
+Op numberless(Job job, Op::Group kind);
 
 /// The message of the Problem that the work throws; "(no problem)" when it throws none.
 QString problemOf(const std::function<void()>& work);
