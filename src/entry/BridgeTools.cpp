@@ -5,6 +5,7 @@
 #include "model/Pins.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Problem.h"
+#include "platform/base/Regex.h"
 #include "platform/base/Unicode.h"
 #include "processors/text/InlineText.h"
 
@@ -112,7 +113,7 @@ QString transformedInTime(const Recipe& recipe, const QString& text)
     } catch (const Cancelled&) {
         if (outer.stop_requested())
             throw;
-        throw Problem(u"That took too long, so it was stopped. Try a simpler expression or less text."_s);
+        throw Regex::Overdue();
     }
 }
 

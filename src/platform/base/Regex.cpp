@@ -20,6 +20,7 @@ constexpr int32_t backtrackingBytes = 256 * 1024 * 1024;
 struct Regex::Compiled {
     std::unique_ptr<icu::RegexPattern> pattern;
     std::chrono::milliseconds timeLimit;
+    QDeadlineTimer wholeDeadline{QDeadlineTimer::Forever};
     std::mutex mutex;
     std::unique_ptr<icu::RegexMatcher> spare; ///< Making a matcher costs more than most matches do.
 };
@@ -31,8 +32,12 @@ public:
         : m_compiled(compiled)
         , m_deadline(QDeadlineTimer::Forever)
     {
+        if (compiled.wholeDeadline.hasExpired())
+            throw Overdue();
         if (compiled.timeLimit.count() > 0)
             m_deadline.setRemainingTime(compiled.timeLimit);
+        if (compiled.wholeDeadline < m_deadline)
+            m_deadline = compiled.wholeDeadline;
         {
             const std::lock_guard lock(compiled.mutex);
             m_matcher = std::move(compiled.spare);
@@ -92,11 +97,13 @@ private:
         return !isCancelled() && !static_cast<const Search*>(search)->m_deadline.hasExpired();
     }
 
-    static bool checked(bool found, UErrorCode status)
+    bool checked(bool found, UErrorCode status) const
     {
         if (U_SUCCESS(status))
             return found;
         checkCancellation();
+        if (m_compiled.wholeDeadline.hasExpired())
+            throw Overdue();
         throw TooComplex();
     }
 
@@ -107,6 +114,11 @@ private:
 
 Regex::TooComplex::TooComplex()
     : Problem(u"This expression is too complex for this text."_s)
+{
+}
+
+Regex::Overdue::Overdue()
+    : Problem(u"That took too long, so it was stopped. Try a simpler expression or less text."_s)
 {
 }
 
@@ -130,6 +142,8 @@ Regex::Regex(const QString& pattern, Options options)
     if (U_FAILURE(status))
         throw Problem(u"The value “%1” is not a valid regular expression."_s.arg(pattern));
     m_compiled->timeLimit = options.timeLimit;
+    if (options.wholeLimit.count() > 0)
+        m_compiled->wholeDeadline.setRemainingTime(options.wholeLimit);
 }
 
 QString Regex::escaped(QStringView text)

@@ -20,16 +20,28 @@ public:
         bool dotAll = false;    ///< A full stop matches line breaks too.
         /// For each call, after which it throws TooComplex. Zero means no limit.
         std::chrono::milliseconds timeLimit{0};
+        /// For all calls together, from when the expression is made, after which they throw Overdue. Zero means no
+        /// limit.
+        std::chrono::milliseconds wholeLimit{0};
     };
 
     /// The time limit of an expression that a person wrote, in the tester as in a step that matches each line with
     /// one: a few characters can take days, on a watched folder unseen.
     static constexpr std::chrono::milliseconds writtenLimit{1000};
+    /// The time limit of all of a step's matching on one text: lines that each stay within the limit of one call can
+    /// still add up to days.
+    static constexpr std::chrono::milliseconds wholeWrittenLimit{30'000};
 
     /// Matching ran out of time or of room for backtracking.
     class TooComplex : public Problem {
     public:
         TooComplex();
+    };
+
+    /// All the matching on one text together ran out of time.
+    class Overdue : public Problem {
+    public:
+        Overdue();
     };
 
     /// One match. Group 0 is the whole of it; positions count UTF-16 units.

@@ -4,7 +4,7 @@ namespace parvalo::TextTools {
 
 Regex expression(const Step& step)
 {
-    return Regex(step.value, {.timeLimit = Regex::writtenLimit});
+    return Regex(step.value, {.timeLimit = Regex::writtenLimit, .wholeLimit = Regex::wholeWrittenLimit});
 }
 
 } // namespace parvalo::TextTools

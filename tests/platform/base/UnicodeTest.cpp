@@ -4,6 +4,8 @@
 #include "platform/base/Regex.h"
 #include "platform/base/Unicode.h"
 
+#include <QDeadlineTimer>
+
 namespace parvalo {
 namespace {
 
@@ -77,6 +79,21 @@ TEST(Regex, ARunawayExpressionCanBeStopped)
     const QString text = QString(60, u'a') + u'!';
     EXPECT_TRUE(stopsWhenCancelled([&] { Regex("(a+)+$").occursIn(text); }, 20ms));
     EXPECT_THROW(Regex("(a+)+$", {.timeLimit = 20ms}).occursIn(text), Regex::TooComplex);
+}
+
+TEST(Regex, ManyLinesThatEachStayWithinTheirLimitStopAtTheWholeLimit)
+{
+    // Each line takes a few milliseconds, far below its own limit; only their sum can run out.
+    const QString line = QString(16, u'a') + u'!';
+    const Regex pattern("(a+)+$", {.timeLimit = 10s, .wholeLimit = 100ms});
+    const QDeadlineTimer bound(60s);
+    const auto everyLine = [&] {
+        while (!bound.hasExpired())
+            pattern.occursIn(line);
+    };
+    EXPECT_THROW(everyLine(), Regex::Overdue);
+    EXPECT_FALSE(bound.hasExpired());
+    EXPECT_THROW(pattern.occursIn(u"a"), Regex::Overdue);
 }
 
 TEST(Numbers, ReadsStrictlyAndShowsSizes)
