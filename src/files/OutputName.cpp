@@ -57,11 +57,12 @@ QString titleCased(const QString& stem)
     return words.join(u' ');
 }
 
-QString renamed(const QString& stem, const Step& step, const QString& file, qsizetype index)
+/// `ending` is what follows the stem, so that a suffix that makes the name too long cuts the stem and not itself.
+QString renamed(const QString& stem, const Step& step, const QString& file, qsizetype index, const QString& ending)
 {
     switch (step.op) {
     case Op::prefix: return step.value + stem;
-    case Op::suffix: return stem + step.value;
+    case Op::suffix: return Engine::fittingStem(stem, step.value + ending, Engine::clashRoom) + step.value;
     case Op::slug: return Unicode::slug(stem);
     case Op::sequence: return Numbers::padded(step.number + index, 3) + u'-' + stem;
     case Op::lowerName: return Unicode::lower(stem);
@@ -78,14 +79,13 @@ QString renamed(const QString& stem, const Step& step, const QString& file, qsiz
 
 QString Engine::name(const Recipe& recipe, const QString& file, qsizetype index, const std::optional<QString>& given)
 {
-    QString stem = given.value_or(Path::stem(file));
-    for (const Step& step : recipe.pipeline)
-        stem = renamed(stem, step, file, index);
-    if (stem.isEmpty() || stem.startsWith(u'.'))
-        stem.prepend(u"file");
-
     const QString extension = outputExtension(recipe, file);
     const QString ending = extension.isEmpty() ? QString() : u'.' + extension;
+    QString stem = given.value_or(Path::stem(file));
+    for (const Step& step : recipe.pipeline)
+        stem = renamed(stem, step, file, index, ending);
+    if (stem.isEmpty() || stem.startsWith(u'.'))
+        stem.prepend(u"file");
     return fittingStem(stem, ending, clashRoom) + ending;
 }
 

@@ -75,6 +75,18 @@ TEST(OutputName, ShortensAStemThatIsTooLongByWholeCharacters)
         EXPECT_EQ(Engine::name(Recipe("Test", job, {output}), "/in/" + input, 0), expected) << input;
 }
 
+TEST(OutputName, KeepsWhatWasAddedWhenTheNameIsTooLong)
+{
+    const QString stem(251, u'n');
+    const std::pair<Step, QString> cases[] = {
+        {{Op::prefix, "-x"}, "-x" + QString(242, u'n') + ".txt"},
+        {{Op::suffix, "-x"}, QString(242, u'n') + "-x.txt"},
+        {{Op::suffix, u"-é"_s}, QString(241, u'n') + u"-é.txt"_s},
+    };
+    for (const auto& [step, expected] : cases)
+        EXPECT_EQ(Engine::name(workflow(Job::files, {step}), "/in/" + stem + ".txt", 0), expected) << step.value;
+}
+
 TEST(FreeNames, NumberClashesBeforeTheLastExtension)
 {
     const Scratch scratch;
