@@ -90,7 +90,8 @@ Status carryOut(const Order& order, const Output& say, const Output& fail)
 {
     const qsizetype count = order.files.size();
     const auto progress = [&](qsizetype index, const QString& name) {
-        fail(u"%1/%2 %3"_s.arg(QString::number(std::min(index + 1, count)), QString::number(count), name));
+        fail(u"%1/%2 %3"_s.arg(QString::number(std::min(index + 1, count)), QString::number(count),
+                               withVisibleControls(name)));
     };
     const QStringList made = missingFolders(order.destination);
     try {
@@ -141,14 +142,16 @@ int run(const QStringList& arguments, const Output& say, const Output& fail)
             say(withVisibleControls(recipe.title + u"  —  "_s + recipe.summary()));
         return success;
     }
+    // Messages name files, whose names may hold anything but a slash.
+    const Output warn = [&](const QString& message) { fail(withVisibleControls(message, true)); };
     try {
         if (command != u"run" && command != u"do")
             throw Problem(u"Unknown command “%1”.\n%2"_s.arg(command, usage()));
         const Request request = parsed(arguments.sliced(1));
         const Recipe recipe = command == u"do" ? planned(request, say) : find(request.subject, workflows());
-        return carryOut(ordered(recipe, request, fail), say, fail);
+        return carryOut(ordered(recipe, request, warn), say, warn);
     } catch (const std::exception& error) {
-        fail(describe(error));
+        warn(describe(error));
         return wrongInput;
     }
 }

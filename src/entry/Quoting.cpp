@@ -5,9 +5,15 @@
 namespace parvalo {
 namespace {
 
+/// Control characters, and the invisible ones that reorder, break or hide what a terminal shows of a name: a
+/// right-to-left override makes "gpj.exe" read as "exe.jpg". The joiners stay, as emoji and scripts need them.
 bool isControl(char16_t unit)
 {
-    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+    const bool reorders = (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069) || unit == 0x200E
+                          || unit == 0x200F || unit == 0x061C;
+    const bool breaks = unit == 0x2028 || unit == 0x2029;
+    const bool hides = unit == 0x200B || unit == 0x2060 || unit == 0xFEFF;
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || reorders || breaks || hides;
 }
 
 QString escaped(char16_t unit)
@@ -39,12 +45,12 @@ QString shellQuoted(QStringView text)
     return quoted + u'"';
 }
 
-QString withVisibleControls(QStringView text)
+QString withVisibleControls(QStringView text, bool keepsLineFeeds)
 {
     QString visible;
     visible.reserve(text.size());
     for (const QChar unit : text) {
-        if (isControl(unit.unicode()))
+        if (isControl(unit.unicode()) && !(keepsLineFeeds && unit == u'\n'))
             visible.append(escaped(unit.unicode()));
         else
             visible.append(unit);

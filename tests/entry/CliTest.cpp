@@ -66,6 +66,8 @@ TEST(Cli, ListsControlCharactersInTitlesAsEscapes)
         {u"Bell\a\r\t"_s, u"Bell\\a\\r\\t"_s},
         {u"Nul\x01\x7F"_s, u"Nul\\x01\\x7F"_s},
         {u"Next\u0085line \\n café"_s, u"Next\\u0085line \\n café"_s},
+        {u"photo\u202Egpj.exe"_s, u"photo\\u202Egpj.exe"_s},
+        {u"One\u2028line\u200B 👩\u200D👧"_s, u"One\\u2028line\\u200B 👩\u200D👧"_s},
     };
     for (const auto& [title, shown] : cases) {
         Settings::recipes.save(Recipe::encode({Recipe(title, Job::image, {Op::png})}));
@@ -90,6 +92,18 @@ TEST(Cli, NamesTitlesWithTheirControlCharactersEscapedWhenRunning)
     const QString out = scratch.folder("out");
     EXPECT_EQ(cli({"run", title, notes, picture, "--out", out}).failed.first(),
               "Skipping 1 file(s) that don't work with Qz\\e[31m\\n\\a.");
+}
+
+TEST(Cli, ShowsFileNamesInProgressAndMessagesWithTheirControlCharactersEscaped)
+{
+    const Scratch scratch;
+    const QString evil = scratch.write(u"evil\x1B]0;PWNED\a\x1B[2J\u202E.txt"_s, "a");
+    const QString latin = scratch.write(u"bad\x1B[31m.txt"_s, "caf\xE9");
+    const Outcome outcome = cli({"run", "Tidy a list", evil, "--out", scratch.folder("out")});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.failed.first(), u"1/1 evil\\e]0;PWNED\\a\\e[2J\\u202E.txt"_s);
+    EXPECT_EQ(cli({"run", "Tidy a list", latin, "--out", scratch.folder("out")}).failed.last(),
+              "bad\\e[31m.txt — “bad\\e[31m.txt” couldn’t be opened because it isn’t UTF-8 text.");
 }
 
 TEST(Cli, WrongInputGetsAMessageAndStatusTwo)
