@@ -75,15 +75,26 @@ void keepRanges(Pages& pages, const Step& step)
     pages = select(pages, *ranges, step.id);
 }
 
-/// Each label becomes a dozen objects of its own in the new file.
-void checkLabelCount(const Step& step, const Pages& pages)
+/// Each label becomes a dozen objects of its own in the new file, each page is rendered, or read for its text, and
+/// a file of 100,000 pages would take hours or a gigabyte.
+void checkPagesAtOnce(const Step& step, const PageLists& lists)
 {
-    if (pages.size() <= mostPagesAtOnce)
+    constexpr std::pair<Op::Case, QStringView> bounded[] = {
+        {Op::pageNumbers, u"Number up to 20,000 pages at once."},
+        {Op::stampPDF, u"Watermark up to 20,000 pages at once."},
+        {Op::reverse, u"Reverse up to 20,000 pages at once."},
+        {Op::split, u"Split up to 20,000 pages at once."},
+        {Op::blankPages, u"Look for blank pages in up to 20,000 pages at once."},
+        {Op::extract, u"Extract text from up to 20,000 pages at once."},
+        {Op::pagesPNG, u"Render up to 20,000 pages at once."},
+        {Op::pagesJPEG, u"Render up to 20,000 pages at once."},
+    };
+    if (std::ranges::none_of(lists, [](const Pages& pages) { return pages.size() > mostPagesAtOnce; }))
         return;
-    if (step.op == Op::pageNumbers)
-        throw Problem(u"Number up to 20,000 pages at once."_s, step.id);
-    if (step.op == Op::stampPDF)
-        throw Problem(u"Watermark up to 20,000 pages at once."_s, step.id);
+    for (const auto& [op, message] : bounded) {
+        if (step.op == op)
+            throw Problem(message.toString(), step.id);
+    }
 }
 
 void changePage(const Step& step, Pdf::Page& page, qsizetype position)
@@ -111,7 +122,6 @@ void changeList(const Step& step, Pages& pages)
     case Op::keepPages: return keepRanges(pages, step);
     case Op::flattenPDF: pages = PDFForms::flattened(pages); return;
     default:
-        checkLabelCount(step, pages);
         for (qsizetype index = 0; index < pages.size(); ++index)
             changePage(step, pages[index], index + 1);
     }
@@ -122,6 +132,7 @@ void changeList(const Step& step, Pages& pages)
 void applyPageStep(const Step& step, PageLists& lists)
 {
     checkCancellation();
+    checkPagesAtOnce(step, lists);
     if (step.op == Op::merge) {
         lists = merged(lists, step);
     } else if (step.op == Op::split) {
