@@ -6,10 +6,19 @@
 namespace parvalo::Pdf {
 namespace {
 
-std::optional<Document> load(const QString& path, const QByteArray& bytes, const QString& password)
+std::optional<Document> load(const QString& path, const QByteArray& bytes, const QString& password,
+                             bool saysWhy = false)
 {
     try {
         return Document(std::make_shared<Source>(path, bytes, password));
+    } catch (const Source::Damaged&) {
+        if (saysWhy)
+            throw Problem(u"Cannot read PDF. The file is damaged."_s);
+        return {};
+    } catch (const std::bad_alloc&) {
+        if (saysWhy)
+            throw;
+        return {};
     } catch (const std::exception&) {
         return {};
     }
@@ -39,6 +48,11 @@ Document::Document(std::shared_ptr<Source> source)
 std::optional<Document> Document::open(const QString& path, const QString& password)
 {
     return load(path, {}, password);
+}
+
+std::optional<Document> Document::openSayingWhy(const QString& path)
+{
+    return load(path, {}, {}, true);
 }
 
 std::optional<Document> Document::fromData(const QByteArray& bytes)

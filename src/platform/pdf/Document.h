@@ -19,6 +19,9 @@ public:
 
     /// Nothing when it can't be read as a PDF. One that the password doesn't open is locked and has no pages.
     static std::optional<Document> open(const QString& path, const QString& password = {});
+    /// The same, but a file whose structure contradicts itself, or that memory can't hold, throws a Problem that
+    /// says so rather than passing for one that isn't a PDF.
+    static std::optional<Document> openSayingWhy(const QString& path);
     static std::optional<Document> fromData(const QByteArray& bytes);
 
     /// Empty when it lives in memory.

@@ -96,7 +96,7 @@ void Source::listPages()
             continue;
         }
         if (!isFirstVisit(node.object, visited) || !isFirstVisit(kids, visited))
-            throw std::runtime_error("the page tree loops");
+            throw Damaged("the page tree loops");
         const Objects list = items(kids);
         for (auto kid = list.rbegin(); kid != list.rend(); ++kid)
             pending.push_back(node.child(*kid));

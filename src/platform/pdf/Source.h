@@ -4,6 +4,7 @@
 #include "platform/pdf/Objects.h"
 
 #include <mutex>
+#include <stdexcept>
 
 namespace parvalo::Pdf {
 
@@ -12,6 +13,12 @@ class FileInput;
 /// An opened file, shared by its Document and by all its Pages.
 class Source {
 public:
+    /// The file is a PDF, but its own structure contradicts itself.
+    class Damaged : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     struct PageEntry {
         Object dictionary;
         Object resources;

@@ -134,7 +134,7 @@ private:
 
 Pdf::Document openPDF(const QString& file)
 {
-    const auto document = Pdf::Document::open(file);
+    const auto document = Pdf::Document::openSayingWhy(file);
     if (!document || document->isLocked() || !document->allowsCopying() || document->pageCount() == 0)
         throw Problem(u"Cannot read PDF. Check permissions."_s);
     return *document;

@@ -159,6 +159,10 @@ TEST_F(PdfJob, RefusesFilesThatItCannotOrMayNotRead)
         EXPECT_EQ(problemOf([&] { run({Step(Op::merge)}, {input}); }),
                   u"in1.pdf — Cannot read PDF. Check permissions."_s);
 
+    const QByteArray looped = testPdf({{}}, {}, {{2, "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2 >>"}});
+    EXPECT_EQ(problemOf([&] { run({Step(Op::merge)}, {looped}); }),
+              u"in1.pdf — Cannot read PDF. The file is damaged."_s);
+
     const QByteArray noPrinting = encrypted({u""_s, u"owner"_s, u"256"_s, u"--print=none"_s});
     EXPECT_EQ(summaryOf(run({Step(Op::merge)}, {noPrinting})), u"Combined.pdf: A1"_s);
 }
