@@ -66,11 +66,14 @@ Recipe planned(const Request& request, const Output& say)
 
 Order ordered(const Recipe& recipe, const Request& request, const Output& fail)
 {
-    const QStringList files = Intake(request.paths).suiting(recipe.job);
+    const Intake intake(request.paths);
+    const QStringList files = intake.suiting(recipe.job);
     if (files.isEmpty())
         throw Problem(
             u"None of these files work with %1 (%2)."_s.arg(withVisibleControls(recipe.title), recipe.job.rawValue()));
-    if (const qsizetype skipped = request.paths.size() - files.size(); skipped > 0)
+    if (intake.duplicates > 0)
+        fail(u"Skipping %1 duplicate file(s)."_s.arg(QString::number(intake.duplicates)));
+    if (const qsizetype skipped = request.paths.size() - intake.duplicates - files.size(); skipped > 0)
         fail(u"Skipping %1 file(s) that don't work with %2."_s.arg(QString::number(skipped),
                                                                    withVisibleControls(recipe.title)));
     const auto destination = request.out ? request.out : Preferences::destination(files);

@@ -31,7 +31,7 @@ bool takesEveryFile(Job job)
 Intake::Intake(const QStringList& paths)
 {
     QStringList distinct = paths;
-    distinct.removeDuplicates();
+    duplicates = int(distinct.removeDuplicates());
     for (const QString& path : std::as_const(distinct)) {
         const auto info = Files::tryInfo(path);
         if (!info || !info->isRegular() || !Path::isText(path)) {

@@ -36,6 +36,7 @@ struct Intake {
     std::map<Job, QStringList> groups;
     qint64 bytes = 0;
     int rejected = 0;
+    int duplicates = 0;       ///< Paths given again after their first time, which count once.
     std::optional<Job> scope; ///< The one kind that the person narrowed it to.
 };
 

@@ -92,6 +92,10 @@ TEST(Cli, NamesTitlesWithTheirControlCharactersEscapedWhenRunning)
     const QString out = scratch.folder("out");
     EXPECT_EQ(cli({"run", title, notes, picture, "--out", out}).failed.first(),
               "Skipping 1 file(s) that don't work with Qz\\e[31m\\n\\a.");
+
+    const QStringList failed = cli({"run", title, notes, notes, picture, notes, "--out", out}).failed;
+    EXPECT_EQ(failed.mid(0, 2), (QStringList{"Skipping 2 duplicate file(s).",
+                                             "Skipping 1 file(s) that don't work with Qz\\e[31m\\n\\a."}));
 }
 
 TEST(Cli, ShowsFileNamesInProgressAndMessagesWithTheirControlCharactersEscaped)
