@@ -7,7 +7,12 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/prctl.h>
 
@@ -17,6 +22,24 @@ namespace {
 constexpr int pollMilliseconds = 40;
 /// An encoder that is asked to stop first drains its buffers, for a file that nobody wants any more.
 constexpr int graceMilliseconds = 250;
+
+/// Starting a program takes a few descriptors for its streams. When they have run out, Qt reports the start as a
+/// missing program; trying for them tells the two apart.
+bool descriptorsRunOut()
+{
+    constexpr int neededToStart = 8;
+    std::vector<int> opened;
+    for (int attempt = 0; attempt < neededToStart; ++attempt) {
+        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            break;
+        opened.push_back(descriptor);
+    }
+    const bool runOut = int(opened.size()) < neededToStart && (errno == EMFILE || errno == ENFILE);
+    for (const int descriptor : opened)
+        ::close(descriptor);
+    return runOut;
+}
 
 void end(QProcess& child)
 {
@@ -43,8 +66,10 @@ int run(const Command& command)
     child.setWorkingDirectory(command.folder);
     child.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     child.start(command.program, command.arguments);
-    if (!child.waitForStarted(-1))
-        throw Problem(u"“%1” couldn’t be started. %2."_s.arg(Path::name(command.program), child.errorString()));
+    if (!child.waitForStarted(-1)) {
+        const QString reason = descriptorsRunOut() ? u"Too many files are open"_s : child.errorString();
+        throw Problem(u"“%1” couldn’t be started. %2."_s.arg(Path::name(command.program), reason));
+    }
 
     const auto endChild = qScopeGuard([&] { end(child); });
     while (child.state() != QProcess::NotRunning) {

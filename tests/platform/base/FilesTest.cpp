@@ -4,9 +4,12 @@
 #include "platform/base/Uuid.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,6 +124,29 @@ TEST(Process, ReportsTheStatusAndTheOutput)
     EXPECT_EQ(output, "/usr\n");
     EXPECT_NE(Process::run({"/bin/sh", {"-c", "kill -9 $$"}}), 0);
     EXPECT_THROW(Process::run({"/nowhere"}), Problem);
+}
+
+TEST(Process, SaysWhenTooManyFilesAreOpenToStartAProgram)
+{
+    rlimit usual{};
+    ::getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit few{64, usual.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &few);
+    std::vector<int> taken;
+    for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(descriptor);
+    // With a few left, Qt reports the start as a missing program; with none, as a failed fork.
+    for (int left = 0; left < 3; ++left) {
+        ::close(taken.back());
+        taken.pop_back();
+    }
+    const auto restore = qScopeGuard([&] {
+        for (const int descriptor : taken)
+            ::close(descriptor);
+        ::setrlimit(RLIMIT_NOFILE, &usual);
+    });
+    EXPECT_EQ(problemOf([] { Process::run({"/bin/true"}); }),
+              u"“true” couldn’t be started. Too many files are open."_s);
 }
 
 TEST(Process, CancellingEndsEvenAChildThatIgnoresTheRequest)
