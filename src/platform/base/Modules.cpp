@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace parvalo::Modules {
 namespace {
@@ -79,8 +80,13 @@ void* opened(const QString& name, QStringView purpose)
         checkWhole(fileOf(name), purpose, checked);
         handle = dlopen(QFile::encodeName(fileOf(name)).constData(), RTLD_NOW | RTLD_LOCAL);
     }
-    if (!handle)
-        throw missing(purpose, loaderMessage());
+    if (!handle) {
+        const QString said = loaderMessage();
+        // The loader maps each module's code and data; when it can't, the system is short of memory, not the module.
+        if (said.contains(u"failed to map segment") || said.contains(u"Cannot allocate memory"))
+            throw std::bad_alloc();
+        throw missing(purpose, said);
+    }
     return handle;
 }
 

@@ -74,6 +74,14 @@ VImage enlarge(const VImage& image, QSize size)
 
 } // namespace
 
+bool isOutOfMemory(const vips::VError& error)
+{
+    // The library's own allocator says "out of memory", libpng "Out of memory" and libjpeg "Insufficient memory".
+    const QString said = QString::fromUtf8(error.what());
+    return said.contains(u"out of memory", Qt::CaseInsensitive)
+           || said.contains(u"insufficient memory", Qt::CaseInsensitive);
+}
+
 void start()
 {
     static std::once_flag once;

@@ -15,6 +15,9 @@ using vips::VImage;
 /// Starts the library on first use, silent and with only the loaders that are safe on hostile files.
 void start();
 
+/// Whether the library, or a loader under it, failed for want of memory, which is no fault of the file.
+bool isOutOfMemory(const vips::VError& error);
+
 /// Runs work that calls the library. Its errors become a Problem with the message, or Cancelled.
 template <typename Work>
 auto attempt(QStringView failure, Work work)
@@ -22,9 +25,11 @@ auto attempt(QStringView failure, Work work)
     start();
     try {
         return work();
-    } catch (const vips::VError&) {
+    } catch (const vips::VError& error) {
         vips_error_clear();
         checkCancellation();
+        if (isOutOfMemory(error))
+            throw std::bad_alloc();
         throw Problem(failure.toString());
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/base/Cancellation.h"
 #include "platform/base/Problem.h"
 
+#include <new>
+
 namespace parvalo::Pdf {
 
 /// A failure whose own sentence says more than any work's message would, such as a part of the program that can't be
@@ -15,7 +17,7 @@ public:
     }
 };
 
-/// Does the work, and reports any failure but a cancellation or an OwnProblem with this message.
+/// Does the work, and reports any failure but a cancellation, want of memory or an OwnProblem with this message.
 auto failingAs(const QString& message, const auto& work)
 {
     try {
@@ -23,6 +25,8 @@ auto failingAs(const QString& message, const auto& work)
     } catch (const Cancelled&) {
         throw;
     } catch (const OwnProblem&) {
+        throw;
+    } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
         throw Problem(message);

@@ -190,8 +190,12 @@ QImage Reader::render(double scale, QSize pixels) const
     QImage image = m_view->renderToImage(resolution, resolution, 0, 0, pixels.width(), pixels.height(), turn, nullptr,
                                          nullptr, shouldStop, {});
     checkCancellation();
-    if (image.size() != pixels)
+    if (image.size() != pixels) {
+        // The renderer says no more than that it made no picture; where one of that size can't be had, memory is short.
+        if (QImage(pixels, QImage::Format_ARGB32).isNull())
+            throw std::bad_alloc();
         throw Problem(u"Page rendering failed."_s);
+    }
     image.convertTo(QImage::Format_RGB32);
     return image;
 }
