@@ -165,6 +165,7 @@ private:
 void convert(const Recipe& recipe, const QString& input, const QString& output, std::optional<double> wholeSeconds)
 {
     whileUnchanged({input}, [&] {
+        checkIntact(input);
         Converter converter(recipe, input, wholeSeconds);
         if (recipe.output() == Op::mediaInfo)
             Files::write(output, details(input).toUtf8());

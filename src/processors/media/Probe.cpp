@@ -109,13 +109,51 @@ QString codecOf(const Json& stream)
     return code.size() == 4 ? codecName(code) : name;
 }
 
-QString lengthLine(double seconds)
+/// "2:05", "1:02:05"
+QString clock(double seconds)
 {
     const qint64 whole = std::llround(seconds);
     const QString rest = Numbers::padded(whole % 60, 2);
     if (whole < 3600)
-        return u"Length: %1:%2"_s.arg(whole / 60).arg(rest);
-    return u"Length: %1:%2:%3"_s.arg(whole / 3600).arg(Numbers::padded(whole / 60 % 60, 2), rest);
+        return u"%1:%2"_s.arg(whole / 60).arg(rest);
+    return u"%1:%2:%3"_s.arg(whole / 3600).arg(Numbers::padded(whole / 60 % 60, 2), rest);
+}
+
+QString lengthLine(double seconds)
+{
+    return u"Length: "_s + clock(seconds);
+}
+
+/// Where the last packet of any stream ends. FFmpeg reads the packets without decoding them, and stops where the
+/// file does, whatever its header promised.
+double lastPacketEnd(const QString& file)
+{
+    QByteArray listing;
+    const QStringList options{u"-v"_s,  u"error"_s,  u"-show_entries"_s, u"packet=pts_time,duration_time"_s,
+                              u"-of"_s, u"csv=p=0"_s};
+    invoke(u"ffprobe"_s, options + input(file), {}, [&](QByteArrayView bytes) { listing.append(bytes); });
+    double end = 0;
+    for (const QByteArray& line : listing.split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        const double start = Numbers::decimal(QString::fromLatin1(fields.value(0))).value_or(0);
+        const double length = Numbers::decimal(QString::fromLatin1(fields.value(1))).value_or(0);
+        end = std::max(end, start + std::max(0.0, length));
+    }
+    return end;
+}
+
+void checkSampleRates(const Json& report, const QString& name)
+{
+    // From the lowest rate of speech codecs to well past what studio converters offer.
+    constexpr double lowest = 1000;
+    constexpr double highest = 768'000;
+    for (const Json& stream : report[u"streams"].items()) {
+        if (typeOf(stream) != u"audio")
+            continue;
+        if (const double rate = numberIn(stream[u"sample_rate"]); rate < lowest || rate > highest)
+            throw Problem(u"“%1” says its sound has a sample rate of %2 Hz, which no recording has. The file is "
+                          "damaged."_s.arg(name, QString::number(qint64(rate))));
+    }
 }
 
 QString frameRate(const Json& stream)
@@ -211,6 +249,29 @@ bool hasAudio(const QString& file)
 {
     const Json report = probe(file);
     return report.isNull() || firstStream(report, u"audio");
+}
+
+void checkIntact(const QString& file)
+{
+    // A week: past any recording, and what a damaged header claims is often far more.
+    constexpr double longest = 7 * 24 * 3600;
+    const QString name = Path::name(file);
+    const Json report = probe(file);
+    if (report.isNull() || (!firstStream(report, u"audio") && !firstStream(report, u"video")))
+        throw Problem(u"“%1” isn’t a media file that can be read."_s.arg(name));
+    checkSampleRates(report, name);
+    const double claimed = secondsIn(report);
+    if (!std::isfinite(claimed) || claimed > longest)
+        throw Problem(
+            u"“%1” says it lasts %2, which no recording does. The file is damaged."_s.arg(name, clock(claimed)));
+    // A file cut off in a copy or download keeps the header that gives the whole length. Only these containers
+    // store it; for others FFmpeg may guess it from the first second's bit rate.
+    const QString container = report[u"format"][u"format_name"].string().value_or(QString());
+    if (!container.contains(u"mp4") && !container.contains(u"matroska"))
+        return;
+    const double present = lastPacketEnd(file) - std::max(0.0, numberIn(report[u"format"][u"start_time"]));
+    if (claimed - present > std::max(2.0, claimed / 10))
+        throw Problem(u"“%1” is cut short: only %2 of its %3 is there."_s.arg(name, clock(present), clock(claimed)));
 }
 
 QString details(const QString& file)

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-/// Questions about media files. Each starts ffprobe, so none is for the interface thread. They throw only Cancelled.
+/// Questions about media files. Each starts ffprobe, so none is for the interface thread. They throw only Cancelled,
+/// but for checkIntact.
 namespace parvalo::Media {
 
 /// 0 when it isn't known.
@@ -14,6 +15,9 @@ double seconds(const QString& file);
 std::optional<QSize> pictureSize(const QString& file);
 /// Also true for a file that can't be read.
 bool hasAudio(const QString& file);
+/// Throws a Problem for a file that isn't sound or video, one whose header claims a sample rate or a length that
+/// no recording has, and one cut short of the length that its header gives; Cancelled too.
+void checkIntact(const QString& file);
 /// The text of "Media details".
 QString details(const QString& file);
 

@@ -258,11 +258,38 @@ TEST_F(MediaRun, APlaylistDressedAsMediaOpensNothingElse)
     const QString playlist = scratch.write("list.mp4", "ffconcat version 1.0\nfile clip.mp4\n");
     const QString refused = " — ffmpeg could not process this selection. Check file format and track availability.";
 
-    EXPECT_EQ(problemOf([&] { run({Step(Op::mp4)}, {playlist}); }), "list.mp4" + refused);
+    EXPECT_EQ(problemOf([&] { run({Step(Op::mp4)}, {playlist}); }),
+              "list.mp4 — “list.mp4” isn’t a media file that can be read.");
     EXPECT_EQ(problemOf([&] { run({Step(Op::subtitles), Step(Op::mp4)}, {clip}); }), "clip.mp4" + refused);
-    EXPECT_EQ(Files::read(run({Step(Op::mediaInfo)}, {playlist})),
-              "File: list.mp4\nSize: 35 bytes\nContainer: MP4\n"
-              "macOS can't read the streams in this file; only its size is shown.\n");
+    EXPECT_EQ(problemOf([&] { run({Step(Op::mediaInfo)}, {playlist}); }),
+              "list.mp4 — “list.mp4” isn’t a media file that can be read.");
+}
+
+TEST_F(MediaRun, FilesThatLieAboutWhatTheyHoldAreRefused)
+{
+    QByteArray oneHertz = "RIFF\x24\x0D\x03\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x01\0\0\0\x02\0\0\0\x02\0\x10\0data"_ba;
+    oneHertz += QByteArray("\0\x0D\x03\0", 4) + QByteArray(200'000, '\0');
+    QByteArray noise(65'536, '\0');
+    for (qsizetype index = 0; index < noise.size(); ++index)
+        noise[index] = char(index * 7919 % 251);
+    const auto cut = [&](const QString& name) {
+        const QByteArray whole = Files::read(
+            makeClip(scratch.file("whole-" + name), {.seconds = 20, .options = {"-movflags", "+faststart"}}));
+        return scratch.write(name, whole.first(whole.size() * 3 / 10));
+    };
+    const std::pair<QString, std::string> cases[] = {
+        {scratch.write("empty.mp4", ""), "empty.mp4 — “empty.mp4” isn’t a media file that can be read."},
+        {scratch.write("noise.mp4", noise), "noise.mp4 — “noise.mp4” isn’t a media file that can be read."},
+        {scratch.write("slow.wav", oneHertz),
+         "slow.wav — “slow.wav” says its sound has a sample rate of 1 Hz, which no recording has. The file is damaged."},
+        {cut("cut.mp4"), "cut.mp4 — “cut.mp4” is cut short: only 0:0[0-9] of its 0:20 is there."},
+        {cut("cut.mkv"), "cut.mkv — “cut.mkv” is cut short: only 0:0[0-9] of its 0:20 is there."},
+    };
+    for (const auto& [file, message] : cases) {
+        for (const Op output : {Op::mp4, Op::mediaInfo})
+            EXPECT_THAT(problemOf([&] { run({Step(output)}, {file}); }).toStdString(), testing::MatchesRegex(message));
+    }
+    EXPECT_TRUE(Files::list(out).isEmpty());
 }
 
 TEST_F(MediaRun, DetailsDescribeEachTrack)
