@@ -58,6 +58,14 @@ OpenFile OpenFile::create(const QString& path, int mode)
     return {descriptor, path};
 }
 
+OpenFile OpenFile::forAppending(const QString& path)
+{
+    const int descriptor = ::open(Path::native(path), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        throw fileProblem(path, u"saved", errno);
+    return {descriptor, path};
+}
+
 void OpenFile::readChunks(const std::function<void(QByteArrayView)>& use)
 {
     for (QByteArray chunk = read(chunkBytes); !chunk.isEmpty(); chunk = read(chunkBytes)) {

@@ -16,6 +16,8 @@ public:
     static OpenFile forReading(const QString& path);
     /// Fails when anything exists at the path, a dangling link included.
     static OpenFile create(const QString& path, int mode = 0666);
+    /// A regular file that exists, to write at its end. A link is refused.
+    static OpenFile forAppending(const QString& path);
 
     OpenFile(OpenFile&& other) noexcept;
     ~OpenFile();

@@ -7,6 +7,7 @@
 #include "platform/base/Cancellation.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/OpenFile.h"
 #include "platform/base/Path.h"
 #include "platform/sqlite/Database.h"
 #include "processors/text/Canonical.h"
@@ -14,6 +15,7 @@
 #include "processors/text/Scanning.h"
 #include "processors/text/TextTools.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace parvalo::Engine {
@@ -33,9 +35,17 @@ public:
     {
         checkCancellation();
         rows.prepend(m_header);
+        start(label, csvFile(rows).toUtf8());
+    }
+
+    /// Makes the piece with the header and these bytes after it, and returns where it is.
+    QString start(const QString& label, const QByteArray& rows = {})
+    {
         // A long input's name is shortened rather than the piece's label, which tells the pieces apart.
         const QString ending = u"-%1.csv"_s.arg(label);
-        Files::write(m_names.next(m_folder, fittingStem(m_base, ending, clashRoom) + ending), csvFile(rows).toUtf8());
+        const QString path = m_names.next(m_folder, fittingStem(m_base, ending, clashRoom) + ending);
+        Files::write(path, rows.isEmpty() ? csvFile({m_header}).toUtf8() : rows);
+        return path;
     }
 
 private:
@@ -45,32 +55,56 @@ private:
     FreeNames m_names;
 };
 
-/// The data rows by their cell in the column, in the order in which the values first occur.
-QList<Table> groupsOf(const Table& rows, qsizetype column)
+using NextRow = std::function<std::optional<QStringList>()>;
+
+/// The data rows by their cell in the column, each value's piece made where it first occurs. Rows are written as
+/// they come, gathered in memory only until those waiting for all pieces together make a few megabytes, so that
+/// memory follows that and not the file.
+void splitByColumn(const NextRow& next, qsizetype column, PieceWriter writer)
 {
     constexpr qsizetype maximumGroups = 1000;
-    QList<Table> groups;
-    QHash<Canonical, qsizetype> indexes;
-    for (const QStringList& row : rows.sliced(1)) {
-        const Canonical value(row.value(column));
-        if (!indexes.contains(value)) {
-            if (groups.size() == maximumGroups)
-                throw Problem(u"That column has more than 1,000 different values."_s);
-            indexes.insert(value, groups.size());
-            groups.emplaceBack();
-        }
-        groups[indexes.value(value)].append(row);
-    }
-    return groups;
-}
-
-void splitByColumn(const Table& rows, qsizetype column, PieceWriter writer)
-{
     constexpr qsizetype longestSlug = 60;
-    for (const Table& group : groupsOf(rows, column)) {
-        const QString slug = Unicode::slug(group.front().value(column));
-        writer.write(slug.isEmpty() ? u"blank"_s : Unicode::prefix(slug, longestSlug), group);
+    constexpr qsizetype mostBytesWaiting = 8 << 20;
+    struct Piece {
+        QString path;
+        QByteArray waiting;
+    };
+    QList<Piece> pieces;
+    QHash<Canonical, qsizetype> indexes;
+    qsizetype waiting = 0;
+    const auto writeWaiting = [&] {
+        for (Piece& piece : pieces) {
+            checkCancellation();
+            if (piece.waiting.isEmpty())
+                continue;
+            OpenFile file = OpenFile::forAppending(piece.path);
+            file.write(std::exchange(piece.waiting, {}));
+            file.close();
+        }
+        waiting = 0;
+    };
+    // Pieces are whole or none is left, as when each was written at once.
+    auto removeAll = qScopeGuard([&] {
+        for (const Piece& piece : pieces)
+            Files::remove(piece.path);
+    });
+    while (const std::optional<QStringList> row = next()) {
+        const QString cell = row->value(column);
+        const Canonical value(cell);
+        if (!indexes.contains(value)) {
+            if (pieces.size() == maximumGroups)
+                throw Problem(u"That column has more than 1,000 different values."_s);
+            const QString slug = Unicode::slug(cell);
+            indexes.insert(value, pieces.size());
+            pieces.append({writer.start(slug.isEmpty() ? u"blank"_s : Unicode::prefix(slug, longestSlug))});
+        }
+        const QByteArray line = csvFile({*row}).toUtf8();
+        pieces[indexes.value(value)].waiting.append(line);
+        if ((waiting += line.size()) > mostBytesWaiting)
+            writeWaiting();
     }
+    writeWaiting();
+    removeAll.dismiss();
 }
 
 using NextRow = std::function<std::optional<QStringList>()>;
@@ -96,8 +130,9 @@ Problem noRows()
     return Problem(u"This CSV has no rows under its header."_s);
 }
 
-/// Without changes to make first, a file of any size is split as it is read: memory follows one piece.
-void splitFileEvery(const QString& file, qsizetype count, const QString& folder)
+/// Without changes to make first, a file of any size is split as it is read: memory follows one piece, or what
+/// waits to be written.
+void splitFile(const Step& output, const QString& file, const QString& folder)
 {
     TextTools::CsvRows rows(file);
     const std::optional<QStringList> header = rows.next();
@@ -105,16 +140,18 @@ void splitFileEvery(const QString& file, qsizetype count, const QString& folder)
     if (!first)
         throw noRows();
     const NextRow next = [&] { return first ? std::exchange(first, std::nullopt) : rows.next(); };
-    splitEvery(next, count, {file, folder, *header});
+    if (output.op == Op::splitColumn)
+        splitByColumn(next, TextTools::existingColumn({*header}, output.number), {file, folder, *header});
+    else
+        splitEvery(next, output.number, {file, folder, *header});
 }
 
-void splitEvery(const Table& rows, qsizetype count, PieceWriter writer)
+/// The data rows, after the header.
+NextRow dataRows(const Table& rows)
 {
-    qsizetype index = 0;
-    const NextRow next = [&]() -> std::optional<QStringList> {
+    return [&rows, index = qsizetype(0)]() mutable -> std::optional<QStringList> {
         return ++index < rows.size() ? std::optional(rows[index]) : std::nullopt;
     };
-    splitEvery(next, count, std::move(writer));
 }
 
 Table changedRows(const Recipe& recipe, const QString& file)
@@ -165,15 +202,16 @@ QString databaseStem(const QString& file)
 void splitTable(const Recipe& recipe, const QString& file, const QString& folder)
 {
     const Step& output = *recipe.outputStep();
-    if (output.op == Op::splitRows && recipe.withoutOutputs().pipeline.isEmpty())
-        return splitFileEvery(file, output.number, folder);
+    const bool splits = output.op == Op::splitRows || output.op == Op::splitColumn;
+    if (splits && recipe.withoutOutputs().pipeline.isEmpty())
+        return splitFile(output, file, folder);
     const Table rows = changedRows(recipe, file);
     if (rows.size() < 2)
         throw noRows();
     if (output.op == Op::splitColumn)
-        splitByColumn(rows, TextTools::existingColumn(rows, output.number), {file, folder, rows.front()});
+        splitByColumn(dataRows(rows), TextTools::existingColumn(rows, output.number), {file, folder, rows.front()});
     else if (output.op == Op::splitRows)
-        splitEvery(rows, output.number, {file, folder, rows.front()});
+        splitEvery(dataRows(rows), output.number, {file, folder, rows.front()});
     else
         sqlite(rows, free(folder, databaseStem(file) + u".sqlite"_s));
 }

@@ -94,6 +94,30 @@ TEST_F(TableFiles, SplitsByColumnWithoutLosingARow)
     EXPECT_EQ(read("t.v1-saint-étienne.csv").count('\n'), 3);
 }
 
+TEST_F(TableFiles, SplitsAFileByColumnAsItIsReadIntoTheSamePiecesAsItsWholeTable)
+{
+    // More than waits in memory at once, so that each piece is written in several turns.
+    QByteArray csv = "city,n\n";
+    const QByteArrayList cities{"Lyon", "\"Nice, \"\"old\"\"\"", "lyon", "Brest"};
+    for (int row = 0; csv.size() < (12 << 20); ++row)
+        csv += cities[row % cities.size()] + ',' + QByteArray::number(row) + ",,padding to make rows longer\n";
+    const Table whole = TextTools::parse(QString::fromUtf8(csv));
+    QHash<QString, Table> groups;
+    for (const QStringList& row : whole.sliced(1))
+        groups[row[0]].append(row);
+
+    split(csv, {Step(Op::splitColumn, 1)});
+    const std::pair<QString, QString> pieces[] = {
+        {"Lyon", "t.v1-lyon.csv"},
+        {"Nice, \"old\"", "t.v1-nice-old.csv"},
+        {"lyon", "t.v1-lyon (2).csv"},
+        {"Brest", "t.v1-brest.csv"},
+    };
+    EXPECT_EQ(contentsOf(out.path()).size(), std::size(pieces));
+    for (const auto& [city, name] : pieces)
+        EXPECT_EQ(read(name), Engine::csvFile(Table{whole.front()} + groups.value(city)).toUtf8()) << name;
+}
+
 TEST_F(TableFiles, ShortensALongInputsNameAndKeepsThePiecesLabels)
 {
     const Scratch input;
