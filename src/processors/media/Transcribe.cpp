@@ -2,6 +2,7 @@
 
 #include "files/HelperPrograms.h"
 #include "files/TemporaryFolders.h"
+#include "platform/base/Files.h"
 #include "platform/base/Problem.h"
 #include "platform/speech/Recogniser.h"
 #include "processors/media/Ffmpeg.h"
@@ -9,6 +10,11 @@
 
 namespace parvalo::Transcribe {
 namespace {
+
+/// The sound is read from a copy in the temporary folder, which may be memory: 32 KB a second, so a header that
+/// claims a day of sound would fill gigabytes. Four hours is past any talk or meeting that is read in one go.
+constexpr qint64 longestHours = 4;
+constexpr qint64 mostSoundBytes = longestHours * 3600 * 16'000 * 2;
 
 QString decimal(double seconds)
 {
@@ -26,7 +32,7 @@ QStringList soundArguments(const QString& file, const Listening& listening, cons
     arguments << Media::input(file) << Ffmpeg::options(u"-map 0:a:0 -vn -ac 1 -ar 16000 -c:a pcm_s16le");
     if (listening.denoise)
         arguments << u"-af"_s << Ffmpeg::denoiseFilter.toString();
-    return arguments << wav;
+    return arguments << u"-fs"_s << QString::number(mostSoundBytes) << wav;
 }
 
 } // namespace
@@ -43,6 +49,9 @@ QList<Cue> cues(const QString& file, const Listening& listening)
     const PrivateFolder folder = Engine::temporaryFolder();
     const QString wav = folder.file(u"sound.wav"_s);
     Ffmpeg::run(soundArguments(file, listening, wav));
+    // FFmpeg stops at the bound without a word.
+    if (Files::size(wav) >= mostSoundBytes)
+        throw Problem(u"Transcribe up to %1 hours of sound at once."_s.arg(longestHours));
 
     QList<Cue> all;
     for (const Speech::Utterance& utterance : Speech::recognise(wav)) {
