@@ -63,6 +63,12 @@ def measure(bench):
     failing = bench.time(f"! '{PARVALO}' run 'Runaway filter' runaway.txt --out out 2> /dev/null", repeats=1)
     bench.report("A runaway expression fails its run after", failing.seconds, "s", 1.5)
 
+    # Lines that each stay under the tester's second fail the run once the step's matching on the file takes 30.
+    lines = bench.folder / "runaway-lines.txt"
+    lines.write_text(("a" * 21 + "!\n") * 3000)
+    failing = bench.time(f"! '{PARVALO}' run 'Runaway filter' runaway-lines.txt --out out 2> /dev/null", repeats=1)
+    bench.report("3,000 slow lines under a runaway expression fail their run after", failing.seconds, "s", 31)
+
     # Splitting reads the file as it writes the parts, so its memory follows one part rather than the file.
     large = bench.folder / "large.csv"
     header, body = csv.read_text().split("\n", 1)
@@ -70,3 +76,11 @@ def measure(bench):
     split = "Split CSV into parts"
     growth = bench.workflow(split, [large], 1).megabytes / bench.workflow(split, [csv]).megabytes
     bench.report("Split CSV into parts, peak memory for 224 MB against 14 MB", growth, "×", 1.1)
+
+    # Splitting by a column writes the rows as they are read: memory follows what waits to be written, not the file.
+    by_column = "Split CSV by column"
+    ours = bench.workflow(by_column, [large], 1)
+    bench.report("Split CSV by column, peak memory for 224 MB against 14 MB",
+                 ours.megabytes / bench.workflow(by_column, [csv]).megabytes, "×", 1.5)
+    awk = bench.time("mkdir -p out/awk && awk -F, '{ print > (\"out/awk/\" $1 \".csv\") }' large.csv", 1)
+    bench.compare("Split CSV by column on 224 MB", ours, "awk", awk, 6)
