@@ -172,15 +172,20 @@ void write(const QString& path, QByteArrayView bytes)
     writeNew(path, 0666, [&](OpenFile& file) { file.write(bytes); });
 }
 
-void replace(const QString& path, QByteArrayView bytes, int modeIfNew)
+namespace {
+
+/// Writes a draft beside the file and renames it over the file. Its mode is `mode` where given, else that of the file
+/// it replaces, else `modeIfNew` (less what the umask takes away).
+void swapIn(const QString& path, QByteArrayView bytes, int modeIfNew, std::optional<int> mode)
 {
     const QString target = linkTarget(path);
-    const auto existing = tryInfo(target);
+    if (const auto existing = tryInfo(target); existing && !mode)
+        mode = existing->permissions;
     const QString draft = Path::join(Path::parent(target), u".saving-"_s + Uuid::fresh());
     try {
-        writeNew(draft, existing ? 0600 : modeIfNew, [&](OpenFile& file) {
-            if (existing)
-                ::fchmod(file.descriptor(), existing->permissions);
+        writeNew(draft, mode ? 0600 : modeIfNew, [&](OpenFile& file) {
+            if (mode)
+                ::fchmod(file.descriptor(), *mode);
             file.write(bytes);
             file.sync();
         });
@@ -192,6 +197,18 @@ void replace(const QString& path, QByteArrayView bytes, int modeIfNew)
         remove(draft);
         throw fileProblem(path, u"saved", error);
     }
+}
+
+} // namespace
+
+void replace(const QString& path, QByteArrayView bytes, int modeIfNew)
+{
+    swapIn(path, bytes, modeIfNew, {});
+}
+
+void replacePrivately(const QString& path, QByteArrayView bytes)
+{
+    swapIn(path, bytes, 0600, 0600);
 }
 
 void copy(const QString& from, const QString& to)

@@ -56,6 +56,8 @@ void write(const QString& path, QByteArrayView bytes);
 /// Swaps the whole content in one move, or makes the file. An existing file keeps its permissions, and a link
 /// stays a link to the new content.
 void replace(const QString& path, QByteArrayView bytes, int modeIfNew = 0666);
+/// The same for what only its owner may read: the file has mode 0600 afterwards, whatever it had before.
+void replacePrivately(const QString& path, QByteArrayView bytes);
 /// Byte for byte into a new file, with the permissions and the modification date. Can be cancelled.
 void copy(const QString& from, const QString& to);
 /// Renames a file or folder within one file system.

@@ -1,8 +1,10 @@
 #include "platform/base/UserDefaults.h"
 
+#include "platform/base/FileLock.h"
 #include "platform/base/Files.h"
 #include "platform/base/OpenFile.h"
 #include "platform/base/Path.h"
+#include "platform/base/Problem.h"
 #include "platform/base/Uuid.h"
 
 #include <QCoreApplication>
@@ -13,37 +15,12 @@
 #include <chrono>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace parvalo {
 namespace {
-
-/// Keeps other processes from writing. The system lets go of it when a process dies.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path)
-        : m_descriptor(::open(QFile::encodeName(path + u".lock"_s), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
-    {
-        if (m_descriptor < 0)
-            throw fileProblem(path, u"saved", errno);
-        TEMP_FAILURE_RETRY(::flock(m_descriptor, LOCK_EX));
-    }
-    // A child forked meanwhile shares the descriptor, so closing alone might not let go.
-    ~WriteLock()
-    {
-        ::flock(m_descriptor, LOCK_UN);
-        ::close(m_descriptor);
-    }
-    Q_DISABLE_COPY_MOVE(WriteLock)
-
-private:
-    int m_descriptor;
-};
 
 /// Differs after every write, and is empty when there is no file.
 QByteArray versionOf(const QString& path)
@@ -55,13 +32,16 @@ QByteArray versionOf(const QString& path)
     return {reinterpret_cast<const char*>(marks), sizeof marks};
 }
 
-/// Saved workflows, history and a signature come to a few megabytes at most. Reading takes about five times the
-/// file's size in memory, so a file far beyond any real one would take gigabytes for a run that needs one key.
-constexpr qint64 largestFile = 64 * 1024 * 1024;
-/// Another program may be rewriting the file in place, emptied first and then written in pieces: what doesn't parse
-/// but changed a moment ago may be whole a moment later. One that has been still that long is read as it is, after
-/// a shorter wait that doesn't go by its times, which some file systems keep only to the second.
-constexpr std::chrono::milliseconds longestRewrite = 250ms;
+/// Saved workflows, history and a signature come to a few megabytes, and a long history of long titles to tens.
+/// Reading takes about five times the file's size in memory, so a file far beyond any real one would take gigabytes
+/// for a run that needs one key.
+constexpr qint64 largestFile = 256 * 1024 * 1024;
+/// Another program may be rewriting the file in place, emptied first and then written in pieces with pauses between
+/// them, as an editor that saves a large file or a script that writes it in halves does: what doesn't parse but
+/// changed a moment ago may be whole a moment later. One that has been still that long is read as it is, after a
+/// shorter wait that doesn't go by its times, which some file systems keep only to the second.
+constexpr std::chrono::milliseconds stillness = 3s;
+constexpr std::chrono::milliseconds longestWait = 10s;
 constexpr std::chrono::milliseconds shortestWait = 100ms;
 constexpr std::chrono::milliseconds rereadPause = 10ms;
 
@@ -142,10 +122,12 @@ Json UserDefaults::value(const QString& key)
 void UserDefaults::update(const QString& key, const std::function<Json(const Json&)>& change)
 {
     bool wrote = false;
+    QString setAside;
     {
         const std::lock_guard lock(m_mutex);
         Files::createFolders(Path::parent(m_path));
-        const WriteLock writing(m_path);
+        // Keeps other processes from writing.
+        const FileLock writing = FileLock::waitFor(m_path + u".lock"_s, m_path);
         reload();
         Json values = m_values;
         if (Json value = change(values[key]); value.isNull())
@@ -155,16 +137,28 @@ void UserDefaults::update(const QString& key, const std::function<Json(const Jso
 
         if (values != m_values) {
             // What we can't read may still be someone's saved workflows.
-            if (m_unreadable)
-                Files::move(m_path, m_path + u".unreadable-"_s + Uuid::fresh().first(8));
-            Files::replace(m_path, (values.text({.pretty = true, .sortedKeys = true}) + u'\n').toUtf8(), 0600);
+            if (m_unreadable) {
+                if (!m_tellSetAside)
+                    throw Problem(u"“%1” can’t be read, so nothing was saved in it."_s.arg(Path::name(m_path)));
+                setAside = m_path + u".unreadable-"_s + Uuid::fresh().first(8);
+                Files::move(m_path, setAside);
+            }
+            Files::replacePrivately(m_path, (values.text({.pretty = true, .sortedKeys = true}) + u'\n').toUtf8());
             m_values = std::move(values);
             m_version = versionOf(m_path);
             m_unreadable = false;
             wrote = true;
         }
     }
+    if (!setAside.isEmpty())
+        m_tellSetAside(setAside);
     announceChanges(wrote ? key : QString());
+}
+
+void UserDefaults::setAsideUnreadable(std::function<void(const QString& keptAs)> told)
+{
+    const std::lock_guard lock(m_mutex);
+    m_tellSetAside = std::move(told);
 }
 
 void UserDefaults::watchOtherProcesses()
@@ -194,8 +188,8 @@ void UserDefaults::reload()
     for (auto waited = 0ms;; waited += rereadPause) {
         m_version = versionOf(m_path);
         values = m_version.isEmpty() ? Json::object() : readObject(m_path);
-        const bool isStill = waited >= shortestWait && !changedWithin(m_path, longestRewrite);
-        if (values || waited >= longestRewrite || isStill || isTooLarge(m_path))
+        const bool isStill = waited >= shortestWait && !changedWithin(m_path, stillness);
+        if (values || waited >= longestWait || isStill || isTooLarge(m_path))
             break;
         std::this_thread::sleep_for(rereadPause);
     }

@@ -13,8 +13,9 @@ namespace parvalo {
 
 /// The person's settings: one JSON file that the application, the command line and the assistant server share.
 /// Safe on any thread. Code reads and writes it through the typed keys of Settings.h.
-/// A file that can't be read, or that is far larger than settings ever grow, reads as empty, and the next write sets
-/// it aside; one that another program is still writing is waited for, a quarter of a second at most.
+/// A file that can't be read, or that is far larger than settings ever grow, reads as empty. Only a process that can
+/// say so sets it aside to write a new one; elsewhere, writes fail and leave it as it is. One that another program is
+/// still writing is waited for until it has been still for a few seconds.
 class UserDefaults : public QObject {
     Q_OBJECT
 
@@ -30,6 +31,10 @@ public:
     /// key. `change` may read other settings, but not write them. When it throws, or the file can't be written (a
     /// Problem), nothing changes.
     void update(const QString& key, const std::function<Json(const Json&)>& change);
+    /// From now on, a write over a file that can't be read first sets that file aside, and `told` hears where it was
+    /// kept, on the thread that wrote. Until then such a write fails with a Problem, so that no process that can't say
+    /// so moves a person's settings away.
+    void setAsideUnreadable(std::function<void(const QString& keptAs)> told);
     /// From now on, changes by other processes are announced as they happen. Needs an event loop.
     void watchOtherProcesses();
 
@@ -50,6 +55,7 @@ private:
     Json m_announced;
     QByteArray m_version;
     bool m_unreadable = false;
+    std::function<void(const QString&)> m_tellSetAside;
     QFileSystemWatcher* m_watcher = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "entry/Cli.h"
 #include "entry/Watcher.h"
 #include "model/Brand.h"
+#include "platform/base/Path.h"
 #include "platform/base/Resources.h"
 #include "platform/base/TerminationSignals.h"
 #include "platform/base/UserDefaults.h"
@@ -15,11 +16,13 @@
 #include "ui/app/HomeWindow.h"
 #include "ui/app/Instance.h"
 #include "ui/app/Opening.h"
+#include "ui/kit/Dialogs.h"
 #include "ui/kit/Theme.h"
 #include "ui/menubar/PocketBar.h"
 #include "ui/shared/Windows.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <array>
 #include <cstdio>
@@ -48,6 +51,27 @@ void introduce()
     Preferences::applyAppearance();
 }
 
+/// Settings that can't be read may still hold someone's saved workflows and watched folders, so they are only ever
+/// set aside where the window can say so.
+void sayWhenSettingsAreSetAside(HomeWindow& window)
+{
+    const QPointer<HomeWindow> shown = &window;
+    UserDefaults::standard().setAsideUnreadable([shown](const QString& keptAs) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [shown, keptAs] {
+                if (!shown)
+                    return;
+                shown->bringForward();
+                Dialogs::alert(shown, {.title = u"Your settings couldn’t be read"_s,
+                                       .text = u"%1 kept them as “%2” in %3 and started with new settings. Nothing in "
+                                               u"that file was deleted."_s.arg(Brand::name(), Path::name(keptAs),
+                                                                               Path::parent(keptAs))});
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void runWindows(Instance& instance, const QStringList& items, bool opensWindow)
 {
     const Screens screens = Screens::standard();
@@ -67,10 +91,12 @@ void runWindows(Instance& instance, const QStringList& items, bool opensWindow)
         &instance, &Instance::opened, &window, [&](const QStringList& more) { Opening::open(more, &window); },
         Qt::QueuedConnection);
 
+    sayWhenSettingsAreSetAside(window);
     if (opensWindow)
         Opening::open(items, &window);
     Watcher::shared().start();
     QApplication::exec();
+    UserDefaults::standard().setAsideUnreadable({});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,24 +104,51 @@ TEST(UserDefaults, IsWholeAfterAKillInMidWrite)
     }
 }
 
-TEST(UserDefaults, SetsAnUnreadableFileAside)
+TEST(UserDefaults, SetsAnUnreadableFileAsideOnlyWhereItCanSaySo)
 {
-    const QByteArray cases[] = {
-        "{\"recipes.v2\": precious",
-        // Whole, but far larger than settings ever grow.
-        "{\"recipes.v2\": \"precious\"" + QByteArray(64 * 1024 * 1024, ' ') + "}",
-    };
-    for (const QByteArray& content : cases) {
-        const Scratch scratch;
-        UserDefaults defaults(scratch.write("settings.json", content));
-        EXPECT_TRUE(defaults.value("recipes.v2").isNull());
-        defaults.update("appearance", [](const Json&) { return "light"; });
+    const QByteArray broken = "{\"recipes.v2\": precious";
+    const Scratch scratch;
+    UserDefaults defaults(scratch.write("settings.json", broken));
+    EXPECT_TRUE(defaults.value("recipes.v2").isNull());
+    EXPECT_EQ(problemOf([&] { defaults.update("appearance", [](const Json&) { return "light"; }); }),
+              "“settings.json” can’t be read, so nothing was saved in it.");
+    EXPECT_EQ(Files::read(defaults.path()), broken);
 
-        const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
-        ASSERT_EQ(aside.size(), 1);
-        EXPECT_TRUE(Files::read(aside.first()) == content) << content.left(30).toStdString();
-        EXPECT_EQ(UserDefaults(defaults.path()).value("appearance").string(), "light");
-    }
+    QStringList told;
+    defaults.setAsideUnreadable([&](const QString& keptAs) { told.append(keptAs); });
+    defaults.update("appearance", [](const Json&) { return "light"; });
+    const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
+    EXPECT_EQ(told, aside);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Files::read(aside.first()), broken);
+    EXPECT_EQ(UserDefaults(defaults.path()).value("appearance").string(), "light");
+}
+
+TEST(UserDefaults, ReadsALargeFileThatIsWholeAndSetsAsideOnlyOneFarLargerThanAnySettings)
+{
+    const Scratch scratch;
+    const QByteArray large = "{\"recipes.v2\": \"precious\"" + QByteArray(68 * 1024 * 1024, ' ') + "}";
+    EXPECT_EQ(UserDefaults(scratch.write("large.json", large)).value("recipes.v2").string(), "precious");
+
+    // Sparse, so that it takes no room: it is never read.
+    const QString huge = scratch.write("huge.json", "{\"recipes.v2\": \"precious\"}");
+    ASSERT_EQ(::truncate(QFile::encodeName(huge), 300LL * 1024 * 1024), 0);
+    UserDefaults defaults(huge);
+    EXPECT_TRUE(defaults.value("recipes.v2").isNull());
+    defaults.setAsideUnreadable([](const QString&) {});
+    defaults.update("appearance", [](const Json&) { return "light"; });
+    const QStringList aside = Files::list(scratch.path()).filter(".unreadable-");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Files::size(aside.first()), 300LL * 1024 * 1024);
+}
+
+TEST(UserDefaults, KeepsItselfForItsOwnerAlone)
+{
+    const Scratch scratch;
+    const QString path = scratch.write("settings.json", "{}");
+    ASSERT_EQ(::chmod(QFile::encodeName(path), 0644), 0);
+    UserDefaults(path).update("appearance", [](const Json&) { return "light"; });
+    EXPECT_EQ(Files::info(path).permissions, 0600);
 }
 
 TEST(UserDefaults, ReadsAFileAgainThatAnotherProgramIsRewritingInPlace)
@@ -170,6 +198,28 @@ TEST(UserDefaults, WaitsForAFileThatAnotherProcessIsWritingInPieces)
         EXPECT_EQ(UserDefaults(path).value("appearance").string(), "light") << before;
         ::waitpid(writer, nullptr, 0);
     }
+    EXPECT_EQ(Files::list(scratch.path()).filter(".unreadable-"), QStringList());
+}
+
+TEST(UserDefaults, WaitsForAWriterThatPausesBetweenHalves)
+{
+    const Scratch scratch;
+    const QByteArray whole = "{\"appearance\": \"light\"}\n";
+    const QString path = scratch.write("settings.json", whole.first(10));
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Append);
+        file.write(whole.sliced(10));
+        file.close();
+        ::_exit(0);
+    }
+    UserDefaults defaults(path);
+    defaults.setAsideUnreadable([](const QString&) {});
+    defaults.update("dock", [](const Json&) { return false; });
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_EQ(defaults.value("appearance").string(), "light");
     EXPECT_EQ(Files::list(scratch.path()).filter(".unreadable-"), QStringList());
 }
 
