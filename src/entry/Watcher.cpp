@@ -6,6 +6,7 @@
 #include "model/Brand.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Dates.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/Files.h"
 #include "platform/base/FolderWatch.h"
 #include "platform/base/Numbers.h"
@@ -13,6 +14,7 @@
 #include "platform/base/Problem.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Task.h"
+#include "platform/base/UserDefaults.h"
 #include "platform/base/Uuid.h"
 
 namespace parvalo {
@@ -21,14 +23,22 @@ namespace {
 constexpr qsizetype logLength = 30;
 constexpr qsizetype keysKept = 5000;
 
+/// What became of the files of one scan.
 struct Outcome {
-    QString folder;
-    std::optional<QString> failure;
+    QString folder; ///< Empty when no file has a result.
+    qsizetype count = 0;
+    QStringList failures;
 };
 
 Setting<QStringList> takenFiles(const WatchRule& rule)
 {
     return Settings::watchSeen(Uuid::text(rule.id));
+}
+
+/// The keys of the files whose run has not ended. Were the process killed meanwhile, the next start takes them again.
+Setting<QStringList> runningFiles(const WatchRule& rule)
+{
+    return Settings::watchRunning(Uuid::text(rule.id));
 }
 
 void mark(const WatchRule& rule, const QSet<QString>& keys)
@@ -40,25 +50,96 @@ void mark(const WatchRule& rule, const QSet<QString>& keys)
     takenFiles(rule).save(taken.values());
 }
 
+/// So that the next scan takes these files again.
+void forget(const WatchRule& rule, const QSet<QString>& keys)
+{
+    // A rule removed meanwhile gets no list again.
+    if (takenFiles(rule).stored())
+        takenFiles(rule).set((Watcher::seen(rule) - keys).values());
+}
+
 QString resultsFolder(const WatchRule& rule)
 {
     return Path::join(rule.path, Brand::name() + u" Results"_s);
 }
 
+/// A link of that name, which anyone who can write to the watched folder may put there, would send the copies of
+/// the person's files wherever it points.
+void createResultsFolder(const QString& folder)
+{
+    Files::createFolders(folder);
+    if (Files::info(folder).type != Files::Info::Type::folder)
+        throw Problem(u"“%1” isn’t a folder, so no results were put in it."_s.arg(Path::name(folder)));
+}
+
+/// Runs the files, and when one of them fails, the others again without it: one file renamed, removed or broken
+/// during a batch costs the others neither their results nor a second copy of them.
+void runTheGoodOnes(Outcome& outcome, const Recipe& recipe, QStringList files, const QSet<QString>& keys,
+                    const QString& results)
+{
+    while (!files.isEmpty()) {
+        qsizetype reached = -1;
+        try {
+            outcome.folder =
+                Engine::run(recipe, files, results, {}, [&](qsizetype index, const QString&) { reached = index; });
+            outcome.count = files.size();
+            return;
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception& error) {
+            outcome.failures.append(describe(error));
+            const qsizetype tried = files.size();
+            if (reached < 0)
+                return; // It failed before any file, and would again.
+            if (reached < files.size())
+                files.removeAt(reached);
+            // One that changed since it was taken is taken again by its new key, if it is still there.
+            files.removeIf(
+                [&](const QString& file) { return !keys.contains(WatchScan::key(file).value_or(QString())); });
+            if (files.size() == tried)
+                return; // A step after the last file failed, and would fail again on the same files.
+        }
+    }
+}
+
 Outcome outcomeOf(const WatchRule& rule, const Recipe& recipe, const QStringList& files, const QSet<QString>& keys)
 {
+    Outcome outcome;
     try {
         const QString results = resultsFolder(rule);
-        Files::createFolders(results);
-        return {Engine::run(recipe, files, results)};
+        createResultsFolder(results);
+        runTheGoodOnes(outcome, recipe, files, keys, results);
     } catch (const Cancelled& cancelled) {
         // Only quitting cancels a run. Its files have no results, so the next start takes them again.
-        if (takenFiles(rule).stored())
-            takenFiles(rule).set((Watcher::seen(rule) - keys).values());
-        return {.failure = describe(cancelled)};
+        forget(rule, keys);
+        runningFiles(rule).remove();
+        return {.failures = {describe(cancelled)}};
     } catch (const std::exception& error) {
-        return {.failure = describe(error)};
+        outcome.failures.append(describe(error));
     }
+    runningFiles(rule).remove();
+    return outcome;
+}
+
+QSet<QString> keysOf(const QStringList& files)
+{
+    QSet<QString> keys;
+    for (const QString& file : files) {
+        if (const auto key = WatchScan::key(file))
+            keys.insert(*key);
+    }
+    return keys;
+}
+
+std::optional<FileLock> takeOwnersLock()
+{
+    const QString folder = Path::parent(UserDefaults::standard().path());
+    try {
+        Files::createFolders(folder);
+    } catch (const Problem&) {
+        // Then no lock can be shared, and nothing is taken from anyone.
+    }
+    return FileLock::tryTake(Path::join(folder, u"watching.lock"_s));
 }
 
 } // namespace
@@ -68,6 +149,8 @@ Watcher::Watcher(Timing timing)
     , m_rules(WatchRule::decode(Settings::watchRules.value()))
 {
     m_rescan.callOnTimeout([this] {
+        if (!m_owner)
+            return start();
         for (const WatchRule& rule : std::as_const(m_rules))
             soon(rule.id);
     });
@@ -85,6 +168,8 @@ void Watcher::start()
 {
     m_sources.clear();
     m_rescan.stop();
+    if (!takeOwnership())
+        return;
     for (const WatchRule& rule : std::as_const(m_rules)) {
         if (!rule.enabled)
             continue;
@@ -99,7 +184,40 @@ void Watcher::start()
             m_sources.emplace(rule.id, std::move(source));
         soon(rule.id);
     }
+    takeBackKilledRuns();
     removeAbandonedRuns();
+}
+
+bool Watcher::takeOwnership()
+{
+    if (!m_owner)
+        m_owner = takeOwnersLock();
+    if (m_owner) {
+        m_waitingForOwner = false;
+        return true;
+    }
+    // Two sessions of one person would each run every file. The rescans try again, to take over when it quits.
+    if (std::ranges::any_of(m_rules, &WatchRule::enabled))
+        m_rescan.start(m_timing.rescan);
+    if (!std::exchange(m_waitingForOwner, true))
+        note(u"%1 in another session runs the watched folders. This one takes them over when it quits."_s.arg(
+            Brand::name()));
+    return false;
+}
+
+void Watcher::takeBackKilledRuns()
+{
+    for (const WatchRule& rule : std::as_const(m_rules)) {
+        const QStringList running = runningFiles(rule).value();
+        if (running.isEmpty() || isBusy(rule.id))
+            continue;
+        try {
+            forget(rule, {running.begin(), running.end()});
+            runningFiles(rule).remove();
+        } catch (const Problem& problem) {
+            note(problem.errorDescription);
+        }
+    }
 }
 
 void Watcher::shutDown()
@@ -109,6 +227,7 @@ void Watcher::shutDown()
     m_pendingScans.clear();
     m_runs.clear();
     m_cleaning.reset();
+    m_owner.reset();
 }
 
 void Watcher::add(const QString& folder, const QString& workflow, bool includeExisting)
@@ -133,6 +252,7 @@ void Watcher::remove(const WatchRule& rule)
 {
     store([this, rule] {
         takenFiles(rule).remove();
+        runningFiles(rule).remove();
         m_rules.removeIf([&](const WatchRule& each) { return each.id == rule.id; });
     });
 }
@@ -196,7 +316,7 @@ void Watcher::soon(const QUuid& id)
 void Watcher::scan(const QUuid& id)
 {
     const auto found = std::ranges::find(std::as_const(m_rules), id, &WatchRule::id);
-    if (found == m_rules.cend() || !found->enabled || isBusy(id))
+    if (found == m_rules.cend() || !found->enabled || isBusy(id) || !m_owner)
         return;
     const WatchRule& rule = *found;
     // By the whole title that the picker set: after a rename, a looser match could run another workflow unseen.
@@ -215,12 +335,9 @@ void Watcher::scan(const QUuid& id)
 void Watcher::run(const WatchRule& rule, const Recipe& recipe, const QStringList& files)
 {
     const QString folderName = Path::name(rule.path);
-    QSet<QString> keys;
-    for (const QString& file : files) {
-        if (const auto key = WatchScan::key(file))
-            keys.insert(*key);
-    }
+    const QSet<QString> keys = keysOf(files);
     try {
+        runningFiles(rule).save(keys.values());
         mark(rule, keys);
     } catch (const Problem& problem) {
         // Files that can't be remembered would run again at every scan.
@@ -228,16 +345,18 @@ void Watcher::run(const WatchRule& rule, const Recipe& recipe, const QStringList
     }
 
     const auto outcome = std::make_shared<Outcome>();
-    const auto report = [=, this, count = Numbers::counted(files.size(), u"file")] {
+    const auto report = [=, this] {
         m_runs.erase(rule.id);
-        if (outcome->failure) {
-            note(u"%1: %2"_s.arg(folderName, *outcome->failure));
-            Notify::post(u"%1: %2 couldn't finish"_s.arg(folderName, recipe.title), *outcome->failure);
-        } else {
+        for (const QString& failure : std::as_const(outcome->failures))
+            note(u"%1: %2"_s.arg(folderName, failure));
+        if (!outcome->folder.isEmpty()) {
+            const QString count = Numbers::counted(outcome->count, u"file");
             note(u"%1: %2 with %3"_s.arg(folderName, count, recipe.title));
             Notify::post(u"%1: %2 done"_s.arg(folderName, count), recipe.title + u". Click to show them."_s,
                          outcome->folder);
         }
+        if (!outcome->failures.isEmpty())
+            Notify::post(u"%1: %2 couldn't finish"_s.arg(folderName, recipe.title), outcome->failures.join(u'\n'));
     };
     m_runs[rule.id] = std::make_unique<Task>([=] { *outcome = outcomeOf(rule, recipe, files, keys); }, this, report);
     Q_EMIT changed();

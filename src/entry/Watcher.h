@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/WatchRule.h"
+#include "platform/base/FileLock.h"
 
 #include <QTimer>
 
@@ -49,6 +50,10 @@ Q_SIGNALS:
 
 private:
     void store(const std::function<void()>& change);
+    /// One process at a time runs the watched folders of a home. Answers whether this one does.
+    bool takeOwnership();
+    /// Lets the next scan take the files of runs that a killed process left unfinished.
+    void takeBackKilledRuns();
     /// Removes what runs into the results folders left behind when they were killed, in the background.
     void removeAbandonedRuns();
     void note(const QString& text);
@@ -64,6 +69,8 @@ private:
     std::map<QUuid, std::unique_ptr<Task>> m_runs;
     std::unique_ptr<Task> m_cleaning;
     QTimer m_rescan;
+    std::optional<FileLock> m_owner;
+    bool m_waitingForOwner = false;
 };
 
 } // namespace parvalo

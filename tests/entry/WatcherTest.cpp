@@ -2,6 +2,8 @@
 
 #include "entry/Watcher.h"
 #include "platform/base/OpenFile.h"
+#include "platform/base/Settings.h"
+#include "platform/base/Uuid.h"
 
 namespace parvalo {
 namespace {
@@ -73,6 +75,65 @@ TEST_F(Watching, StartingRemovesWhatKilledRunsLeftButNotWhatRunsUse)
     EXPECT_TRUE(eventually([&] { return !Files::exists(killed.folders().value(0)); }));
     watcher->shutDown();
     EXPECT_EQ(Files::list(results), alive.folders());
+}
+
+TEST_F(Watching, FilesOfARunThatWasKilledAreTakenAgainAtTheNextStart)
+{
+    const QString lost = scratch.write("Inbox/lost.txt", "lost");
+    scratch.write("Inbox/done.txt", "done");
+    watcher->add(inbox, "Uppercase", false);
+    const WatchRule rule = watcher->rules().first();
+    watcher.reset();
+    // As a run killed halfway leaves it: its files taken, their run not ended, its staging folder in the results.
+    Settings::watchRunning(Uuid::text(rule.id)).save({*WatchScan::key(lost)});
+    FolderHolder killed(scratch.folder("Inbox/Parvalo Results"), u".workflow-");
+    killed.kill();
+
+    restart();
+    EXPECT_EQ(logLine(1), "Inbox: 1 file with Uppercase");
+    EXPECT_EQ(results(), QStringList{"lost.txt"});
+    EXPECT_TRUE(Watcher::seen(rule).contains(*WatchScan::key(lost)));
+    EXPECT_FALSE(Settings::watchRunning(Uuid::text(rule.id)).stored());
+}
+
+TEST_F(Watching, AFileThatFailsCostsTheOthersOfItsBatchNeitherTheirResultsNorASecondCopy)
+{
+    watcher->add(inbox, "Uppercase", false);
+    for (const char* name : {"a1.txt", "a2.txt", "a4.txt", "a5.txt"})
+        scratch.write(u"Inbox/"_s + QString::fromLatin1(name), "text");
+    scratch.write("Inbox/a3.txt", "\xff\xfe not text");
+
+    EXPECT_EQ(logLine(2), "Inbox: 4 files with Uppercase");
+    EXPECT_TRUE(watcher->log().value(1).section("  ", 1).startsWith("Inbox: a3.txt — "));
+    EXPECT_EQ(results(), (QStringList{"a1.txt", "a2.txt", "a4.txt", "a5.txt"}));
+    EXPECT_EQ(Files::list(inbox + "/Parvalo Results").size(), 1);
+}
+
+TEST_F(Watching, OneProcessOfAHomeRunsTheWatchedFoldersAndAnotherTakesOverWhenItEnds)
+{
+    watcher->add(inbox, "Uppercase", false);
+    Watcher other(Watcher::Timing{.debounce = 10ms, .settle = 0ms, .rescan = 100ms});
+    other.start();
+    EXPECT_TRUE(eventually([&] { return !other.log().isEmpty(); }));
+    EXPECT_EQ(other.log().value(0).section("  ", 1),
+              "Parvalo in another session runs the watched folders. This one takes them over when it quits.");
+    scratch.write("Inbox/first.txt", "1");
+    EXPECT_EQ(logLine(1), "Inbox: 1 file with Uppercase");
+
+    watcher.reset();
+    scratch.write("Inbox/second.txt", "2");
+    EXPECT_TRUE(eventually([&] { return other.log().value(0).endsWith("Inbox: 1 file with Uppercase"); }));
+    EXPECT_EQ(results(), (QStringList{"first.txt", "second.txt"}));
+}
+
+TEST_F(Watching, APlantedLinkForTheResultsFolderGetsNoResults)
+{
+    const QString elsewhere = scratch.folder("Elsewhere");
+    ASSERT_EQ(::symlink(Path::native(elsewhere), Path::native(inbox + "/Parvalo Results")), 0);
+    watcher->add(inbox, "Uppercase", false);
+    scratch.write("Inbox/private.txt", "mine");
+    EXPECT_EQ(logLine(1), "Inbox: “Parvalo Results” isn’t a folder, so no results were put in it.");
+    EXPECT_EQ(Files::list(elsewhere), QStringList());
 }
 
 TEST_F(Watching, OnlySettledFilesOfTheRightKindWait)

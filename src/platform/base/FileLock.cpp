@@ -33,9 +33,9 @@ FileLock FileLock::waitFor(const QString& path, const QString& what)
 std::optional<FileLock> FileLock::tryTake(const QString& path) noexcept
 {
     const int descriptor = openLockFile(path);
-    if (descriptor < 0)
-        return {};
     FileLock lock(descriptor);
+    if (descriptor < 0)
+        return lock;
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
         return {};
     return lock;

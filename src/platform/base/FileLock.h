@@ -12,7 +12,8 @@ class FileLock {
 public:
     /// Waits for the lock. Throws a Problem when the file can't be made, saying that `what` couldn't be saved.
     static FileLock waitFor(const QString& path, const QString& what);
-    /// None while another holds it, or when the file can't be made.
+    /// None while another holds it. Where the file can't be made, as in a home that can't be written, one that holds
+    /// nothing, since no lock can be shared there.
     static std::optional<FileLock> tryTake(const QString& path) noexcept;
 
     FileLock(FileLock&& other) noexcept;

@@ -41,6 +41,7 @@ inline Setting<QString> aiModel(const QString& provider) { return Setting<QStrin
 inline Setting<bool> aiConsent(const QString& provider) { return Setting<bool>(u"ai.consent.content."_s + provider); }
 inline Setting<qint64> aiCount(const QString& month) { return Setting<qint64>(u"ai.count."_s + month); }
 inline Setting<QStringList> watchSeen(const QString& rule) { return Setting<QStringList>(u"watch.seen."_s + rule); }
+inline Setting<QStringList> watchRunning(const QString& rule) { return Setting<QStringList>(u"watch.running."_s + rule); }
 inline Setting<QByteArray> toolOptions(const QString& screen) { return Setting<QByteArray>(u"tool."_s + screen); }
 // clang-format on
 
