@@ -10,6 +10,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 #include "platform/base/Problem.h"
+#include "platform/base/Settings.h"
 #include "platform/base/Unicode.h"
 
 namespace parvalo::Cli {
@@ -112,6 +113,19 @@ Status carryOut(const Order& order, const Output& say, const Output& fail)
     }
 }
 
+/// What `list` leaves out of the saved workflows, each with its reason, so that nobody thinks them lost.
+QStringList leftOut()
+{
+    try {
+        QStringList lines;
+        for (const QString& invalid : Recipe::salvage(Settings::recipes.value()).invalid)
+            lines.append(u"Left out, since it no longer works: "_s + invalid);
+        return lines;
+    } catch (const Problem& problem) {
+        return {u"The saved workflows can’t be read: "_s + problem.errorDescription};
+    }
+}
+
 } // namespace
 
 std::function<void(const Recipe& recipe)> preparing;
@@ -143,6 +157,8 @@ int run(const QStringList& arguments, const Output& say, const Output& fail)
     if (command == u"list") {
         for (const Recipe& recipe : workflows())
             say(withVisibleControls(recipe.title + u"  —  "_s + recipe.summary()));
+        for (const QString& line : leftOut())
+            fail(withVisibleControls(line));
         return success;
     }
     // Messages name files, whose names may hold anything but a slash.

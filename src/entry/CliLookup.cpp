@@ -53,7 +53,7 @@ QList<Recipe> workflows(const QByteArray& saved)
 {
     QList<Recipe> all;
     try {
-        all = Recipe::load(saved);
+        all = Recipe::salvage(saved).valid;
     } catch (const Problem&) {
         // The ready-made workflows stay usable beside a damaged list.
     }

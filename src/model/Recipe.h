@@ -59,6 +59,14 @@ struct Recipe {
     static QByteArray encode(const QList<Recipe>& recipes);
     /// Reads and validates a stored list, current or legacy: all of it, or a Problem.
     static QList<Recipe> load(const QByteArray& data);
+    struct Salvaged {
+        QList<Recipe> valid;
+        /// Each workflow left out, by its title, with what is wrong with it.
+        QStringList invalid;
+    };
+    /// For reading a list that load() refuses because some of its workflows no longer pass: the others stay usable.
+    /// Throws a Problem only when the list itself can't be read.
+    static Salvaged salvage(const QByteArray& data);
 
     bool has(Op op) const { return first(op) != nullptr; }
     bool hasAny(std::initializer_list<Op> ops) const;

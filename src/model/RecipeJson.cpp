@@ -99,6 +99,26 @@ QByteArray Recipe::encode(const QList<Recipe>& recipes)
     return list.data();
 }
 
+Recipe::Salvaged Recipe::salvage(const QByteArray& data)
+{
+    Salvaged salvaged;
+    if (data.isEmpty())
+        return salvaged;
+    QSet<QUuid> ids;
+    for (const Recipe& recipe : storedList(Json::parse(data))) {
+        try {
+            if (ids.contains(recipe.id))
+                throw Problem(u"Duplicate workflow IDs."_s);
+            recipe.validate();
+            ids.insert(recipe.id);
+            salvaged.valid.append(recipe);
+        } catch (const Problem& problem) {
+            salvaged.invalid.append(u"“%1”: %2"_s.arg(recipe.title, problem.errorDescription));
+        }
+    }
+    return salvaged;
+}
+
 QList<Recipe> Recipe::load(const QByteArray& data)
 {
     if (data.isEmpty())

@@ -58,6 +58,25 @@ TEST(Cli, ListsSavedWorkflowsFirstAndInPlaceOfReadyMadeOnes)
     EXPECT_EQ(cli({"list"}).said.first(), "Web images  —  Resize · 1600 px → JPEG · 85 %");
 }
 
+TEST(Cli, ListsTheSavedWorkflowsThatStillWorkAndNamesTheOthers)
+{
+    Recipe broken("Broken", Job::image);
+    broken.pipeline = {Step(Op::resize, 0)};
+    Settings::recipes.save(Recipe::encode({Recipe("Kept", Job::image, {Op::png}), broken}));
+    const Outcome listed = cli({"list"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.said.first(), "Kept  —  PNG");
+    EXPECT_EQ(listed.said.size(), Recipe::defaults().size() + 1);
+    EXPECT_EQ(listed.failed,
+              QStringList{"Left out, since it no longer works: “Broken”: " + problemOf([&] { broken.validate(); })});
+
+    Settings::recipes.save("damaged");
+    const QStringList unread = cli({"list"}).failed;
+    ASSERT_EQ(unread.size(), 1);
+    EXPECT_TRUE(unread.first().startsWith("The saved workflows can’t be read: "));
+    Settings::recipes.remove();
+}
+
 TEST(Cli, ListsControlCharactersInTitlesAsEscapes)
 {
     const std::pair<QString, QString> cases[] = {
