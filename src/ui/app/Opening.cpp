@@ -45,7 +45,7 @@ void open(const QStringList& items, QWidget* mainWindow)
             continue;
         }
         try {
-            Launcher::shared().open(requestFor(Bridge::draft(item)));
+            Launcher::shared().draft(requestFor(Bridge::draft(item)));
         } catch (const Problem& problem) {
             failures.append(problem.errorDescription);
         }

@@ -142,6 +142,7 @@ private:
     Background m_loading;
     Background m_planning;
     bool m_editorWorking = false;
+    QUuid m_draftShown; ///< The session of the editor that shows a draft from a link.
 };
 
 } // namespace parvalo

@@ -112,7 +112,7 @@ void Home::historyClosed()
 
 void Home::appear()
 {
-    if (!Settings::onboarded.value() && !m_launcher.request && !active)
+    if (!Settings::onboarded.value() && !m_launcher.request && m_launcher.drafts.isEmpty() && !active)
         Setup::shared().setShowing(true);
     takeRequest();
     takePlace();
@@ -133,12 +133,20 @@ void Home::replaceBatch(const QStringList& files)
 
 void Home::takeRequest()
 {
-    if (!m_launcher.request || m_editorWorking)
+    if (m_editorWorking)
         return;
-    const Launcher::Request request = *std::exchange(m_launcher.request, {});
-    if (!request.files.isEmpty())
-        replaceBatch(request.files);
-    edit(request.recipe, request.text, request.note);
+    if (m_launcher.request) {
+        const Launcher::Request request = *std::exchange(m_launcher.request, {});
+        if (!request.files.isEmpty())
+            replaceBatch(request.files);
+        edit(request.recipe, request.text, request.note);
+    }
+    // A draft stays in the editor until the person closes it; the next one shows then.
+    if (m_launcher.drafts.isEmpty() || (active && active->session == m_draftShown))
+        return;
+    const Launcher::Request draft = m_launcher.drafts.takeFirst();
+    edit(draft.recipe, draft.text, draft.note);
+    m_draftShown = active->session;
 }
 
 void Home::takePlace()

@@ -1,5 +1,6 @@
 #include "ui/shared/Launcher.h"
 
+#include "platform/base/Problem.h"
 #include "ui/shared/Windows.h"
 
 #include <QTimer>
@@ -19,6 +20,15 @@ void Launcher::open(Request wanted)
 {
     request = std::move(wanted);
     // The window first: one that comes up with a request pending skips the first-run guide.
+    Windows::shared().showMain();
+    Q_EMIT requestStored();
+}
+
+void Launcher::draft(Request wanted)
+{
+    if (drafts.size() >= mostDrafts)
+        throw Problem(u"%1 drafts are waiting already. Close some of them first."_s.arg(mostDrafts));
+    drafts.append(std::move(wanted));
     Windows::shared().showMain();
     Q_EMIT requestStored();
 }

@@ -27,16 +27,21 @@ public:
         bool operator==(const Capture&) const = default;
     };
     using Place = std::variant<ToolScreen, Utility, Capture>;
+    static constexpr qsizetype mostDrafts = 100;
 
     static Launcher& shared();
 
     // For the writers. A place and files arrive a moment later, once the window is up.
     void open(Request request);
+    /// A workflow that another program drafted. Drafts wait their turn: each shows when the one before it closes, so
+    /// that none that an assistant was told it opened is lost. Refused beyond the number that may wait.
+    void draft(Request request);
     void go(Place place);
     void hand(const QStringList& files);
 
     // For the home window, which empties what it takes.
     std::optional<Request> request;
+    QList<Request> drafts;
     std::optional<Place> place;
     QStringList files;
 

@@ -275,6 +275,24 @@ TEST_F(HomeJourney, ADraftLinkReplacesTheEditorAndABadOneGetsAnAlert)
     EXPECT_EQ(dialogs.alerts[0].text, u"This link isn't a workflow draft."_s);
 }
 
+TEST_F(HomeJourney, DraftsThatArriveTogetherEachShowInTheirTurn)
+{
+    for (const QString& title : {u"First"_s, u"Second"_s, u"Third"_s}) {
+        Recipe drafted = mine;
+        drafted.title = title;
+        Opening::open({Bridge::link(drafted, u"claude-ai"_s, {})}, &window);
+    }
+    settle();
+    for (const QString& title : {u"First"_s, u"Second"_s, u"Third"_s}) {
+        ASSERT_TRUE(window.home().active) << title;
+        EXPECT_EQ(window.home().active->recipe.title, title);
+        window.home().editorClosed();
+        settle();
+    }
+    EXPECT_FALSE(window.home().active);
+    EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
 TEST_F(HomeJourney, TheHistoryForgetsOneRunOrAll)
 {
     const ExportRecord moved{.title = u"Moved"_s, .count = 1, .folder = scratch.file(u"gone"_s)};
