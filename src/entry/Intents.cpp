@@ -4,6 +4,7 @@
 #include "entry/Cli.h"
 #include "files/FreeNames.h"
 #include "files/Intake.h"
+#include "files/TemporaryFolders.h"
 #include "model/Pins.h"
 #include "planning/Attempt.h"
 #include "planning/Planner.h"
@@ -15,11 +16,22 @@
 #include "platform/base/Unicode.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace parvalo {
 namespace {
 
 constexpr qsizetype mostMatches = 60;
+
+/// The caller takes the results after the answer, so their folder stays while the program runs. Its lock lets a later
+/// run remove it once the program has gone, however it ended.
+void keepWhileRunning(PrivateFolder folder)
+{
+    static std::mutex mutex;
+    static std::vector<PrivateFolder> kept;
+    const std::lock_guard lock(mutex);
+    kept.push_back(std::move(folder));
+}
 
 QList<WorkflowEntity> entitiesOf(const QList<Recipe>& recipes)
 {
@@ -86,12 +98,12 @@ QList<WorkflowEntity> WorkflowQuery::suggestedEntities()
 
 QStringList IntentRunner::run(const QList<IntentFile>& files, const Recipe& recipe)
 {
-    PrivateFolder work(u"Shortcuts-");
+    PrivateFolder work = Engine::temporaryFolder();
     const QStringList copies = suitingCopies(files, recipe.job, work.file(u"in"_s));
     if (copies.isEmpty())
         throw Problem(u"None of these files work with %1."_s.arg(recipe.title));
     const QStringList results = Files::list(Engine::run(recipe, copies, work.path()));
-    work.release();
+    keepWhileRunning(std::move(work));
     return results;
 }
 

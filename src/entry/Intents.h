@@ -26,7 +26,7 @@ QList<WorkflowEntity> suggestedEntities();
 } // namespace WorkflowQuery
 
 namespace IntentRunner {
-/// Returns the paths of the results, which stay in the temporary folder for the caller to take.
+/// Returns the paths of the results, which stay in the temporary folder for the caller to take while the program runs.
 QStringList run(const QList<IntentFile>& files, const Recipe& recipe);
 } // namespace IntentRunner
 

@@ -2,12 +2,16 @@
 #include "support/Support.h"
 
 #include "entry/AppShortcuts.h"
+#include "files/TemporaryFolders.h"
 #include "model/OpCases.h"
 #include "platform/base/Settings.h"
 
 #include <QDBusConnection>
 #include <QDir>
 #include <QProcess>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace parvalo {
 namespace {
@@ -51,6 +55,37 @@ TEST(Intents, ACallersNamesNeitherEscapeNorOverwrite)
     EXPECT_EQ(Files::read(folder + "/a.txt"), "1");
     EXPECT_EQ(Files::info(Path::parent(folder)).permissions, 0700);
     EXPECT_EQ(Path::name(RunWorkflowIntent::perform("File checksums", {{"a.jpg", "1"}}).value(0)), "SHA256.txt");
+}
+
+TEST(Intents, KeepResultsInALockedTemporaryFolderThatALaterRunRemovesOnceTheProgramIsGone)
+{
+    const auto folderOfARun = [] {
+        return Path::parent(Path::parent(RunWorkflowIntent::perform("Uppercase", {{"a.txt", "a"}}).value(0)));
+    };
+    const QString kept = folderOfARun();
+    EXPECT_EQ(Path::parent(kept), QDir::tempPath());
+    EXPECT_TRUE(Path::name(kept).startsWith("parvalo-"));
+    Engine::removeAbandonedTemporaryFolders();
+    EXPECT_TRUE(Files::exists(kept));
+
+    int written[2];
+    ASSERT_EQ(::pipe(written), 0);
+    if (const pid_t child = ::fork(); child == 0) {
+        const QByteArray folder = folderOfARun().toUtf8();
+        ::write(written[1], folder.data(), folder.size());
+        ::_exit(0); // As a killed one ends, with nothing cleaned up.
+    } else {
+        ::close(written[1]);
+        ::waitpid(child, nullptr, 0);
+    }
+    char path[4096];
+    const ssize_t length = ::read(written[0], path, sizeof path);
+    ::close(written[0]);
+    const QString abandoned = QString::fromUtf8(path, std::max<ssize_t>(length, 0));
+    ASSERT_TRUE(Files::exists(abandoned)) << abandoned;
+    Engine::removeAbandonedTemporaryFolders();
+    EXPECT_FALSE(Files::exists(abandoned));
+    EXPECT_TRUE(Files::exists(kept));
 }
 
 TEST(Intents, AFailureLeavesNoCopies)
