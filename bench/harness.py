@@ -20,6 +20,7 @@ PARVALO = ROOT / "build/bin/parvalo"
 class Usage:
     seconds: float
     megabytes: float
+    processor_seconds: float = 0  # User and system time of all its threads.
 
     def __str__(self):
         return f"{self.seconds:.3f} s, {self.megabytes:.0f} MB"
@@ -68,13 +69,14 @@ class Bench:
         self.out.mkdir()
         peak = self.folder / "peak"
         started = time.perf_counter()
-        done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak, *arguments], cwd=self.folder,
+        done = subprocess.run(["/usr/bin/time", "-f", "%M %U %S", "-o", peak, *arguments], cwd=self.folder,
                               env=self.environment, input=given, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                               text=True)
         seconds = time.perf_counter() - started
         if done.returncode != 0:
             raise RuntimeError(f"{arguments[:3]} failed: {done.stderr}")
-        return Usage(seconds, int(peak.read_text()) / 1024)
+        kilobytes, user, system = peak.read_text().split()[-3:]
+        return Usage(seconds, int(kilobytes) / 1024, float(user) + float(system))
 
 
 def main():

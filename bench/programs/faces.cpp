@@ -1,6 +1,9 @@
 // bench_faces PICTURE… prints a line for each picture: the faces that "Blur faces" finds, then those that the face
 // network finds alone, in one pass over the whole picture at its own threshold of 0.7, each with the best wall-clock
 // seconds of three runs. A face is "x,y,width,height"; faces are separated by spaces, fields by tabs.
+// bench_faces --network PICTURE… and bench_faces --detector PICTURE… only look once at each picture, with the network
+// alone or with OpenCV's classical frontal-face detector alone at its defaults, so that what a whole process of each
+// costs can be set beside a run of the program.
 
 #include "platform/vision/Faces.h"
 #include "platform/base/Literals.h"
@@ -8,6 +11,7 @@
 
 #include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,13 +81,36 @@ void print(const std::pair<QList<QRectF>, double>& found)
         std::printf("%.0f,%.0f,%.0f,%.0f ", box.x(), box.y(), box.width(), box.height());
 }
 
+/// What the classical detector finds alone, as one would call it: on the picture in shades of grey, at its defaults.
+int facesOfTheDetector(cv::CascadeClassifier& detector, const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const cv::Mat shades(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
+                         grey.bytesPerLine());
+    std::vector<cv::Rect> found;
+    detector.detectMultiScale(shades, found);
+    return int(found.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
+    QStringList files = application.arguments().mid(1);
     cv::dnn::Net network = cv::dnn::readNetFromONNX(Resources::path(u"models/ultraface.onnx"_s).toStdString());
-    for (const QString& file : application.arguments().mid(1)) {
+    if (files.value(0) == u"--network"_s) {
+        for (const QString& file : files.mid(1))
+            std::printf("%s\t%lld\n", qUtf8Printable(file), qsizetype(facesOfTheNetwork(network, QImage(file)).size()));
+        return 0;
+    }
+    if (files.value(0) == u"--detector"_s) {
+        cv::CascadeClassifier detector(FACE_CASCADES "/lbpcascades/lbpcascade_frontalface_improved.xml");
+        for (const QString& file : files.mid(1))
+            std::printf("%s\t%d\n", qUtf8Printable(file), facesOfTheDetector(detector, QImage(file)));
+        return 0;
+    }
+    for (const QString& file : files) {
         const QImage picture(file);
         std::printf("%s", qUtf8Printable(file));
         print(timed([&] { return Vision::faces(Image(picture)); }));

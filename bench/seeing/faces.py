@@ -1,6 +1,9 @@
 """Faces: "Blur faces" beside the face network alone, on groups of real faces in grey and in colour at 60, 120 and
-240 pixels a face, and on photos without people (a cat, a horse, lamps, coins, a rocket, round and grainy things).
-The faces and photos are scikit-image's sample data, as Debian's python3-skimage ships them."""
+240 pixels a face, and on photos without people (a cat, a horse, lamps, coins, a rocket, round and grainy things, a
+town's domed tower behind trees, towers, streets, fruit, a squirrel, a baboon); and what it costs the processor and the
+clock on a photo of a person and on a batch of twenty pictures, beside the network alone and OpenCV's classical face
+detector alone. The faces and most photos are scikit-image's sample data, as Debian's python3-skimage ships them; the
+town, streets and animals are the sample photos of OpenCV's examples, in Debian's opencv-doc."""
 
 import pathlib
 import struct
@@ -16,14 +19,27 @@ SET_FACES = 100
 WITHOUT_PEOPLE = ["coffee.png", "chelsea.png", "rocket.jpg", "motorcycle_left.png", "motorcycle_right.png", "horse.png",
                   "coins.png", "hubble_deep_field.jpg", "retina.jpg", "gravel.png", "grass.png", "brick.png",
                   "clock_motion.png", "ihc.png", "moon.png"]
+OTHER_PHOTOS = ["building.jpg", "home.jpg", "leuvenA.jpg", "leuvenB.jpg", "aero1.jpg", "fruits.jpg", "orange.jpg",
+                "stuff.jpg", "board.jpg", "starry_night.jpg", "butterfly.jpg", "squirrel_cls.jpg"]
+# An animal whose eyes the network takes for two faces, surely, at every size, as it takes a person's: covered.
+BABOON = "baboon.jpg"
 # The astronaut's face in her portrait, and the piece of it, with hair and chin, that the colour groups repeat.
 ASTRONAUT_FACE = (180, 65, 87, 109)
 ASTRONAUT_PIECE = (158, 38, 132, 162)
+# Her portrait cut to the shape of a photo and enlarged to 800 × 542, the size of one that a person shares.
+PHOTO_PIECE = (0, 0, 512, 347)
+PHOTO_WIDTH = 800
+BATCH = 20
 
 
 def sample_folder():
     listed = subprocess.run(["dpkg", "-L", "python3-skimage"], capture_output=True, text=True, check=True).stdout
     return pathlib.Path(next(line for line in listed.split() if line.endswith("/skimage/data/lfw_subset.npy"))).parent
+
+
+def other_photos_folder():
+    listed = subprocess.run(["dpkg", "-L", "opencv-doc"], capture_output=True, text=True, check=True).stdout
+    return pathlib.Path(next(line for line in listed.split() if line.endswith("/examples/data/building.jpg"))).parent
 
 
 def faces_of_the_set(folder):
@@ -154,6 +170,25 @@ def found_alone(bench, pictures):
     return found
 
 
+def photo_of_a_person(bench, samples):
+    vips(bench, "extract_area", samples / "astronaut.png", "photo-of-a-person.v", *PHOTO_PIECE)
+    vips(bench, "resize", "photo-of-a-person.v", "photo-of-a-person-big.v", PHOTO_WIDTH / PHOTO_PIECE[2])
+    return as_colours(bench, "photo-of-a-person-big.v", "photo-of-a-person")
+
+
+def costs(bench, kind, pictures, target):
+    """Processor and wall-clock seconds a picture of a run of "Blur faces" and of a process of each peer alone."""
+    ours = bench.workflow("Blur faces to PNG", pictures)
+    network = bench.time([bench.program("faces"), "--network", *pictures])
+    detector = bench.time([bench.program("faces"), "--detector", *pictures])
+    count = len(pictures)
+    bench.report(f"Blur faces, {kind}, a picture: processor {ours.processor_seconds / count:.2f} s, clock "
+                 f"{ours.seconds / count:.2f} s; the network alone {network.processor_seconds / count:.2f} s and "
+                 f"{network.seconds / count:.2f} s, OpenCV's face detector alone {detector.processor_seconds / count:.2f}"
+                 f" s and {detector.seconds / count:.2f} s; processor time beside the network's",
+                 ours.processor_seconds / network.processor_seconds, "×", target)
+
+
 def measure(bench):
     samples = sample_folder()
     faces = faces_of_the_set(samples)[:SET_FACES // (COLUMNS * ROWS) * COLUMNS * ROWS]
@@ -165,8 +200,11 @@ def measure(bench):
     for edge in EDGES:
         groups[f"grey, {edge} px"] = grey_groups(bench, faces, edge)
         groups[f"colour, {edge} px"] = [colour_group(bench, portrait, edge)]
+    others = other_photos_folder()
     plain = [as_colours(bench, samples / name, f"photo-{pathlib.Path(name).stem}") for name in WITHOUT_PEOPLE]
-    pictures = [picture for members in groups.values() for picture, _ in members] + plain
+    plain += [as_colours(bench, others / name, f"photo-{pathlib.Path(name).stem}") for name in OTHER_PHOTOS]
+    baboon = as_colours(bench, others / BABOON, "photo-baboon")
+    pictures = [picture for members in groups.values() for picture, _ in members] + plain + [baboon]
 
     after = blurred(bench, pictures)
     alone = found_alone(bench, pictures)
@@ -185,6 +223,8 @@ def measure(bench):
     fooled = [picture.stem for picture in plain if alone[picture.stem][0]]
     bench.report(f"Photos without people that change: {', '.join(changed) or 'none'} of {len(plain)}; the network "
                  f"alone finds a face in {len(fooled)}", len(changed), "photos", 0)
+    print(f"     The baboon: {len(alone[baboon.stem][0])} faces to the network alone, "
+          f"{'covered' if after[baboon.stem] != read_pixels(baboon.with_suffix('.ppm')) else 'unchanged'}", flush=True)
 
     ours = sum(alone[picture.stem][1] for picture in pictures) / len(pictures)
     engine = sum(alone[picture.stem][2] for picture in pictures) / len(pictures)
@@ -195,3 +235,11 @@ def measure(bench):
     # machine.
     bench.report(f"Finding faces, per picture: ours {ours:.3f} s, the network alone {engine:.3f} s", ours / engine, "×",
                  140)
+
+    # Before the looks shared one set of threads and the stricter detector looked over the evened picture alone, a
+    # photo of a person took about 15 processor-seconds, on a machine of 15 cores.
+    person = photo_of_a_person(bench, samples)
+    costs(bench, "one photo of a person", [person], 40)
+    some_groups = groups["colour, 120 px"] + groups["colour, 240 px"] + groups["grey, 240 px"][:4]
+    batch = [person, *[picture for picture, _ in some_groups], *plain][:BATCH]
+    costs(bench, f"a batch of {len(batch)}", batch, 40)

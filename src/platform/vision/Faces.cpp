@@ -17,7 +17,8 @@ constexpr int workingEdge = 2048;
 
 /// Small faces show only in tiles of the picture. So do badges, coins and gravel that resemble one, which is why
 /// what is found there must be confirmed. With its contrast evened, the network sees more faces in grey and in shadow,
-/// but also more that are not; what it sees there is confirmed by the classical detectors alone.
+/// but also more that are not; what it sees there alone is confirmed by the classical detectors, and the network alone
+/// must not quite deny it.
 struct Pass {
     int division;
     bool isEvened;
@@ -34,19 +35,20 @@ constexpr float leastScoreAlone = 0.3f;
 /// those. Below this height they would only see a blur.
 constexpr float leastScoreToConfirm = 0.3f;
 constexpr double leastHeightToConfirm = 20;
-/// What the classical detector proposes, the network must see as a face once it is centred at a size it knows well.
-/// Its own view of the whole picture does not tell: a coin's head or a cat's face looks like a face at that size too.
-constexpr double proposalHeight = 80;
+/// What only the picture with its contrast evened shows, and only the classical detectors confirm, must still look a
+/// little like a face to the network alone: a dome behind trees, evened, can win both detectors' windows, but to the
+/// network it is hardly a face at any size (0.08), where the faint faces of a group seen that way score 0.22 or more.
+constexpr float leastScoreAloneOfEvened = 0.15f;
+/// The stricter classical detector looks for the faces the network never sees over the picture with its contrast
+/// evened, where it finds every face that it finds in the picture as it is, and more; its patterns hardly change with
+/// the light, so a second look at the picture as it is would double the cost and add none. What it proposes, faint or
+/// cropped close, must look like a face to the network with the contrast evened and enlarged further, which leaves
+/// the neighbours of a face in a group out of view, both as it is and mirrored; and the other classical detector must
+/// agree, as it does not on the patterns that merely resemble one, which evening brings out too.
 constexpr float leastScoreOfProposal = 0.8f;
-/// Some faces that it proposes, faint or cropped close, look like one to the network only with the contrast evened and
-/// enlarged further, which leaves the neighbours of a face in a group out of view, and then as they are and mirrored.
-/// Those are faces where the other classical detector agrees, as it does not on the patterns that merely resemble one.
-/// What the stricter detector proposes in the evened picture is held to that alone, since evening brings out more of
-/// those patterns too.
 constexpr double enlargedProposalHeights[] = {100, 140};
 constexpr int leastFeatureVotes = 5;
-/// The stricter detector looks over the picture twice, as it is and evened, each time on a canvas with a longest edge
-/// of this many pixels, to which a large picture is made smaller: the two looks cost about as much as one at 2,048.
+/// It looks on a canvas with a longest edge of this many pixels, to which a large picture is made smaller.
 constexpr int searchEdge = 1536;
 /// Two sightings are of one place when this share of the larger box lies in the smaller.
 constexpr double samePlaceOverlap = 0.5;
@@ -109,17 +111,18 @@ QList<int> tileStarts(int length, int tileLength)
     return starts;
 }
 
-QList<Face> facesInPass(const cv::Mat& picture, int division, float threshold)
+/// The tiles of a pass: the whole picture, or pieces a division of its size that overlap by about half.
+QList<cv::Rect> tilesOf(const cv::Mat& picture, int division)
 {
     const double scale = std::max(double(picture.cols) / inputWidth, double(picture.rows) / inputHeight) / division;
     const cv::Size tile(std::min(cvCeil(inputWidth * scale), picture.cols),
                         std::min(cvCeil(inputHeight * scale), picture.rows));
-    QList<Face> found;
+    QList<cv::Rect> tiles;
     for (int y : tileStarts(picture.rows, tile.height)) {
         for (int x : tileStarts(picture.cols, tile.width))
-            found += facesInTile(picture, {{x, y}, tile}, threshold);
+            tiles.append({{x, y}, tile});
     }
-    return found;
+    return tiles;
 }
 
 /// How sure the network is of a face once that is centred, upright, of the given height, and mirrored or as it is.
@@ -184,11 +187,24 @@ cv::Mat evened(const cv::Mat& shades)
 /// Each place where any pass saw something like a face, with the box of its surest sighting that no tile cut off.
 QList<Sighting> sightingsIn(const cv::Mat& picture, const cv::Mat& evenedPicture)
 {
-    QList<std::pair<Face, Pass>> found;
+    struct Look {
+        Pass pass;
+        cv::Rect tile;
+    };
+    QList<Look> looks;
     for (const Pass& pass : passes) {
-        const cv::Mat& seen = pass.isEvened ? evenedPicture : picture;
-        for (const Face& face : facesInPass(seen, pass.division, leastScoreToConfirm))
-            found.append({face, pass});
+        for (const cv::Rect& tile : tilesOf(picture, pass.division))
+            looks.append({pass, tile});
+    }
+    std::vector<QList<Face>> seen(looks.size());
+    OpenCv::inParallel(int(looks.size()), [&](int index) {
+        const Look& look = looks[index];
+        seen[index] = facesInTile(look.pass.isEvened ? evenedPicture : picture, look.tile, leastScoreToConfirm);
+    });
+    QList<std::pair<Face, Pass>> found;
+    for (qsizetype index = 0; index < looks.size(); ++index) {
+        for (const Face& face : seen[index])
+            found.append({face, looks[index].pass});
     }
     std::ranges::sort(found, {}, [](const auto& each) { return std::pair(each.first.isCutOff, -each.first.score); });
 
@@ -215,7 +231,10 @@ bool isFace(const cv::Mat& picture, const cv::Mat& shades, const Sighting& sight
         if ((isSure && alone > leastScoreAlone) || (isSureInTile && alone > leastScoreInTile))
             return true;
     }
-    return sighting.box.height() >= leastHeightToConfirm && looksFrontal(shades, sighting.box);
+    if (sighting.box.height() < leastHeightToConfirm || !looksFrontal(shades, sighting.box))
+        return false;
+    const bool isSeenAsItIs = sighting.wholeScore > 0 || sighting.tileScore > 0;
+    return isSeenAsItIs || scoreAtEverySize(picture, sighting.box) > leastScoreAloneOfEvened;
 }
 
 bool isSureEnlarged(const cv::Mat& evenedPicture, const TiltedFace& proposal)
@@ -227,12 +246,8 @@ bool isSureEnlarged(const cv::Mat& evenedPicture, const TiltedFace& proposal)
                                [&](double height) { return isSure(height, false) && isSure(height, true); });
 }
 
-bool isProposedFace(const cv::Mat& picture, const cv::Mat& shades, const cv::Mat& evenedPicture,
-                    const TiltedFace& proposal, bool isFromEvened)
+bool isProposedFace(const cv::Mat& shades, const cv::Mat& evenedPicture, const TiltedFace& proposal)
 {
-    if (!isFromEvened
-        && scoreCentred(picture, proposal.box, proposalHeight, false, proposal.tilt) > leastScoreOfProposal)
-        return true;
     return featureVotes(shades, proposal) >= leastFeatureVotes && isSureEnlarged(evenedPicture, proposal);
 }
 
@@ -248,15 +263,11 @@ QList<QRectF> facesIn(const cv::Mat& picture)
         if (isNew && isFace(picture, shades, sighting))
             boxes.append(sighting.box);
     }
-    const auto consider = [&](const QList<TiltedFace>& proposals, bool areFromEvened) {
-        for (const TiltedFace& proposal : proposals) {
-            const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, proposal.box));
-            if (isNew && isProposedFace(picture, shades, evenedPicture, proposal, areFromEvened))
-                boxes.append(proposal.box);
-        }
-    };
-    consider(frontalFaces(shades, searchEdge), false);
-    consider(frontalFaces(evenedShades, searchEdge), true);
+    for (const TiltedFace& proposal : frontalFaces(evenedShades, searchEdge)) {
+        const bool isNew = std::ranges::none_of(boxes, std::bind_front(isSameFace, proposal.box));
+        if (isNew && isProposedFace(shades, evenedPicture, proposal))
+            boxes.append(proposal.box);
+    }
     return boxes;
 }
 

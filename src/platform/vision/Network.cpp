@@ -10,6 +10,7 @@ namespace parvalo {
 
 Network::Network(const QString& fileName)
     : m_path(Resources::path(u"models/"_s + fileName))
+    , m_copies([this] { return load(); })
 {
 }
 
@@ -18,25 +19,27 @@ bool Network::isInstalled() const
     return Files::size(m_path) > 0;
 }
 
+cv::dnn::Net Network::load() const
+{
+    if (!isInstalled()) {
+        throw Problem(
+            u"This step needs the model file “%1”. Run scripts/fetch-models to download it."_s.arg(Path::name(m_path)));
+    }
+    const QByteArray model = Files::read(m_path);
+    return cv::dnn::readNetFromONNX(model.constData(), model.size());
+}
+
 std::vector<cv::Mat> Network::run(const cv::Mat& input, const std::vector<std::string>& outputNames)
 {
-    const std::scoped_lock lock(m_mutex);
     checkCancellation();
-    if (m_net.empty()) {
-        if (!isInstalled()) {
-            throw Problem(u"This step needs the model file “%1”. Run scripts/fetch-models to download it."_s.arg(
-                Path::name(m_path)));
-        }
-        const QByteArray model = Files::read(m_path);
-        m_net = cv::dnn::readNetFromONNX(model.constData(), model.size());
-    }
-
-    std::vector<cv::Mat> outputs;
-    m_net.setInput(input);
-    m_net.forward(outputs, outputNames);
-    for (cv::Mat& output : outputs)
-        output = output.clone(); // The next run writes over the network's own.
-    return outputs;
+    return m_copies.with([&](cv::dnn::Net& net) {
+        std::vector<cv::Mat> outputs;
+        net.setInput(input);
+        net.forward(outputs, outputNames);
+        for (cv::Mat& output : outputs)
+            output = output.clone(); // The next run writes over the network's own.
+        return outputs;
+    });
 }
 
 } // namespace parvalo

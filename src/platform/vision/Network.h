@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/vision/Copies.h"
+
 #include <opencv2/dnn.hpp>
 
 #include <QString>
 
-#include <mutex>
-
 namespace parvalo {
 
-/// A neural network from share/parvalo/models, loaded on first use. Threads take turns at it.
+/// A neural network from share/parvalo/models, loaded on first use. OpenCV aborts when threads share one, so each
+/// thread that runs it while others do gets a copy of its own.
 class Network {
 public:
     explicit Network(const QString& fileName);
@@ -18,9 +19,10 @@ public:
     std::vector<cv::Mat> run(const cv::Mat& input, const std::vector<std::string>& outputNames);
 
 private:
+    cv::dnn::Net load() const;
+
     QString m_path;
-    std::mutex m_mutex;
-    cv::dnn::Net m_net;
+    Copies<cv::dnn::Net> m_copies;
 };
 
 } // namespace parvalo

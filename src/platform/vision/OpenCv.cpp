@@ -1,9 +1,14 @@
 #include "platform/vision/OpenCv.h"
 
+#include "platform/base/Cancellation.h"
+
 #include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <QThread>
+
 #include <cmath>
+#include <mutex>
 
 namespace parvalo::OpenCv {
 namespace {
@@ -33,9 +38,36 @@ QImage::Format formatFor(int channels)
 
 } // namespace
 
-void silence()
+void prepare()
 {
-    [[maybe_unused]] static const auto previous = cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+    [[maybe_unused]] static const auto previous = [] {
+        // Its own count can be that of the machine's processors rather than of those this process may use.
+        cv::setNumThreads(QThread::idealThreadCount());
+        return cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+    }();
+}
+
+void inParallel(int count, const std::function<void(int)>& work)
+{
+    const std::stop_token token = currentStopToken();
+    std::mutex mutex;
+    std::exception_ptr failure;
+    const auto each = [&](const cv::Range& range) {
+        const CancellationScope scope(token);
+        for (int index = range.start; index < range.end; ++index) {
+            try {
+                work(index);
+            } catch (...) {
+                const std::scoped_lock lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                return;
+            }
+        }
+    };
+    cv::parallel_for_(cv::Range(0, count), each, count);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 cv::Mat view(const QImage& bitmap)

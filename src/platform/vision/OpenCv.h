@@ -5,23 +5,31 @@
 
 #include <opencv2/core.hpp>
 
+#include <functional>
+
 /// What the sources of the vision layer share about OpenCV.
 namespace parvalo::OpenCv {
 
-/// Keeps the library off the output streams.
-void silence();
+/// Keeps the library off the output streams, and gives it as many threads as there are cores.
+void prepare();
 
 /// Runs work that calls the library. Its errors become a Problem.
 template <typename Work>
 auto attempt(Work work)
 {
-    silence();
+    prepare();
     try {
         return work();
     } catch (const cv::Exception&) {
         throw Problem(u"This image could not be analysed."_s);
     }
 }
+
+/// Runs the work for each index from 0 to the count on the library's threads, with the calling task's cancellation,
+/// and rethrows the first failure. The library runs no loop of its own in parallel while one runs, so each of its
+/// calls inside stays on the thread that makes it: the looks at a picture share one set of threads, no more than the
+/// cores, instead of each starting its own, and of several pictures looked at once, each gets its share.
+void inParallel(int count, const std::function<void(int)>& work);
 
 /// Four channels over the bitmap's own memory, which must be what Image::toQImage() gives.
 cv::Mat view(const QImage& bitmap);
