@@ -232,14 +232,18 @@ def measure(bench):
     # the contrast evened about 85 times, and with the stricter detector's looks over the whole picture, upright and
     # tilted, about 125 times, when it covers 94, 95 and 95 of the 96 grey faces. Its looks over the picture with the
     # contrast evened as well, which cover all 96 at every size, add about a tenth to that: 125 to 155 times, on a busy
-    # machine.
+    # machine. Looking over the evened picture alone, which finds every face of both looks, and sharing the looks out
+    # among one set of threads, brings that to about half.
     bench.report(f"Finding faces, per picture: ours {ours:.3f} s, the network alone {engine:.3f} s", ours / engine, "×",
                  140)
 
     # Before the looks shared one set of threads and the stricter detector looked over the evened picture alone, a
-    # photo of a person took about 15 processor-seconds, on a machine of 15 cores.
+    # photo of a person took 11.9 processor-seconds and a picture of the batch 10.5, 80 and 280 times the network alone
+    # in a process of its own, on a busy machine of 15 cores; the targets are a third of that. Once the looks share
+    # the threads, finding the photo's faces takes 4.3 processor-seconds on one thread and 4.7 on fifteen, of the 6.0
+    # that the whole run takes: what is left is the looks' own work, not threads waiting on each other.
     person = photo_of_a_person(bench, samples)
-    costs(bench, "one photo of a person", [person], 40)
+    costs(bench, "one photo of a person", [person], 27)
     some_groups = groups["colour, 120 px"] + groups["colour, 240 px"] + groups["grey, 240 px"][:4]
     batch = [person, *[picture for picture, _ in some_groups], *plain][:BATCH]
-    costs(bench, f"a batch of {len(batch)}", batch, 40)
+    costs(bench, f"a batch of {len(batch)}", batch, 93)

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <future>
+
 namespace parvalo {
 namespace {
 
@@ -89,6 +91,18 @@ TEST(Faces, FindsLargeAndSmallOnesAndNothingElse)
     const QImage small = portrait.scaledToWidth(220, Qt::SmoothTransformation);
     EXPECT_THAT(Vision::faces(Image(table)), IsEmpty());
     EXPECT_EQ(Vision::faces(Image(collage(table, small, {{0, 0}, {1100, 750}, {2180, 1380}}))).size(), 3);
+}
+
+TEST(Faces, AreTheSameWhenSeveralPicturesAreLookedAtOnce)
+{
+    // Each look has a network and classifiers of its own, which OpenCV does not let threads share.
+    const Image portrait(QImage(photo(u"astronaut")));
+    const QList<QRectF> alone = Vision::faces(portrait);
+    std::vector<std::future<QList<QRectF>>> together;
+    for (int picture = 0; picture < 3; ++picture)
+        together.push_back(std::async(std::launch::async, [&] { return Vision::faces(portrait); }));
+    for (auto& faces : together)
+        EXPECT_EQ(faces.get(), alone);
 }
 
 TEST(Barcodes, ListsEachCopyOfACodeOnce)
