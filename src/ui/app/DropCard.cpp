@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Path.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/shared/Home.h"
@@ -15,7 +16,13 @@ DropCard::DropCard(Home& home, Action chosen)
     , m_icon(Ui::iconBadge({}, Tint::blue, 48, 14, Font(26).medium(), 0.13))
     , m_title(Ui::label({}, Font(17).semibold())->elidingMiddle())
     , m_subtitle(Ui::note())
-    , m_clear(Ui::button(Labels::clear, [this] { m_home.clearFiles(); })->plain())
+    , m_clear(Ui::button(Labels::clear,
+                         [this] {
+                             m_home.clearFiles();
+                             // To the button beside it that chooses files again, rather than to the top of the window.
+                             Focus::moveTo(m_choose);
+                         })
+                  ->plain())
     , m_choose(Ui::button({})->large()->shortcut(u"⌘O"_s))
 {
     m_choose->onClick([this, chosen = std::move(chosen)] {

@@ -6,6 +6,7 @@
 #include "ui/app/HomeHeader.h"
 #include "ui/app/MainArea.h"
 #include "ui/kit/DropTarget.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Kit.h"
 #include "ui/shared/ExportHistory.h"
@@ -32,6 +33,8 @@ Sheet* historySheet()
 {
     auto* sheet = new Sheet(600, 450);
     Column{new ExportHistory([sheet] { sheet->dismiss(); })}.padding(22).attachTo(sheet);
+    sheet->setAccessibleName(u"Export history"_s);
+    Focus::startAtFirstStop(sheet);
     return sheet;
 }
 

@@ -26,6 +26,7 @@ Editor::Editor(const Home::Editing& opening, std::function<void(const Recipe&)> 
     , m_state(opening.recipe, opening.files)
     , m_save(std::move(save))
 {
+    setAccessibleName(u"Workflow editor"_s);
     Column{m_header = makeHeader(),
            m_aiLine = makeAILine(),
            opening.note ? Ui::banner(u"sparkles"_s, *opening.note, Tint::purple)->lines(3)->tip(*opening.note)
@@ -50,11 +51,10 @@ Editor::Editor(const Home::Editing& opening, std::function<void(const Recipe&)> 
     onDismiss(this, [this] { m_state.close(); });
     Announce::asAlert(m_message);
     refresh();
-    // Rather than on the sheet itself, which a screen reader can only call an unnamed pane.
     if (m_state.takesText())
         m_textPane->focusInput();
-    else if (QWidget* first = Focus::firstStop(this))
-        first->setFocus(Qt::OtherFocusReason);
+    else
+        Focus::startAtFirstStop(this);
 }
 
 Editor* Editor::forHome(Home& home, const Home::Editing& opening)

@@ -6,6 +6,7 @@
 #include "ui/editor/EditorState.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/RefineBar.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Kit.h"
 #include "ui/steps/StepPicker.h"
@@ -79,8 +80,21 @@ QWidget* StepsColumn::makeRow(const Step& step)
                        {.setNumber = [this, id](qint64 number) { m_state.setNumber(id, number); },
                         .setValue = [this, id](const QString& value) { m_state.setValue(id, value); },
                         .move = [this, id](int offset) { m_state.shift(id, offset); },
-                        .remove = [this, id] { m_state.removeStep(id); },
+                        .remove = [this, id] { removeStep(id); },
                         .drop = [this, id](const QString& payload) { return m_state.relocate(payload, id); }});
+}
+
+void StepsColumn::removeStep(const QUuid& step)
+{
+    const auto& steps = m_state.recipe.pipeline;
+    const qsizetype index = std::ranges::find(steps, step, &Step::id) - steps.begin();
+    m_state.removeStep(step);
+    // To the step that took its place, or the one before it at the end, rather than to the column.
+    const QStringList keys = rowKeys(m_state.recipe.pipeline);
+    if (keys.isEmpty())
+        Focus::moveTo(m_add);
+    else
+        m_rows->row<StepRow>(keys[std::min(index, keys.size() - 1)])->takeKeyboardAfterRemoval();
 }
 
 void StepsColumn::pickStep()

@@ -29,6 +29,7 @@ private:
     void bindToHistory(Button* button, const QString& keys);
     void pickStep();
     void add(Op op);
+    void removeStep(const QUuid& step);
 
     EditorState& m_state;
     Button* m_undo = nullptr;

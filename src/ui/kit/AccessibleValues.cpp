@@ -37,8 +37,9 @@ QVariant AccessibleSlider::currentValue() const
 
 void AccessibleSlider::setCurrentValue(const QVariant& value)
 {
+    // On the steps of its keys, so that what a screen reader sets is what the owner, who may round, holds.
     if (value.canConvert<double>())
-        slider()->moveTo(value.toDouble());
+        slider()->moveTo(slider()->onGrain(value.toDouble()));
 }
 
 QVariant AccessibleSlider::maximumValue() const

@@ -1,6 +1,7 @@
 #include "ui/kit/Controls.h"
 
 #include "ui/kit/Accessible.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Painter.h"
@@ -18,6 +19,8 @@ constexpr int checkBoxSide = 16;
 constexpr int titleGap = 8;
 constexpr int knobSide = 18;
 constexpr int segmentInset = 2;
+/// A slider over a range at least this wide moves in whole numbers.
+constexpr double narrowestWholeRange = 10;
 
 void paintKnob(Painter& painter, const QRectF& bounds)
 {
@@ -31,7 +34,7 @@ Toggle::Toggle(Shape shape, const QString& title, bool on, std::function<void(bo
     : m_shape(shape)
     , m_title(title)
 {
-    setAccessibleName(title);
+    Ui::setName(this, title);
     setCheckable(true);
     setOnQuietly(on);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -222,11 +225,20 @@ void Picker::choose(int index)
 
 bool Picker::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != view() || !isKey)
+        return QComboBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool escape = key->key() == Qt::Key_Escape;
     // The open list chooses on Return and closes, but leaves the key unclaimed, so the window's default button would
-    // take it as well.
-    if (watched == view() && event->type() == QEvent::ShortcutOverride
-        && Keys::isReturn(static_cast<QKeyEvent*>(event)))
+    // take it as well. Escape it passes on once it has closed, to the sheet that it lies on, which closes too, as a
+    // cancel button would.
+    if (event->type() == QEvent::ShortcutOverride && (Keys::isReturn(key) || escape))
         event->accept();
+    if (event->type() == QEvent::KeyPress && escape) {
+        hidePopup();
+        return true;
+    }
     return QComboBox::eventFilter(watched, event);
 }
 
@@ -345,15 +357,24 @@ void Slider::mouseMoveEvent(QMouseEvent* event)
 double Slider::stride() const
 {
     // Whole numbers wherever the range is one of whole numbers, so that an owner who rounds sees every press.
-    constexpr double narrowestWholeRange = 10;
     const double range = m_highest - m_lowest;
     const double fine = range >= narrowestWholeRange ? std::max(1.0, std::round(range / 100)) : range / 100;
     return m_step > 0 ? m_step : fine;
 }
 
+double Slider::onGrain(double value) const
+{
+    const double grain = m_step > 0 ? m_step : m_highest - m_lowest >= narrowestWholeRange ? 1 : 0;
+    return grain > 0 ? m_lowest + std::round((value - m_lowest) / grain) * grain : value;
+}
+
 void Slider::keyPressEvent(QKeyEvent* event)
 {
+    // A tenth of the range, on the steps of the arrow keys.
+    const double page = stride() > 0 ? stride() * std::max(1.0, std::round((m_highest - m_lowest) / 10 / stride())) : 0;
     switch (event->key()) {
+    case Qt::Key_PageDown: return moveTo(m_value - page);
+    case Qt::Key_PageUp: return moveTo(m_value + page);
     case Qt::Key_Left:
     case Qt::Key_Down: return moveTo(m_value - stride());
     case Qt::Key_Right:
@@ -385,8 +406,8 @@ Stepper* Stepper::setTitle(const QString& title)
 {
     m_title->setText(title);
     // So that each button says what it changes.
-    m_decrease->setAccessibleDescription(title);
-    m_increase->setAccessibleDescription(title);
+    Ui::setDescription(m_decrease, title);
+    Ui::setDescription(m_increase, title);
     return this;
 }
 
@@ -394,17 +415,10 @@ Stepper* Stepper::setValue(qint64 value)
 {
     if (std::exchange(m_value, value) != value)
         Accessible::valueChanged(this, value);
-    allow(m_decrease, value > m_lowest, m_increase);
-    allow(m_increase, value < m_highest, m_decrease);
-    return this;
-}
-
-void Stepper::allow(Button* button, bool allowed, Button* other)
-{
     // The keyboard stays with the stepper at the end of its range, rather than going on to the next control.
-    if (!allowed && button->hasFocus() && other->isEnabled())
-        other->setFocus(Qt::OtherFocusReason);
-    button->setEnabled(allowed);
+    Focus::allow(m_decrease, value > m_lowest, m_increase);
+    Focus::allow(m_increase, value < m_highest, m_decrease);
+    return this;
 }
 
 Stepper* Stepper::setRange(qint64 lowest, qint64 highest)

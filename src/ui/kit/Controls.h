@@ -112,6 +112,8 @@ private:
     void moveTo(double value);
     /// Of the arrow keys.
     double stride() const;
+    /// The nearest value on its steps, or the nearest whole one where its range is one of whole numbers.
+    double onGrain(double value) const;
 
     std::function<void(double)> m_onChange;
     double m_lowest;
@@ -137,7 +139,6 @@ private:
     friend class AccessibleStepper;
 
     void moveBy(qint64 distance);
-    static void allow(Button* button, bool allowed, Button* other);
 
     std::function<void(qint64)> m_onChange;
     qint64 m_lowest;

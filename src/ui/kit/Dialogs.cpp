@@ -2,6 +2,7 @@
 
 #include "platform/base/Path.h"
 #include "ui/kit/Button.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Sheet.h"
 #include "ui/kit/Theme.h"
@@ -14,6 +15,7 @@
 #include <QMimeDatabase>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 
 namespace parvalo {
@@ -141,10 +143,30 @@ Dialogs::Presenter& presenter()
     return replacement ? *replacement : *real;
 }
 
+/// A panel accepted with Return in its path field, where the completer's list was open, gives the keyboard back to no
+/// window: the owner's window becomes active again, with the keyboard where the answer put it, or where it was before.
+void comeBack(QWidget* window, QWidget* before)
+{
+    if (!window || !window->isVisible())
+        return;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window)
+        return;
+    if (!active) {
+        window->raise();
+        window->activateWindow();
+    }
+    const QWidget* focus = window->focusWidget();
+    if (!focus || !focus->isVisible() || !focus->isEnabled())
+        Focus::moveTo(before && before->window() == window ? before : Focus::firstStop(window));
+}
+
 void showPanel(QWidget* owner, FilePanel panel, FilePanel::Mode mode, std::function<void(const QStringList&)> chosen,
                Action cancelled)
 {
     panel.mode = mode;
+    const QPointer window = owner ? owner->window() : nullptr;
+    const QPointer before = QApplication::focusWidget();
     presenter().show(owner, panel, [=, alive = QPointer(owner)](const QStringList& paths) {
         if (owner && !alive)
             return;
@@ -152,6 +174,11 @@ void showPanel(QWidget* owner, FilePanel panel, FilePanel::Mode mode, std::funct
             chosen(paths);
         else if (cancelled)
             cancelled();
+        if (!window)
+            return;
+        comeBack(window, before);
+        // Once the panel's own windows have gone, which may hand the keyboard back to nobody after this.
+        QTimer::singleShot(0, window, [=] { comeBack(window, before); });
     });
 }
 

@@ -44,11 +44,24 @@ void moveTo(QWidget* widget)
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+void startAtFirstStop(QWidget* sheet)
+{
+    if (QWidget* first = firstStop(sheet))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
 void offerTo(QWidget* widget)
 {
     const QWidget* current = widget ? widget->window()->focusWidget() : nullptr;
     if (!current || !current->isVisible() || !current->isEnabled() || !isTyping(current))
         moveTo(widget);
+}
+
+void allow(QWidget* widget, bool allowed, QWidget* other)
+{
+    if (!allowed && widget->hasFocus() && other && other->isEnabled())
+        other->setFocus(Qt::OtherFocusReason);
+    widget->setEnabled(allowed);
 }
 
 ArrowGroup::ArrowGroup(QObject* owner)

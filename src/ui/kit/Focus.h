@@ -12,8 +12,13 @@ namespace parvalo::Focus {
 QWidget* firstStop(const QWidget* within);
 /// Gives it the keyboard when it can take it.
 void moveTo(QWidget* widget);
+/// Starts a sheet that is being built at its first control, rather than on the sheet itself, once it is shown.
+void startAtFirstStop(QWidget* sheet);
 /// The same, unless the person is typing into a field of its window: for work that ends while they do other things.
 void offerTo(QWidget* widget);
+/// Enables or disables it. One that had the keyboard gives it to the other, when that is enabled, rather than to
+/// whatever comes next in the window: the moved or the counted thing stays where the keyboard is.
+void allow(QWidget* widget, bool allowed, QWidget* other);
 
 /// Members that the Tab key reaches as one, at the stop; Left and Right move among those shown, round the ends.
 class ArrowGroup : public QObject {

@@ -4,6 +4,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Keys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 
@@ -73,7 +74,8 @@ Sheet* Sheet::topmost(const QWidget* widget)
 
 void Sheet::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_dismissible)
+    // Escape in an open list or menu closes that alone, whatever passes the key on to here.
+    if (event->key() == Qt::Key_Escape && m_dismissible && !QApplication::activePopupWidget())
         dismiss();
 }
 

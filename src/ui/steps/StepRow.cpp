@@ -4,6 +4,7 @@
 #include "model/OpCases.h"
 #include "platform/base/Uuid.h"
 #include "ui/kit/DropTarget.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/steps/AskAI.h"
 #include "ui/steps/PagePicker.h"
@@ -54,12 +55,13 @@ Item StepRow::headerLine()
     m_detail = Ui::note({}, Font::caption)->lines(2)->wide();
     m_up = Ui::iconButton(u"chevron.up"_s, u"Move step up"_s, [this] { m_actions.move(-1); });
     m_down = Ui::iconButton(u"chevron.down"_s, u"Move step down"_s, [this] { m_actions.move(1); });
+    m_remove = Ui::iconButton(u"xmark"_s, u"Remove step"_s, m_actions.remove);
 
     Row title{Ui::label(m_step.op.rawValue(), Font::body.medium())->lines(1)};
     if (m_step.kind() == Op::Group::output)
         title.add(Ui::label(u"OUTPUT"_s, Font(9).bold(), m_tint)->on(wash, 5, 1));
     return Row{handle, m_position, Column{title.spacing(5), m_detail}.spacing(1),
-               Row{m_up, m_down, Ui::iconButton(u"xmark"_s, u"Remove step"_s, m_actions.remove)}.spacing(0)}
+               Row{m_up, m_down, m_remove}.spacing(0)}
         .spacing(6);
 }
 
@@ -121,8 +123,9 @@ void StepRow::refresh(const Recipe& recipe, qsizetype index, const std::optional
     m_position->setText(QString::number(index + 1));
     const QString detail = fault.value_or(m_step.detail());
     m_detail->setText(detail)->tip(detail)->ink(fault ? Ink(Tint::orange) : Ink(Ink::secondary));
-    m_up->enabled(index > 0);
-    m_down->enabled(index + 1 < recipe.pipeline.size());
+    // A step moved to an end keeps the keyboard on its other arrow.
+    Focus::allow(m_up, index > 0, m_down);
+    Focus::allow(m_down, index + 1 < recipe.pipeline.size(), m_up);
     if (m_number) {
         m_number->setValue(m_step.number);
         m_controlRegion->rebuild(sample, [this] { return makeControl(); });
@@ -134,6 +137,11 @@ void StepRow::refresh(const Recipe& recipe, qsizetype index, const std::optional
     if (m_choosePages)
         m_choosePages->shown(sampleIs(Job::pdf));
     outline();
+}
+
+void StepRow::takeKeyboardAfterRemoval()
+{
+    Focus::moveTo(m_remove);
 }
 
 void StepRow::outline()

@@ -26,6 +26,8 @@ public:
 
     /// `sample` is the file that the pickers show; empty for none.
     void refresh(const Recipe& recipe, qsizetype index, const std::optional<QString>& fault, const QString& sample);
+    /// Where the keyboard goes once the step beside it has been removed.
+    void takeKeyboardAfterRemoval();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,6 +56,7 @@ private:
     Label* m_detail = nullptr;
     Button* m_up = nullptr;
     Button* m_down = nullptr;
+    Button* m_remove = nullptr;
     // Each only where the operation has a use for it.
     NumberField* m_number = nullptr;
     Box* m_controlRegion = nullptr;

@@ -32,15 +32,20 @@ QWidget* RunCard::plan()
 {
     Label* line = Ui::label({}, Font(22).bold())->lines(2);
     Label* status = Ui::note({}, Font::callout)->lines(3);
-    Box* busy = Row{new Spinner, Ui::button(Labels::cancel, [this] { m_state.cancel(); })}.box();
+    Button* cancel = Ui::button(Labels::cancel, [this] { m_state.cancel(); });
+    Box* busy = Row{new Spinner, cancel}.box();
     Button* start = Ui::button({}, [this] { run(); })->prominent(m_state.screen.tint())->shortcut(u"⌘Return"_s);
     Box* all = Column{line, status, Row{busy, Stretch{}, start}}.box();
     m_state.observe(all, [=, this] {
         all->shown(!m_state.outcome);
         line->setText(ToolTexts::planLine(m_state));
         status->setText(ToolTexts::statusLine(m_state))->ink(m_state.issue() ? Ink(Tint::orange) : Ink(Ink::secondary));
-        busy->shown(m_state.activeJob().has_value());
         start->setTitle(ToolTexts::runLabel(m_state))->enabled(m_state.canRun());
+        // Once Cancel goes, the keyboard stays in the card, where a second Return doesn't leave the screen.
+        const bool busyNow = m_state.activeJob().has_value();
+        if (!busyNow && cancel->hasFocus())
+            Focus::moveTo(start);
+        busy->shown(busyNow);
     });
     return all;
 }

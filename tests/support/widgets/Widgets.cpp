@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -319,6 +320,28 @@ QString focusedName(const QWidget* widget)
     return control ? control->text(QAccessible::Name) : focused->objectName();
 }
 
+QStringList spokenSigns(const QWidget* root)
+{
+    QStringList found;
+    const QList<QWidget*> widgets = visibleIn(root) << const_cast<QWidget*>(root);
+    for (QWidget* widget : widgets) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        for (const auto kind : {QAccessible::Name, QAccessible::Description}) {
+            const QString said = control ? control->text(kind) : QString();
+            if (std::ranges::any_of(u"⌘⇧⌥⌃"_s, [&](QChar sign) { return said.contains(sign); }))
+                found.append(said);
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QString keyboardName()
+{
+    QWidget* focused = QApplication::activeWindow() ? QApplication::focusWidget() : nullptr;
+    return focused ? focusedName(focused) : u"(none)"_s;
+}
+
 ScriptedDialogs::ScriptedDialogs()
 {
     Dialogs::setPresenter(this);
@@ -329,7 +352,7 @@ ScriptedDialogs::~ScriptedDialogs()
     Dialogs::setPresenter(nullptr);
 }
 
-void ScriptedDialogs::show(QWidget*, const FilePanel& panel, std::function<void(const QStringList&)> answer)
+void ScriptedDialogs::show(QWidget* owner, const FilePanel& panel, std::function<void(const QStringList&)> answer)
 {
     panels.append(panel);
     QStringList paths;
@@ -337,7 +360,20 @@ void ScriptedDialogs::show(QWidget*, const FilePanel& panel, std::function<void(
         paths = m_paths.front();
         m_paths.pop_front();
     }
-    answer(paths);
+    if (!m_asWindows)
+        return answer(paths);
+    auto* window = new QDialog(owner ? owner->window() : nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* field = new QLineEdit(paths.join(u' '), window);
+    QObject::connect(field, &QLineEdit::returnPressed, window, &QDialog::accept);
+    QObject::connect(window, &QDialog::finished, window, [paths, answer](int result) {
+        answer(result == QDialog::Accepted ? paths : QStringList());
+        QApplication::setActiveWindow(nullptr);
+    });
+    window->open();
+    window->activateWindow();
+    settle();
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 void ScriptedDialogs::show(QWidget*, const Alert& alert, std::function<void(int)> answer)

@@ -68,6 +68,9 @@ public:
 
     void willChoose(const QStringList& paths) { m_paths.push_back(paths); }
     void willPress(const QString& button) { m_buttons.push_back(button); }
+    /// From now on a panel is a window of its own that takes the keyboard and is accepted with Return in its path
+    /// field, after which, as where the desktop's completer list was open, no window has the keyboard.
+    void asWindows() { m_asWindows = true; }
 
     QList<FilePanel> panels; ///< Those that were shown.
     QList<Alert> alerts;
@@ -78,6 +81,7 @@ private:
 
     std::deque<QStringList> m_paths;
     std::deque<QString> m_buttons;
+    bool m_asWindows = false;
 };
 
 /// Hears what is announced to assistive technology for as long as it lives: the name of each announcement. Qt
@@ -94,6 +98,11 @@ public:
 
 /// The name of the control that has the keyboard in the widget's window, or "(none)".
 QString focusedName(const QWidget* widget);
+/// What a screen reader would read out as signs of keys (⌘, ⇧, ⌥, ⌃): each name and description of what shows that
+/// holds one.
+QStringList spokenSigns(const QWidget* root);
+/// The name of the control that keys reach now: the focused one of the active window, or "(none)" without one.
+QString keyboardName();
 
 template <class SheetType>
 SheetType* TestWindow::present(SheetType* sheet)

@@ -63,9 +63,11 @@ protected:
 
 TEST_F(KeyboardJourney, FromChoosingFilesToAResultTheKeyboardGoesWhereTheWorkIs)
 {
-    // What acts on photos comes first: the tool screens for them, then their workflows.
+    // What acts on photos comes first: the tool screens for them, then their workflows. Each panel is accepted with
+    // Return in its path field, which hands the keyboard back to no window by itself.
+    dialogs.asWindows();
     chooseByKeys({photo(u"coffee"), photo(u"astronaut")});
-    EXPECT_EQ(focus(), u"Convert Images"_s);
+    EXPECT_EQ(keyboardName(), u"Convert Images"_s);
     const QStringList stops = stopsToFirstCard();
     EXPECT_EQ(stops.size(), 6) << stops.join(u", ").toStdString();
     EXPECT_EQ(stops.last(), u"Product squares"_s);
@@ -80,7 +82,7 @@ TEST_F(KeyboardJourney, FromChoosingFilesToAResultTheKeyboardGoesWhereTheWorkIs)
     ASSERT_TRUE(eventually([&] { return !ExportRecord::stored().isEmpty() && shows(sheet(), u"Export complete"_s); }));
     EXPECT_EQ(announcements.heard, QStringList{u"Export complete"_s});
 
-    EXPECT_EQ(focus(), Labels::showInFinder);
+    EXPECT_EQ(keyboardName(), Labels::showInFinder);
 }
 
 TEST_F(KeyboardJourney, FromTheTopTheCategoriesAreOneStopOnTheWayToTheFirstCard)

@@ -120,6 +120,37 @@ TEST_F(Editing, StepsAreAddedMovedDraggedAndRemovedAndEachCanBeUndone)
     EXPECT_EQ(steps(), history[1]);
 }
 
+TEST_F(Editing, TheKeyboardStaysWithTheMovedStepAndGoesToTheOneAfterARemovedStep)
+{
+    open(Job::image, {Step(Op::flip), Step(Op::sepia), Step(Op::png)});
+    EXPECT_EQ(spokenSigns(&window), QStringList());
+    const auto control = [&](const QString& step, const QString& name) {
+        return find(find(&window, step + u" step"_s), name);
+    };
+    const struct {
+        QString step;
+        QString pressed;
+        QString summary;
+        QString focusedStep; ///< Empty for none left.
+        QString focused;
+    } cases[] = {
+        {u"Sepia"_s, u"Move step up"_s, u"Sepia → Mirror → PNG"_s, u"Sepia"_s, u"Move step down"_s},
+        {u"Sepia"_s, u"Move step down"_s, u"Mirror → Sepia → PNG"_s, u"Sepia"_s, u"Move step down"_s},
+        {u"Sepia"_s, u"Move step down"_s, u"Mirror → PNG → Sepia"_s, u"Sepia"_s, u"Move step up"_s},
+        {u"PNG"_s, u"Remove step"_s, u"Mirror → Sepia"_s, u"Sepia"_s, u"Remove step"_s},
+        {u"Sepia"_s, u"Remove step"_s, u"Mirror"_s, u"Mirror"_s, u"Remove step"_s},
+        {u"Mirror"_s, u"Remove step"_s, {}, {}, u"Add step"_s},
+    };
+    for (const auto& [step, pressed, summary, focusedStep, focused] : cases) {
+        control(step, pressed)->setFocus();
+        press(&window, u"Space"_s);
+        EXPECT_EQ(steps(), summary);
+        QWidget* expected = focusedStep.isEmpty() ? find(&window, focused) : control(focusedStep, focused);
+        EXPECT_EQ(window.focusWidget(), expected) << pressed.toStdString() << " on " << step.toStdString()
+                                                  << " left the keyboard on " << focusedName(&window).toStdString();
+    }
+}
+
 TEST_F(Editing, ARefinementThatFailsOrIsCancelledKeepsTheWordsAndTheSteps)
 {
     open(Job::text, {Step(Op::upper)});

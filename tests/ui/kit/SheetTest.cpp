@@ -3,6 +3,10 @@
 #include "ui/kit/Keys.h"
 #include "ui/kit/Kit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QtTest/qtestkeyboard.h>
+
 namespace parvalo {
 namespace {
 
@@ -58,6 +62,50 @@ TEST(Sheet, APopoverTakesEscapeFromTheSheetUnderIt)
     press(&window, u"Escape"_s);
     EXPECT_EQ(Sheet::topmost(&window), sheet);
     EXPECT_FALSE(cancelled);
+}
+
+TEST(Sheet, EscapeInAnOpenListClosesTheListAlone)
+{
+    bool cancelled = false;
+    TestWindow window;
+    Picker* side = Ui::picker({u"1024"_s, u"2048"_s}, 0, {})->named(u"Longest side"_s);
+    Button* cancel = Ui::button(u"Cancel"_s, [&] { cancelled = true; })->cancelAction();
+    Sheet* sheet = window.present(sheetWith(Row{side, cancel}));
+    side->setFocus();
+    press(&window, u"⌥Down"_s);
+    ASSERT_TRUE(eventually([&] { return side->view()->isVisible(); }));
+    QTest::keyClick(side->view(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(side->view()->isVisible());
+    EXPECT_EQ(Sheet::topmost(&window), sheet);
+    EXPECT_FALSE(cancelled);
+    press(&window, u"Escape"_s);
+    EXPECT_TRUE(cancelled);
+}
+
+TEST(Dialogs, APanelGivesTheKeyboardBackToItsWindowHoweverItIsAccepted)
+{
+    // Answered from a window of its own, accepted with Return in its path field, after which no window is active.
+    ScriptedDialogs dialogs;
+    dialogs.asWindows();
+    QString chosen;
+    TextField* field = Ui::field(u"Folder"_s);
+    Button* choose = Ui::button(
+        u"Choose…"_s, [&] { Dialogs::chooseFolder(choose, {}, [&](const QString& path) { chosen = path; }); });
+    TestWindow window(Column{field, choose});
+    const struct {
+        QStringList answer;
+        QString expected;
+    } cases[] = {{{u"/tmp"_s}, u"/tmp"_s}, {{}, {}}};
+    for (const auto& [answer, expected] : cases) {
+        chosen.clear();
+        choose->setFocus();
+        dialogs.willChoose(answer);
+        click(choose);
+        EXPECT_TRUE(eventually([&] { return QApplication::activeWindow() == &window; }));
+        EXPECT_EQ(keyboardName(), u"Choose…"_s);
+        EXPECT_EQ(chosen, expected);
+    }
 }
 
 TEST(Dialogs, AnAlertAnswersWithItsButtonAndEscapeWithTheLast)

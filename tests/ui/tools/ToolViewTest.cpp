@@ -101,10 +101,13 @@ TEST_F(ToolJourney, TheEndOfARunIsAnnouncedAndAFinishedOneLeadsToItsResults)
     open(S::compressVideo, {makeClip(scratch.file(u"long.mp4"_s), {.seconds = 30})});
     const Announcements cancelling;
     press(view, u"⌘Return"_s);
-    click(view, u"Cancel"_s);
+    find(view, u"Cancel"_s)->setFocus();
+    press(view, u"Space"_s);
     ASSERT_TRUE(queueEmpties());
     settle();
     EXPECT_EQ(cancelling.heard, QStringList{view->state().message});
+    // On the button that starts it again, not on Back, which a second Return would press.
+    EXPECT_EQ(focusedName(view), ToolTexts::runLabel(view->state()));
 
     open(S::convertImages, {photo(u"grass")});
     const Announcements finishing;
@@ -129,14 +132,19 @@ TEST_F(ToolJourney, ChosenFilesTakeTheKeyboardToTheWorkArea)
         ToolScreen screen;
         QString file;
         QString first;
-    } cases[] = {{S::convertImages, photo(u"grass"), u"Preview the result with a before and after slider"_s},
-                 {S::mergePDFs, scratch.write(u"a.pdf"_s, reportPdf(2)), Labels::add}};
-    for (const auto& [screen, file, first] : cases) {
+        QString chooser;
+    } cases[] = {{S::convertImages, photo(u"grass"), u"Files or comparison"_s, u"Choose images…"_s},
+                 {S::mergePDFs, scratch.write(u"a.pdf"_s, reportPdf(2)), Labels::add, u"Choose PDFs…"_s}};
+    for (const auto& [screen, file, first, chooser] : cases) {
         open(screen);
         dialogs.willChoose({file});
         press(view, u"⌘O"_s);
         settle();
         EXPECT_EQ(focusedName(view), first) << screen.title();
+        // Clear leaves the keyboard on the way to choose files again, not on Back, which a second Return would press.
+        find(view, Labels::clear)->setFocus();
+        press(view, u"Space"_s);
+        EXPECT_EQ(focusedName(view), chooser) << screen.title();
         press(view, u"Escape"_s);
     }
 }
