@@ -3,7 +3,11 @@
 #include "ui/kit/AccessiblePicker.h"
 #include "ui/kit/AccessibleSegmented.h"
 #include "ui/kit/AccessibleValues.h"
+#include "ui/kit/Announce.h"
 
+#include "ui/kit/Sheet.h"
+
+#include <QAbstractButton>
 #include <QHash>
 
 namespace parvalo {
@@ -15,6 +19,67 @@ QHash<const QWidget*, Accessible::Range>& ranges()
     return served;
 }
 
+QHash<const QWidget*, std::function<bool()>>& options()
+{
+    static QHash<const QWidget*, std::function<bool()>> served;
+    return served;
+}
+
+template <class Value>
+void keepFor(QWidget* widget, QHash<const QWidget*, Value>& served, Value value)
+{
+    served.insert(widget, std::move(value));
+    QObject::connect(widget, &QObject::destroyed, [widget, &served] { served.remove(widget); });
+    Accessible::serve(widget);
+}
+
+/// A sheet is a dialog to a screen reader, and a window of the kit's a frame, where Qt makes each a filler.
+class AccessibleSurface : public KitInterface {
+public:
+    explicit AccessibleSurface(QWidget* widget)
+        : KitInterface(widget, QAccessible::Client)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (dynamic_cast<const Sheet*>(widget()))
+            return QAccessible::Dialog;
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString said = KitInterface::text(kind);
+        return kind == QAccessible::Name && said.isEmpty() ? widget()->windowTitle() : said;
+    }
+};
+
+class AccessibleOption : public KitInterface {
+public:
+    AccessibleOption(QWidget* widget, std::function<bool()> selected)
+        : KitInterface(widget, QAccessible::ListItem)
+        , m_selected(std::move(selected))
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = KitInterface::state();
+        state.selectable = true;
+        state.selected = m_selected();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget()); button && name == pressAction())
+            button->click();
+    }
+
+private:
+    std::function<bool()> m_selected;
+};
+
 QAccessibleInterface* kitInterface(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -22,6 +87,8 @@ QAccessibleInterface* kitInterface(const QString&, QObject* object)
         return nullptr;
     if (const auto range = ranges().constFind(widget); range != ranges().cend())
         return new AccessibleRange(widget, *range);
+    if (const auto option = options().constFind(widget); option != options().cend())
+        return new AccessibleOption(widget, *option);
     if (auto* slider = dynamic_cast<Slider*>(widget))
         return new AccessibleSlider(slider);
     if (auto* stepper = dynamic_cast<Stepper*>(widget))
@@ -34,6 +101,8 @@ QAccessibleInterface* kitInterface(const QString&, QObject* object)
         return new AccessibleSegment(button);
     if (auto* button = dynamic_cast<Button*>(widget); button && button->isChosen())
         return new AccessibleChip(button);
+    if (dynamic_cast<Themed*>(widget))
+        return new AccessibleSurface(widget);
     return nullptr;
 }
 
@@ -51,15 +120,27 @@ void Accessible::serve(QWidget* widget)
 
 void Accessible::serveAsSlider(QWidget* widget, Range range)
 {
-    ranges().insert(widget, std::move(range));
-    QObject::connect(widget, &QObject::destroyed, [widget] { ranges().remove(widget); });
-    serve(widget);
+    keepFor(widget, ranges(), std::move(range));
+}
+
+void Accessible::serveAsOption(QWidget* widget, std::function<bool()> selected)
+{
+    keepFor(widget, options(), std::move(selected));
+}
+
+void Accessible::selectionMoved(QWidget* widget)
+{
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    Announce::send(event);
+    focusMoved(widget);
 }
 
 void Accessible::valueChanged(QWidget* widget, const QVariant& value)
 {
     QAccessibleValueChangeEvent event(widget, value);
-    QAccessible::updateAccessibility(&event);
+    Announce::send(event);
 }
 
 void Accessible::checkedChanged(QWidget* widget, bool focused)
@@ -67,7 +148,7 @@ void Accessible::checkedChanged(QWidget* widget, bool focused)
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
+    Announce::send(event);
     if (focused)
         focusMoved(widget);
 }
@@ -75,7 +156,7 @@ void Accessible::checkedChanged(QWidget* widget, bool focused)
 void Accessible::focusMoved(QWidget* widget)
 {
     QAccessibleEvent focus(widget, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    Announce::send(focus);
 }
 
 } // namespace parvalo

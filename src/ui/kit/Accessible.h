@@ -32,6 +32,12 @@ struct Range {
 void serve(QWidget* widget);
 /// Makes it a slider to a screen reader, from now on.
 void serveAsSlider(QWidget* widget, Range range);
+/// Makes it an item of a list to a screen reader, from now on: one that is selected when that says so, and pressed as
+/// a click presses it.
+void serveAsOption(QWidget* widget, std::function<bool()> selected);
+/// Tells a screen reader that the selection has moved to it. A reader follows it as it follows the keyboard, which
+/// stays where it is, such as in a search field.
+void selectionMoved(QWidget* widget);
 /// Tells a screen reader that what the control holds has changed.
 void valueChanged(QWidget* widget, const QVariant& value);
 /// Tells a screen reader that a checked state has changed, and moves its attention there when it asks to.

@@ -76,15 +76,20 @@ void now(QWidget* alert)
     if (!alert->isVisible())
         return;
     QAccessibleEvent said(alert, QAccessible::Alert);
-    if (listener())
-        listener()(said);
-    QAccessible::updateAccessibility(&said);
+    send(said);
     // The bridge to Linux's screen readers drops the alert event, and passes on only that a notification appears. One
     // that has just been shown has been said so; one that was up already appears again, once.
     if (!alert->property(justShownProperty).toBool()) {
         QAccessibleEvent shown(alert, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
+}
+
+void send(QAccessibleEvent& event)
+{
+    if (listener())
+        listener()(event);
+    QAccessible::updateAccessibility(&event);
 }
 
 void setListener(std::function<void(QAccessibleEvent&)> hears)

@@ -15,8 +15,10 @@ void asAlert(QWidget* widget);
 /// Says its text now, also when it was already shown with the same words.
 void now(QWidget* alert);
 
-/// Hears each alert as it is sent, also where Qt drops it because no screen reader listens. Tests put theirs in place;
-/// an empty one removes it.
+/// Passes it on to assistive technology: the kit's controls send what they say through here too.
+void send(QAccessibleEvent& event);
+/// Hears each alert and each other event that the kit sends, also where Qt drops it because no screen reader listens.
+/// Tests put theirs in place; an empty one removes it.
 void setListener(std::function<void(QAccessibleEvent&)> listener);
 
 } // namespace parvalo::Announce

@@ -43,17 +43,31 @@ QList<QuickChoice> matching(const QList<Entry>& catalogue, const QString& query)
     return choices;
 }
 
+/// What is titled just as typed is what Return should open; the rest keep their order after it.
+template <class Entry>
+void titledAsTypedFirst(QList<Entry>& entries, const QString& query)
+{
+    const QString typed = Unicode::lower(Unicode::trimWhiteSpace(query));
+    std::ranges::stable_partition(
+        entries, [&](const Entry& entry) { return Unicode::equal(Unicode::lower(entry.title), typed); });
+}
+
 QList<QuickChoice> foundBy(const QString& query)
 {
     if (query.toUtf8().size() > mostQueryBytes)
         return {};
-    const QList<Recipe> recipes =
-        Favourites::shortlist(SavedWorkflows::all(), Pins::stored(), {}, {}, query, mostWorkflows);
+    QList<Recipe> recipes = Favourites::shortlist(SavedWorkflows::all(), Pins::stored(), {}, {}, query,
+                                                  std::numeric_limits<qsizetype>::max());
+    titledAsTypedFirst(recipes, query);
+    recipes = recipes.mid(0, mostWorkflows);
     const QList<QuickChoice> workflows(recipes.begin(), recipes.end());
     const QList<QuickChoice> utilities = matching(Utility::allCases(), query);
     if (query.isEmpty())
         return workflows.mid(0, workflowsBeforeUtilities) + utilities + workflows.mid(workflowsBeforeUtilities);
-    return matching(ToolScreen::shown(), query) + matching(CaptureAction::offered(), query) + utilities + workflows;
+    QList<QuickChoice> choices =
+        matching(ToolScreen::shown(), query) + matching(CaptureAction::offered(), query) + utilities + workflows;
+    titledAsTypedFirst(choices, query);
+    return choices;
 }
 
 bool isShortLine(const QString& text)

@@ -1,5 +1,6 @@
 #include "ui/menubar/QuickSearchView.h"
 
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Labels.h"
 #include "ui/menubar/QuickSearch.h"
@@ -75,11 +76,16 @@ QWidget* QuickSearchView::row(int index)
             .padding(10, 0),
         [this, choice] { m_search.choose(choice); });
     tile->setFocusPolicy(Qt::NoFocus); // The arrow keys go through the rows.
+    // The keyboard stays in the field, so a screen reader follows the selection instead.
+    Accessible::serveAsOption(tile, [this, index] { return m_search.selection == index; });
 
     const auto markSelection = [this, index, tile, mark] {
         const bool isSelected = m_search.selection == index;
         tile->surface({isSelected ? Ink(Tint::blue, 0.2) : Ink(Ink::panel), 10});
         mark->shown(isSelected);
+        // Also for a row that is made only as the list scrolls to it.
+        if (isSelected && std::exchange(m_selectionMoved, false))
+            Accessible::selectionMoved(tile);
     };
     connect(&m_search, &QuickSearch::changed, tile, markSelection);
     markSelection();
@@ -94,7 +100,10 @@ bool QuickSearchView::handleKey(const QKeyEvent* key)
     } else if (Keys::isReturn(key)) {
         m_search.chooseSelected();
     } else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        const int before = m_search.selection;
+        m_selectionMoved = true;
         m_search.moveSelection(key->key() == Qt::Key_Up ? -1 : 1);
+        m_selectionMoved = m_selectionMoved && m_search.selection != before;
     } else {
         return false;
     }

@@ -38,6 +38,8 @@ private:
     LazyGrid* m_rows;
     ScrollView* m_list;
     Label* m_hint;
+    /// Until the row that the arrow keys have just selected has told a screen reader.
+    bool m_selectionMoved = false;
 };
 
 } // namespace parvalo

@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Path.h"
 #include "platform/base/Settings.h"
+#include "ui/kit/Announce.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/menubar/QuickPanel.h"
 #include "ui/menubar/QuickSearch.h"
@@ -12,6 +13,7 @@
 #include "ui/shared/Favourites.h"
 #include "ui/shared/Home.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -84,6 +86,19 @@ TEST(QuickSearch, ListsInOrderAndKeepsTheSelectionInsideTheList)
     EXPECT_TRUE(search.choices.isEmpty());
     EXPECT_EQ(search.selection, 0);
     EXPECT_FALSE(search.offersBuild());
+}
+
+TEST(QuickSearch, ListsWhatIsTitledExactlyAsTypedFirst)
+{
+    QuickSearch search([] {});
+    QStringList missed;
+    for (const Recipe& workflow : Recipe::defaults()) {
+        search.setQuery(u" "_s + workflow.title.toLower());
+        if (search.choices.isEmpty() || search.choices.first().title.toLower() != workflow.title.toLower())
+            missed.append(workflow.title + u" → "_s
+                          + (search.choices.isEmpty() ? u"nothing"_s : search.choices.first().title));
+    }
+    EXPECT_EQ(missed, QStringList());
 }
 
 TEST_F(LauncherPanel, AShortLineJoinsTheQueryAndAnythingElseBecomesTheInput)
@@ -192,6 +207,31 @@ TEST_F(LauncherPanel, OpensAUtilityInPlaceAndStartsAfreshEachTime)
     EXPECT_FALSE(panel.window());
     open();
     EXPECT_EQ(query(), QString());
+}
+
+TEST_F(LauncherPanel, EachMoveOfTheSelectionIsHeardAndTheSelectedRowSaysSo)
+{
+    QuickSearch expected([] {});
+    expected.setQuery(u"json"_s);
+    ASSERT_GE(expected.choices.size(), 3);
+    QStringList heard;
+    Announce::setListener([&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Focus)
+            heard.append(event.accessibleInterface()->text(QAccessible::Name));
+    });
+    const auto selected = [&](qsizetype index) {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(find(window, expected.choices[index].title));
+        return row->role() == QAccessible::ListItem && row->state().selectable && row->state().selected;
+    };
+    type(window, field, u"json"_s);
+    EXPECT_TRUE(selected(0));
+    for (const QString& keys : {u"Down"_s, u"Down"_s, u"Up"_s})
+        press(window, keys);
+    Announce::setListener({});
+    EXPECT_EQ(heard, (QStringList{expected.choices[1].title, expected.choices[2].title, expected.choices[1].title}));
+    EXPECT_TRUE(selected(1));
+    EXPECT_FALSE(selected(0) || selected(2));
+    EXPECT_EQ(window->focusWidget(), find(window, field));
 }
 
 TEST_F(LauncherPanel, SearchesForWhatAScreenReaderEnters)
