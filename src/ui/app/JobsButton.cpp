@@ -2,6 +2,7 @@
 
 #include "engine/JobCenter.h"
 #include "platform/desktop/Workspace.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 
@@ -16,6 +17,9 @@ public:
         : m_cancel(Ui::iconButton(u"xmark.circle"_s, Labels::cancel, [&center, id = entry.id] { center.cancel(id); }))
         , m_reveal(Ui::iconButton(u"folder"_s, Labels::showInFinder, [this] { Workspace::reveal({m_folder}); }))
     {
+        // Each row has these, so a screen reader says which job each is for.
+        m_cancel->described(entry.title);
+        m_reveal->described(entry.title);
         Row{Ui::symbol(entry.icon)->fixedWidth(22),
             Column{Ui::label(entry.title, Font::callout.bold())->lines(1), m_bar, m_status}.spacing(3), Stretch{},
             m_cancel, m_reveal}
@@ -49,12 +53,14 @@ public:
         , m_center(center)
         , m_clear(Ui::button(u"Clear finished"_s, [&center] { center.clearFinished(); }))
     {
+        setAccessibleName(Labels::jobs);
         Column{Row{Ui::label(Labels::jobs, Font::headline), Stretch{}, m_clear}, m_rows}
             .spacing(10)
             .padding(14)
             .attachTo(this);
         connect(&center, &JobCenter::changed, this, &JobList::refresh);
         refresh();
+        Focus::startAtFirstStop(this);
     }
 
 private:

@@ -15,6 +15,7 @@ QWidget* valueRow(const QString& label, const std::function<QString()>& generate
 {
     Label* value = Ui::label({}, Font::callout.mono())->elidingMiddle()->wide();
     auto* copy = new CopyButton({}, Labels::copy);
+    copy->named(Labels::copy + u' ' + label.toLower());
     const Action again = [=] {
         value->setText(generate());
         copy->setCopyText(value->text());

@@ -1,5 +1,7 @@
 #include "ui/kit/AccessiblePicker.h"
 
+#include "ui/kit/Keys.h"
+
 #include <QAbstractItemView>
 
 namespace parvalo {
@@ -26,7 +28,7 @@ QString AccessiblePicker::text(QAccessible::Text text) const
 {
     // Here a combo box is named by what it shows, and its label is a relation: screen readers expect it so.
     if (text == QAccessible::Value || (text == QAccessible::Name && !picker()->currentText().isEmpty()))
-        return picker()->currentText();
+        return Keys::spoken(picker()->currentText());
     return KitInterface::text(text);
 }
 
@@ -114,7 +116,7 @@ bool PickerItem::isValid() const
 
 QString PickerItem::text(QAccessible::Text text) const
 {
-    return isValid() && text == QAccessible::Name ? m_picker->itemText(m_index) : QString();
+    return isValid() && text == QAccessible::Name ? Keys::spoken(m_picker->itemText(m_index)) : QString();
 }
 
 QRect PickerItem::rect() const

@@ -131,8 +131,8 @@ Button* Button::setTitle(const QString& title)
     // A window refreshes its buttons on every change, and each that is measured again is laid out and painted again.
     if (title == m_title)
         return this;
-    if (accessibleName().isEmpty() || accessibleName() == m_title)
-        setAccessibleName(title);
+    if (accessibleName().isEmpty() || accessibleName() == Keys::spoken(m_title))
+        Ui::setName(this, title);
     m_title = title;
     return remeasure();
 }
@@ -303,7 +303,7 @@ void Button::paintEvent(QPaintEvent*)
 Tile::Tile(const QString& name, const Stack& content, Action action)
 {
     m_action = std::move(action);
-    setAccessibleName(name);
+    Ui::setName(this, name);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     content.attachTo(this);
 }

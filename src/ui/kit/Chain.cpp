@@ -1,5 +1,7 @@
 #include "ui/kit/Chain.h"
 
+#include "ui/kit/Keys.h"
+
 #include <QAccessibleWidget>
 #include <QTextDocument>
 #include <QVariant>
@@ -43,13 +45,23 @@ void setTip(QWidget* widget, const QString& text)
     // Qt guesses whether a tip is HTML, and wraps it only when it is.
     const bool needsMarkup = Qt::mightBeRichText(text) || text.size() > longestUnwrappedTip;
     widget->setToolTip(needsMarkup ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
-    const QString earlier = widget->property(tipProperty).toString();
+    const QString earlier = Keys::spoken(widget->property(tipProperty).toString());
     if (widget->accessibleName().isEmpty() || widget->accessibleName() == earlier)
-        widget->setAccessibleName(text);
-    // Without a description of its own, a screen reader reads the tip, markup and all.
+        setName(widget, text);
+    // Without a description of its own, a screen reader reads the tip, markup and signs of keys and all.
     if (widget->accessibleDescription().isEmpty() || widget->accessibleDescription() == earlier)
-        widget->setAccessibleDescription(needsMarkup ? text : QString());
+        setDescription(widget, needsMarkup || Keys::spoken(text) != text ? text : QString());
     widget->setProperty(tipProperty, text);
+}
+
+void setName(QWidget* widget, const QString& name)
+{
+    widget->setAccessibleName(Keys::spoken(name));
+}
+
+void setDescription(QWidget* widget, const QString& description)
+{
+    widget->setAccessibleDescription(Keys::spoken(description));
 }
 
 void setOpacity(QWidget* widget, double opacity)

@@ -14,6 +14,9 @@ namespace Ui {
 
 /// Shown as plain text, whatever it holds. It also names a control that has no other name.
 void setTip(QWidget* widget, const QString& text);
+/// The accessible name, with the keys in it as a screen reader should say them.
+void setName(QWidget* widget, const QString& name);
+void setDescription(QWidget* widget, const QString& description);
 /// Fades the widget with everything in it.
 void setOpacity(QWidget* widget, double opacity);
 double opacityOf(const QWidget* widget);
@@ -33,7 +36,9 @@ public:
     // clang-format off
     Self* tip(const QString& text) { Ui::setTip(this, text); return self(); }
     /// The accessible name, by which tests find it too.
-    Self* named(const QString& name) { this->setAccessibleName(name); return self(); }
+    Self* named(const QString& name) { Ui::setName(this, name); return self(); }
+    /// What a screen reader says after the name: which one, where several have that name.
+    Self* described(const QString& text) { Ui::setDescription(this, text); return self(); }
     Self* enabled(bool on) { this->setEnabled(on); return self(); }
     Self* shown(bool on) { Ui::setShown(this, on); return self(); }
     Self* faded(double opacity) { Ui::setOpacity(this, opacity); return self(); }

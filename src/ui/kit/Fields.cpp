@@ -72,8 +72,8 @@ TextField* TextField::setText(const QString& text)
 
 TextField* TextField::placeholder(const QString& text)
 {
-    if (accessibleName() == placeholderText())
-        setAccessibleName(text);
+    if (accessibleName() == Keys::spoken(placeholderText()))
+        Ui::setName(this, text);
     setPlaceholderText(text);
     return this;
 }

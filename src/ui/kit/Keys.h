@@ -12,5 +12,8 @@ QKeySequence sequence(QString keys);
 void bind(QWidget* owner, const QString& keys, Action action);
 /// Return or Enter, without a modifier.
 bool isReturn(const QKeyEvent* event);
+/// The text with its keys as Linux names them, for a screen reader, which would say the signs: "Undo (⇧⌘Z)" is
+/// "Undo (Ctrl+Shift+Z)", and a sign alone is its key's name.
+QString spoken(const QString& text);
 
 } // namespace parvalo::Keys

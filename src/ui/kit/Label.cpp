@@ -1,5 +1,6 @@
 #include "ui/kit/Label.h"
 
+#include "ui/kit/Keys.h"
 #include "ui/kit/Painter.h"
 #include "ui/kit/Shaping.h"
 #include "ui/kit/Symbols.h"
@@ -21,6 +22,15 @@ QString withLineSeparators(QString text)
     return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', QChar::LineSeparator);
 }
 
+/// A screen reader reads a label's text, and would say the signs of the keys in it.
+void nameKeysIn(QLabel* label, const QString& earlier, const QString& text)
+{
+    if (!label->accessibleName().isEmpty() && label->accessibleName() != Keys::spoken(earlier))
+        return;
+    const QString said = Keys::spoken(text);
+    label->setAccessibleName(said == text ? QString() : said);
+}
+
 } // namespace
 
 Label::Label(const QString& text, Font font, Ink ink)
@@ -30,6 +40,7 @@ Label::Label(const QString& text, Font font, Ink ink)
     setTextFormat(Qt::PlainText);
     setFont(font);
     QLabel::setText(text);
+    nameKeysIn(this, {}, text);
     keepVerbatim(this, text);
 }
 
@@ -46,6 +57,7 @@ Label* Label::setText(const QString& text)
 {
     if (text == this->text())
         return this;
+    nameKeysIn(this, this->text(), text);
     QLabel::setText(text);
     if (m_hiddenWhenEmpty)
         shown(!text.isEmpty());

@@ -28,7 +28,7 @@ bool hasEndlessWord(QStringView text)
 TextEditor::TextEditor(const QString& name, TextAction onEdit)
     : m_onEdit(std::move(onEdit))
 {
-    setAccessibleName(name);
+    Ui::setName(this, name);
     setFrameShape(NoFrame);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

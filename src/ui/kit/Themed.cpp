@@ -1,5 +1,6 @@
 #include "ui/kit/Themed.h"
 
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Theme.h"
 
 #include <QEvent>
@@ -31,6 +32,7 @@ Themed::Themed(QWidget* parent, Qt::WindowFlags flags)
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
     fillsItsBackground();
+    Accessible::serve(this); // A frame or a dialog to a screen reader, not a filler.
 }
 
 void Themed::fillsItsBackground()

@@ -54,6 +54,7 @@ QWidget* AssistantSettings::row(Assistant assistant)
     const QString home = QDir::homePath();
     const bool isLast = assistant == Assistant::allCases().last();
     auto* copy = new CopyButton(assistant.manual(Resources::executable()), u"Copy setup"_s);
+    copy->named(u"Copy setup for "_s + assistant.title());
     if (!assistant.file(home))
         return new SettingRow(assistant.title(), detailByHand(assistant), copy, isLast);
 

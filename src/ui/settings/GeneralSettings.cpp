@@ -24,7 +24,7 @@ QString folderDetail()
 
 SettingRow* folderRow()
 {
-    Button* choose = Ui::button(u"Choose…"_s);
+    Button* choose = Ui::button(u"Choose…"_s)->named(u"Choose results folder…"_s);
     choose->onClick([choose] {
         const FilePanel panel{.message = u"Results will be saved in this folder."_s,
                               .prompt = u"Choose"_s,

@@ -57,7 +57,7 @@ void explain(QWidget* over, const QString& title, const QString& explanation, co
     if (!code.isEmpty()) {
         ScrollView* text = Ui::scroll(Column{Ui::selectable(code, Font::callout.mono())}.padding(12));
         content.add(Column{text->fitting()->maxHeight(340)}.on(Ink::panel, 12));
-        buttons.add(new CopyButton(code, Labels::copy));
+        buttons.add((new CopyButton(code, Labels::copy))->described(title));
     }
     buttons.add(Stretch{}).add(Ui::button(Labels::done, [sheet] { sheet->dismiss(); })->defaultAction());
     content.add(buttons).spacing(14).padding(22).attachTo(sheet);

@@ -76,8 +76,12 @@ QWidget* ExportHistory::card(const ExportRecord& record)
         Column{Ui::label(record.title, Font::headline)->lines(1), Ui::note(when, Font::caption)->lines(1)}.spacing(4),
         Stretch{},
         Ui::label(Numbers::byteCount(record.bytes))->lines(1),
-        Ui::iconButton(u"folder"_s, u"Reveal output folder"_s, [this, record] { reveal(record.folder); })->bordered(),
-        Ui::iconButton(u"xmark"_s, u"Forget this entry"_s, [record] { forget(record.id); })->ink(Ink::secondary)}
+        Ui::iconButton(u"folder"_s, u"Reveal output folder"_s, [this, record] { reveal(record.folder); })
+            ->bordered()
+            ->described(record.title + u", "_s + when),
+        Ui::iconButton(u"xmark"_s, u"Forget this entry"_s, [record] { forget(record.id); })
+            ->ink(Ink::secondary)
+            ->described(record.title + u", "_s + when)}
         .spacing(12)
         .padding(12)
         .on(Ink::panel, 12);

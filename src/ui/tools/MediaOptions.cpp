@@ -86,7 +86,7 @@ void compressVideo(const OptionControls& make, Stack& rows)
 {
     const QString capTitle = u"Fit under a size"_s;
     const QString silentTitle = u"Remove sound"_s;
-    Stepper* cap = make.stepper(u"%1 MB"_s, &ToolOptions::capMB, {1, 4000});
+    Stepper* cap = make.stepper(u"%1 MB"_s, &ToolOptions::capMB, {1, 4000})->named(u"Largest size in MB"_s);
     Toggle* silent = make.toggle(silentTitle, &ToolOptions::silent);
     make.follow(cap, [=](const ToolOptions& options) {
         cap->step(options.capMB < 25 ? 1 : 5)->shown(options.cap);

@@ -40,7 +40,8 @@ QWidget* compareSwitch(ToolState& state)
     return Ui::segmented({u"Files"_s, u"Compare"_s}, state.comparing,
                          [&](int index) { state.setComparing(index == 1); })
         ->setSymbols({u"square.grid.2x2"_s, u"rectangle.split.2x1"_s})
-        ->tip(u"Preview the result with a before and after slider"_s);
+        ->tip(u"Preview the result with a before and after slider"_s)
+        ->named(u"Files or comparison"_s);
 }
 
 } // namespace
@@ -95,7 +96,11 @@ QWidget* WorkArea::header()
     const bool compares = isAny(m_state.screen, {ToolScreen::compressVideo, ToolScreen::convertImages,
                                                  ToolScreen::resizeImages, ToolScreen::removeBackground});
     Label* count = Ui::label({}, Font::headline)->lines(1);
-    Button* clear = Ui::button(Labels::clear, [this] { m_state.clear(); });
+    Button* clear = Ui::button(Labels::clear, [this] {
+        m_state.clear();
+        // To the way of choosing files again, rather than to the first control of the screen.
+        Focus::moveTo(Focus::firstStop(m_empty));
+    });
     m_state.observe(count, [=, this] {
         count->setText(ToolTexts::countLine(m_state));
         clear->enabled(!m_state.activeJob());

@@ -1,5 +1,6 @@
 #include "ui/utilities/ValueRow.h"
 
+#include "ui/kit/Labels.h"
 #include "ui/utilities/Controls.h"
 #include "ui/utilities/ResultText.h"
 
@@ -10,6 +11,9 @@ ValueRow::ValueRow(const QString& name, int nameWidth)
     , m_copy(Ui::copyIcon())
 {
     constexpr int lineHeight = 19;
+    // Rows of values stand one under another, each with its Copy: a screen reader says which.
+    m_copy->named(Labels::copy + u' ' + name);
+    m_value->described(name);
     Row{Ui::note(name)->lines(1)->fixedSize(nameWidth, lineHeight), m_value, m_copy}.top().attachTo(this);
 }
 

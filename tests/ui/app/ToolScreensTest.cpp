@@ -28,10 +28,12 @@ protected:
 
 TEST_F(ToolScreens, EachOpensFromTheSearchAndCloses)
 {
+    EXPECT_EQ(spokenSigns(&window), QStringList());
     for (const ToolScreen screen : ToolScreen::allCases()) {
         type(&window, u"Find a tool"_s, screen.title());
         click(&window, screen.title());
         ASSERT_TRUE(toolView()) << screen.title();
+        EXPECT_EQ(spokenSigns(&window), QStringList()) << screen.title();
         EXPECT_EQ(toolView()->state().screen, screen);
         EXPECT_EQ(shows(toolView(), u"Add steps…"_s), screen != ToolScreen::signPDF && screen != ToolScreen::fillForm);
         press(toolView(), u"Escape"_s);

@@ -22,6 +22,33 @@ QStringList namesOfChildren(QAccessibleInterface* parent)
     return names;
 }
 
+TEST(Accessibility, KeysAreSaidByTheNamesLinuxGivesThemWhileTheirSignsShow)
+{
+    const struct {
+        QString shown;
+        QString said;
+    } cases[] = {
+        {u"Undo step change (⌘Z)"_s, u"Undo step change (Ctrl+Z)"_s},
+        {u"Redo step change (⇧⌘Z)"_s, u"Redo step change (Ctrl+Shift+Z)"_s},
+        {u"Press ⌘Return to run."_s, u"Press Ctrl+Return to run."_s},
+        {u"Settings (⌘,)"_s, u"Settings (Ctrl+,)"_s},
+        {u"⌃⌥Space"_s, u"Alt+Super+Space"_s},
+        {u"⌘ is Ctrl, ⌥ is Alt"_s, u"Ctrl is Ctrl, Alt is Alt"_s},
+        {u"No keys at all"_s, u"No keys at all"_s},
+    };
+    for (const auto& [shown, said] : cases) {
+        Button* tipped = Ui::iconButton(u"gearshape"_s, shown);
+        Label* label = Ui::label(shown);
+        Button* titled = Ui::button(shown);
+        TestWindow window(Column{tipped, label, titled});
+        for (QWidget* widget : std::initializer_list<QWidget*>{tipped, label, titled})
+            EXPECT_EQ(accessible(widget)->text(QAccessible::Name), said) << shown.toStdString();
+        EXPECT_EQ(spokenSigns(&window), QStringList()) << shown.toStdString();
+        EXPECT_EQ(label->text(), shown);
+        EXPECT_EQ(tipped->toolTip(), shown);
+    }
+}
+
 TEST(Accessibility, ASliderIsSetAsADragSetsIt)
 {
     QStringList heard;
@@ -58,6 +85,26 @@ TEST(Accessibility, AContinuousSliderStepsAsItsArrowKeysDo)
     EXPECT_DOUBLE_EQ(accessible(slider)->valueInterface()->minimumStepSize().toDouble(), 0.01);
     accessible(slider)->valueInterface()->setCurrentValue(0.375);
     EXPECT_DOUBLE_EQ(slider->value(), 0.375);
+}
+
+TEST(Accessibility, ASliderOfWholeNumbersHoldsWhatItsOwnerHoldsAndPagesByATenth)
+{
+    double held = 0;
+    Slider* quality = Ui::slider(1, 100, 80, [&](double value) { held = std::round(value); });
+    TestWindow window(Column{quality});
+    accessible(quality)->valueInterface()->setCurrentValue(60.6);
+    EXPECT_EQ(held, 61);
+    EXPECT_EQ(accessible(quality)->valueInterface()->currentValue().toDouble(), held);
+
+    quality->setFocus();
+    const struct {
+        QString keys;
+        double value;
+    } cases[] = {{u"PgDown"_s, 51}, {u"PgDown"_s, 41}, {u"PgUp"_s, 51}, {u"End"_s, 100}, {u"PgUp"_s, 100}};
+    for (const auto& [keys, value] : cases) {
+        press(&window, keys);
+        EXPECT_EQ(quality->value(), value) << keys.toStdString();
+    }
 }
 
 TEST(Accessibility, AStepperGivesItsValueAndItsButtonsSayWhatTheyChange)

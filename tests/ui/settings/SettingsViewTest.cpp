@@ -36,10 +36,10 @@ TEST_F(SettingsWindow, GeneralChoicesTakeEffectAtOnceAndAreKept)
     EXPECT_FALSE(Theme::isDark());
     press("Beside originals");
     EXPECT_EQ(Preferences::destination({"/photos/a.jpg"}), "/photos");
-    EXPECT_FALSE(shows(&*window, "Choose…"));
+    EXPECT_FALSE(shows(&*window, "Choose results folder…"));
     press("In one folder");
     dialogs.willChoose({results});
-    press("Choose…");
+    press("Choose results folder…");
     EXPECT_EQ(Preferences::destination({"/photos/a.jpg"}), results);
     click(find<Toggle>(&*window, "Show results when a run finishes"));
 
@@ -94,6 +94,14 @@ TEST_F(SettingsWindow, UpdatesOnlyTellTheVersion)
     press("About");
     press("Check for Updates…");
     EXPECT_EQ(dialogs.alerts.value(0).title, "Parvalo " + Brand::version());
+}
+
+TEST_F(SettingsWindow, NoSectionReadsOutTheSignsOfKeys)
+{
+    for (const QString& section : SettingsView::sections()) {
+        press(section);
+        EXPECT_EQ(spokenSigns(&*window), QStringList()) << section;
+    }
 }
 
 TEST(SettingsView, ThereIsOneWindowWhichStaysOnItsSectionUnlessAnotherIsNamed)
