@@ -78,7 +78,7 @@ Tile* hit(const QString& symbol, const QString& title, const QString& detail, Ti
             Stretch{trailingRoom}}
             .spacing(12)
             .padding(12);
-    return Ui::tile(title, content, std::move(action))->surface({Ink::panel, 14});
+    return Ui::tile(title, content, std::move(action))->surface({Ink::panel, 14})->described(detail);
 }
 
 QWidget* screenHit(Home& home, const ToolScreen& screen)
@@ -157,7 +157,7 @@ void ToolSections::setHits(const SearchHits& hits)
 SearchPage::SearchPage(Home& home, std::function<int()> width)
     : m_home(home)
     , m_heading(Ui::label({}, Font::title2.bold())->lines(1))
-    , m_count(Ui::note()->lines(1))
+    , m_count(Ui::note()->lines(1)->announcing())
     , m_build(Ui::button(u"Build a workflow from this"_s, u"sparkles"_s))
     , m_nothing(new Box)
     , m_tools(new ToolSections(home))

@@ -93,11 +93,10 @@ QWidget* WorkflowGrid::card(const Recipe& recipe)
             .padding(14);
     Tile* tile = Ui::tile(recipe.title, content, [this, recipe] { m_home.present(recipe); });
     tile->surface({Ink::panel, cardRadius})->hoverSurface({{tint, 0.12}, cardRadius})->faded(problem ? 0.5 : 1);
-    // The mark is often too narrow for the whole reason.
-    if (problem) {
+    // The mark is often too narrow for the whole reason. Otherwise a screen reader says the steps after the title.
+    if (problem)
         tile->tip(*problem);
-        tile->setAccessibleDescription(*problem);
-    }
+    tile->described(problem.value_or(recipe.job.rawValue() + u", "_s + recipe.summary()));
     auto* star = new StarButton(recipe.title, recipe.title);
     Box* card = Layers{tile, Row{Stretch{}, star}.top().padding(10)}.box();
     // One stop of the Tab key for each card; the Right arrow key reaches its star.

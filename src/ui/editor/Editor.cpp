@@ -137,6 +137,8 @@ void Editor::saveAs(const QUuid& id)
     } catch (const Problem& problem) {
         return m_state.setMessage(problem.errorDescription);
     }
+    // From the window, since the editor closes.
+    Announce::say(this, u"Saved “%1”"_s.arg(saved.title));
     dismiss();
 }
 

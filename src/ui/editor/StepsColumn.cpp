@@ -6,6 +6,7 @@
 #include "ui/editor/EditorState.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/editor/RefineBar.h"
+#include "ui/kit/Announce.h"
 #include "ui/kit/Focus.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Kit.h"
@@ -110,7 +111,12 @@ void StepsColumn::add(Op op)
 {
     const QStringList before = rowKeys(m_state.recipe.pipeline);
     m_state.insert(op);
-    for (const QString& key : rowKeys(m_state.recipe.pipeline)) {
+    const QStringList after = rowKeys(m_state.recipe.pipeline);
+    for (qsizetype index = 0; index < after.size(); ++index) {
+        if (!before.contains(after[index]))
+            Announce::say(this, u"Added %1, step %2 of %3"_s.arg(op.rawValue()).arg(index + 1).arg(after.size()));
+    }
+    for (const QString& key : after) {
         // Into view, once the list has made room for it.
         if (QWidget* row = m_rows->row(key); !before.contains(key))
             QTimer::singleShot(0, row, [this, row] { m_list->ensureWidgetVisible(row, 0, 0); });

@@ -41,7 +41,9 @@ QWidget* featureCard(Home& home, const Feature& feature, Job job, bool wide,
     const auto refresh = [=] {
         const std::optional<QString> problem = feature.problem();
         badge->setText(problem ? u"Needs AI"_s : usage().value_or(QString()));
-        tile->faded(problem ? 0.55 : 1)->tip(problem.value_or(QString()));
+        tile->faded(problem ? 0.55 : 1)
+            ->tip(problem.value_or(QString()))
+            ->described(problem.value_or(feature.subtitle()));
     };
     Settings::exports.observe(tile, refresh);
     QObject::connect(&AIStatus::shared(), &AIStatus::changed, tile, refresh);

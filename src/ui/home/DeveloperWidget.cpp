@@ -15,7 +15,7 @@ QWidget* valueRow(const QString& label, const std::function<QString()>& generate
 {
     Label* value = Ui::label({}, Font::callout.mono())->elidingMiddle()->wide();
     auto* copy = new CopyButton({}, Labels::copy);
-    copy->named(Labels::copy + u' ' + label.toLower());
+    copy->named(Labels::copy + u' ' + label); // Each row has one.
     const Action again = [=] {
         value->setText(generate());
         copy->setCopyText(value->text());

@@ -89,6 +89,8 @@ QAccessibleInterface* kitInterface(const QString&, QObject* object)
         return new AccessibleRange(widget, *range);
     if (const auto option = options().constFind(widget); option != options().cend())
         return new AccessibleOption(widget, *option);
+    if (dynamic_cast<ProgressBar*>(widget) || dynamic_cast<Spinner*>(widget))
+        return new AccessibleProgress(widget);
     if (auto* slider = dynamic_cast<Slider*>(widget))
         return new AccessibleSlider(slider);
     if (auto* stepper = dynamic_cast<Stepper*>(widget))

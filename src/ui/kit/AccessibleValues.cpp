@@ -20,6 +20,38 @@ QString AccessibleNumber::text(QAccessible::Text text) const
     return KitInterface::text(text);
 }
 
+AccessibleProgress::AccessibleProgress(QWidget* widget)
+    : AccessibleNumber(widget, QAccessible::ProgressBar)
+{
+}
+
+const ProgressBar* AccessibleProgress::bar() const
+{
+    return dynamic_cast<const ProgressBar*>(widget());
+}
+
+QAccessible::State AccessibleProgress::state() const
+{
+    QAccessible::State state = AccessibleNumber::state();
+    state.busy = !bar();
+    return state;
+}
+
+QVariant AccessibleProgress::currentValue() const
+{
+    return bar() ? QVariant(qRound(bar()->fraction() * 100)) : QVariant();
+}
+
+QVariant AccessibleProgress::maximumValue() const
+{
+    return bar() ? QVariant(100) : QVariant();
+}
+
+QVariant AccessibleProgress::minimumValue() const
+{
+    return bar() ? QVariant(0) : QVariant();
+}
+
 AccessibleSlider::AccessibleSlider(Slider* slider)
     : AccessibleNumber(slider, QAccessible::Slider)
 {

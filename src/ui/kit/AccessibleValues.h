@@ -2,6 +2,7 @@
 
 #include "ui/kit/Accessible.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/Pieces.h"
 
 // The controls that hold a number: a screen reader reads it, its range and its step, and sets it as a person would.
 namespace parvalo {
@@ -13,6 +14,23 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text text) const override;
+};
+
+/// How much of a run is done, in per cent, which a screen reader reads as it changes. A spinner is one that is busy
+/// without a measure.
+class AccessibleProgress : public AccessibleNumber {
+public:
+    explicit AccessibleProgress(QWidget* widget);
+
+    QAccessible::State state() const override;
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    const ProgressBar* bar() const;
 };
 
 class AccessibleSlider : public AccessibleNumber {

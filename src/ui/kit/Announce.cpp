@@ -85,6 +85,28 @@ void now(QWidget* alert)
     }
 }
 
+void say(QWidget* near, const QString& words)
+{
+    constexpr char name[] = "kitSpoken";
+    QWidget* window = near->window();
+    auto* spoken = window->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (!spoken) {
+        // Shown, as an announcement must be, but of a single pixel and without ink.
+        spoken = new QLabel(window);
+        spoken->setObjectName(QString::fromLatin1(name));
+        spoken->setTextFormat(Qt::PlainText);
+        QPalette clear = spoken->palette();
+        clear.setColor(QPalette::WindowText, Qt::transparent);
+        spoken->setPalette(clear);
+        spoken->setGeometry(0, 0, 1, 1);
+        asAlert(spoken);
+        spoken->show();
+        spoken->lower();
+    }
+    spoken->setText(words);
+    now(spoken);
+}
+
 void send(QAccessibleEvent& event)
 {
     if (listener())

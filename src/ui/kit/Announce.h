@@ -3,6 +3,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QString;
 class QWidget;
 
 /// How a screen reader hears what has just happened out of its sight: a run that ended, failed or was cancelled. A
@@ -14,6 +15,9 @@ namespace parvalo::Announce {
 void asAlert(QWidget* widget);
 /// Says its text now, also when it was already shown with the same words.
 void now(QWidget* alert);
+/// Says the words now from the widget's window, for a change that shows otherwise than in words, such as a step that
+/// appears in a list, or that shows where the window no longer is, such as a sheet that has closed.
+void say(QWidget* near, const QString& words);
 
 /// Passes it on to assistive technology: the kit's controls send what they say through here too.
 void send(QAccessibleEvent& event);

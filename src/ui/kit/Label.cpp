@@ -1,5 +1,6 @@
 #include "ui/kit/Label.h"
 
+#include "ui/kit/Announce.h"
 #include "ui/kit/Keys.h"
 #include "ui/kit/Painter.h"
 #include "ui/kit/Shaping.h"
@@ -61,7 +62,17 @@ Label* Label::setText(const QString& text)
     QLabel::setText(text);
     if (m_hiddenWhenEmpty)
         shown(!text.isEmpty());
-    return remeasure();
+    remeasure();
+    if (m_announcing && !text.isEmpty())
+        Announce::now(this);
+    return this;
+}
+
+Label* Label::announcing()
+{
+    m_announcing = true;
+    Announce::asAlert(this);
+    return this;
 }
 
 Label* Label::styled(Font font)

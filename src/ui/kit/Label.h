@@ -29,6 +29,8 @@ public:
     Label* trailing();
     /// Hidden whenever its text is empty, as suits a message line.
     Label* hiddenWhenEmpty();
+    /// Says each new text that isn't empty to a screen reader, as a status line that changes out of its sight.
+    Label* announcing();
     Label* on(const Surface& surface, int horizontalPadding = 0, int verticalPadding = 0);
 
     /// Of the first line, from the top.
@@ -54,6 +56,7 @@ private:
     std::optional<Ink> m_symbolInk;
     std::optional<Surface> m_surface;
     QSize m_padding{0, 0};
+    bool m_announcing = false;
     int m_mostLines = 0;
     int m_leastLines = 1;
     Qt::TextElideMode m_elide = Qt::ElideRight;

@@ -1,5 +1,6 @@
 #include "ui/kit/Pieces.h"
 
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Labels.h"
 #include "ui/kit/Painter.h"
 
@@ -11,6 +12,7 @@ Spinner::Spinner(int side)
 {
     setFixedSize(side, side);
     setAccessibleName(u"Working"_s);
+    Accessible::serve(this);
 }
 
 bool Spinner::event(QEvent* event)
@@ -45,12 +47,16 @@ ProgressBar::ProgressBar(Ink tint)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(u"Progress"_s);
+    Accessible::serve(this);
 }
 
 ProgressBar* ProgressBar::setProgress(double done, double total)
 {
+    const int before = qRound(m_fraction * 100);
     m_fraction = std::clamp(done / std::max(total, 1.0), 0.0, 1.0);
     setAccessibleDescription(u"%1 %"_s.arg(qRound(m_fraction * 100)));
+    if (qRound(m_fraction * 100) != before)
+        Accessible::valueChanged(this, qRound(m_fraction * 100));
     update();
     return this;
 }

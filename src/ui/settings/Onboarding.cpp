@@ -2,6 +2,7 @@
 
 #include "model/Brand.h"
 #include "platform/base/Settings.h"
+#include "ui/kit/Announce.h"
 #include "ui/kit/Labels.h"
 #include "ui/settings/PageParts.h"
 #include "ui/settings/Pages.h"
@@ -71,6 +72,10 @@ Tile* suggestion(const Starrable& item)
         tile->surface(isStarred ? Surface{{Tint::orange, 0.1}, 12}.outlined({Tint::orange, 0.6})
                                 : Surface{Ink::panel, 12});
         tile->setAccessibleDescription(isStarred ? u"Favourite"_s : QString());
+        // A check box to a screen reader, which then says whether it is chosen.
+        tile->setCheckable(true);
+        const QSignalBlocker quiet(tile); // Showing the state is no press.
+        tile->setChecked(isStarred);
     };
     Settings::pins.observe(tile, refresh);
     refresh();
@@ -131,6 +136,11 @@ void Onboarding::showPage(int page)
     m_skip->shown(page < lastPage);
     m_back->shown(page > 0);
     m_next->setTitle(page == lastPage ? u"Get started"_s : u"Continue"_s);
+    // The keyboard stays on the buttons, so a screen reader hears the new page from its heading.
+    const QList<Label*> labels = m_content->findChildren<Label*>();
+    const auto heading = std::ranges::find_if(labels, [](const Label* label) { return !label->text().isEmpty(); });
+    if (heading != labels.end() && page > 0)
+        Announce::say(this, (*heading)->text());
 }
 
 } // namespace parvalo

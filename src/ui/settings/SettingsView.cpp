@@ -62,6 +62,8 @@ SettingsView::SettingsView()
     setFixedSize(windowSize.boundedTo(screen()->availableSize()));
     Layers{Row{sidebar(), Divider{}, m_page->wide()->tall()}.spacing(0).equalHeights().box()}.attachTo(this);
     Keys::bind(this, u"⌘W"_s, [this] { close(); });
+    // From any control, as it closes a sheet; an open list or a sheet over the page takes the key first.
+    Keys::bind(this, u"Escape"_s, [this] { close(); });
     Keys::bind(this, u"⌘Q"_s, [] { QCoreApplication::exit(); });
     showSection(sections().first());
 }
@@ -100,6 +102,8 @@ QWidget* SettingsView::sidebar()
                                   .spacing(10)
                                   .padding(8, 6);
         m_tabs.append(Ui::tile(title, content, [this, title] { showSection(title); }));
+        // Checkable to a screen reader, which then says which section is chosen.
+        m_tabs.last()->setCheckable(true);
         tabs.add(m_tabs.last());
     }
     return tabs.add(Stretch{}).spacing(2).padding(12, 18).on(Ink::panel, 0)->fixedWidth(sidebarWidth);
@@ -110,8 +114,11 @@ void SettingsView::showSection(const QString& title)
     const qsizetype chosen = sections().indexOf(title);
     if (chosen < 0)
         return;
-    for (qsizetype index = 0; index < m_tabs.size(); ++index)
+    for (qsizetype index = 0; index < m_tabs.size(); ++index) {
         m_tabs[index]->surface({index == chosen ? Ink(Ink::primary, 0.1) : Ink::clear, tabRadius});
+        const QSignalBlocker quiet(m_tabs[index]); // Showing the state is no press.
+        m_tabs[index]->setChecked(index == chosen);
+    }
     m_page->rebuild(title, [chosen] { return page(allSections[chosen]); });
 }
 

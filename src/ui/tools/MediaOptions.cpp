@@ -1,6 +1,7 @@
 #include "ui/tools/OptionsPanel.h"
 
 #include "model/OpCases.h"
+#include "ui/kit/Focus.h"
 #include "ui/kit/Labels.h"
 #include "ui/tools/OptionControls.h"
 #include "ui/tools/TrimArea.h"
@@ -43,13 +44,18 @@ QString keepNote(const ToolOptions& options)
 Item formatButtons(const OptionControls& make)
 {
     Grid grid;
+    // One stop of the Tab key, at the chosen format, and the arrow keys go through the others.
+    Focus::ArrowGroup* formats = nullptr;
     for (const Op format : ToolOptions::formats()) {
         Button* button = Ui::button(ToolOptions::formatLabel(format), [&state = make.state, format] {
             state.change([format](ToolOptions& options) { options.format = format; });
         });
+        formats = (formats ? formats : new Focus::ArrowGroup(button))->add(button);
         make.follow(button, [=, tint = make.state.screen.tint()](const ToolOptions& options) {
             button->on({options.format == format ? Ink(tint, 0.35) : Ink(Ink::primary, 0.06), 7}, 0, 8)
                 ->chosen(options.format == format);
+            if (options.format == format)
+                formats->setStop(button);
         });
         grid.add(button->styled(Font::caption.bold())->wide());
     }

@@ -87,7 +87,7 @@ private:
     Spinner* m_spinner = new Spinner;
     ValueRows* m_digests = new ValueRows;
     TextField* m_expected;
-    Label* m_verdict = Ui::label()->lines(1);
+    Label* m_verdict = Ui::label()->lines(1)->announcing();
     Label* m_problem = Ui::message();
 };
 

@@ -51,7 +51,7 @@ private:
 
     Live m_live;
     InputBox* m_input;
-    Label* m_problem = Ui::message()->symbol(u"exclamationmark.triangle"_s);
+    Label* m_problem = Ui::message()->symbol(u"exclamationmark.triangle"_s)->announcing();
     Box* m_result;
     CopyButton* m_copy = new CopyButton({}, u"Copy formatted"_s);
     JSONTree* m_tree = new JSONTree;

@@ -4,10 +4,13 @@
 #include "support/Pictures.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/capture/CaptureBento.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Sheet.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/Favourites.h"
+
+#include <QAccessible>
 
 namespace parvalo {
 namespace {
@@ -32,9 +35,13 @@ TEST_F(FirstRun, TheGuideShowsOnceAndAgainFromAbout)
     start();
     ASSERT_TRUE(shows(&*window, "Welcome to Parvalo"));
     EXPECT_EQ(focusedName(&*window), "Welcome to Parvalo");
+    const auto checked = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->state().checked; };
+    const Announcements announcements;
     click(sheet(), "Continue");
+    EXPECT_EQ(announcements.heard.size(), 1);
     click(sheet(), "Merge PDFs");
     EXPECT_EQ(Pins::stored(), QSet<QString>{"screen:mergePDFs"});
+    EXPECT_TRUE(checked(find<Tile>(sheet(), "Merge PDFs")));
     click(sheet(), "Continue");
     EXPECT_FALSE(Settings::onboarded.value());
     click(sheet(), "Get started");
@@ -45,6 +52,8 @@ TEST_F(FirstRun, TheGuideShowsOnceAndAgainFromAbout)
     SettingsView settings;
     showWindow(&settings);
     click(&settings, "About");
+    EXPECT_TRUE(checked(find<Tile>(&settings, "About")));
+    EXPECT_FALSE(checked(find<Tile>(&settings, "General")));
     click(&settings, "Show the guide");
     click(&*window, "Skip");
     EXPECT_TRUE(Settings::onboarded.value());

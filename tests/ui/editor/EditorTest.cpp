@@ -85,8 +85,10 @@ TEST_F(Editing, StepsAreAddedMovedDraggedAndRemovedAndEachCanBeUndone)
     press(&window, u"Return"_s);
     EXPECT_TRUE(shows(&window, u"No matching steps"_s));
     type(&window, u"Search steps"_s, u"greyscale"_s);
+    const Announcements announcements;
     press(&window, u"Return"_s);
     expectSteps(u"Mirror → Sepia → Greyscale → PNG"_s);
+    EXPECT_EQ(announcements.heard, QStringList{u"Added Greyscale, step 3 of 4"_s});
 
     click(find(&window, u"Mirror step"_s), u"Move step down"_s);
     expectSteps(u"Sepia → Mirror → Greyscale → PNG"_s);

@@ -181,7 +181,8 @@ TEST_F(Board, RecentsSkipWhatIsGoneAndPreferTheSavedWorkflow)
 TEST_F(Board, TheDeveloperWidgetRenewsOneValueAtATimeAndCopiesItWhole)
 {
     QWidget* board = show(Boards::widgetHome(home));
-    const QList<QWidget*> copyButtons = findAll(board, u"Copy"_s);
+    // Each says what it copies.
+    const QList<QWidget*> copyButtons{find(board, u"Copy UUID"_s), find(board, u"Copy Password"_s)};
     const auto values = [&] {
         QStringList copied;
         for (QWidget* button : copyButtons) {

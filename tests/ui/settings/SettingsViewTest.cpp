@@ -104,6 +104,23 @@ TEST_F(SettingsWindow, NoSectionReadsOutTheSignsOfKeys)
     }
 }
 
+TEST(SettingsView, EscapeClosesItFromEveryControlOfEverySection)
+{
+    for (const QString& section : SettingsView::sections()) {
+        for (const int tabs : {0, 1, 2, 4, 7, 11}) {
+            const QPointer<SettingsView> window = SettingsView::open(section);
+            showWindow(window);
+            for (int tab = 0; tab < tabs; ++tab)
+                press(window, u"Tab"_s);
+            const QString at = focusedName(window);
+            press(window, u"Escape"_s);
+            EXPECT_TRUE(eventually([&] { return window.isNull() || window->isHidden(); }))
+                << section.toStdString() << " at " << at.toStdString();
+            settle();
+        }
+    }
+}
+
 TEST(SettingsView, ThereIsOneWindowWhichStaysOnItsSectionUnlessAnotherIsNamed)
 {
     const QPointer<SettingsView> window = SettingsView::open("History");

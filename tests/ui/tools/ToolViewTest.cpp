@@ -165,6 +165,26 @@ TEST_F(ToolJourney, TheChosenFormatReadsCheckedAndTrimHandlesAreSliders)
     EXPECT_EQ(checkedFormats(), QStringList{u"JPEG"_s});
     pressAccessibly(view, u"TIFF"_s);
     EXPECT_EQ(checkedFormats(), QStringList{u"TIFF"_s});
+    // The formats are one stop of the Tab key, at the chosen one, and the arrow keys go through the rest.
+    QList<QWidget*> formats;
+    QWidget* chosen = nullptr;
+    for (Button* button : view->findChildren<Button*>()) {
+        QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(button);
+        if (button->isVisible() && chip->state().checkable
+            && std::ranges::count(ToolOptions::formats(), chip->text(QAccessible::Name), ToolOptions::formatLabel)) {
+            formats.append(button);
+            chosen = chip->state().checked ? button : chosen;
+        }
+    }
+    ASSERT_EQ(formats.size(), ToolOptions::formats().size());
+    ASSERT_TRUE(chosen);
+    chosen->setFocus();
+    press(view, u"Tab"_s);
+    EXPECT_FALSE(formats.contains(view->window()->focusWidget())) << focusedName(view).toStdString();
+    press(view, u"⇧Tab"_s);
+    EXPECT_EQ(view->window()->focusWidget(), chosen);
+    press(view, u"Right"_s);
+    EXPECT_TRUE(formats.contains(view->window()->focusWidget()) && view->window()->focusWidget() != chosen);
     press(view, u"Escape"_s);
 
     open(S::trimAudio, {makeSpeech(scratch.file(u"a.m4a"_s), 2)});
