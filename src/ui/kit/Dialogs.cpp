@@ -149,7 +149,10 @@ void comeBack(QWidget* window, QWidget* before)
 {
     if (!window || !window->isVisible())
         return;
+    // The panel itself may still count as active for a moment once it is hidden.
     QWidget* active = QApplication::activeWindow();
+    if (active && !active->isVisible())
+        active = nullptr;
     if (active && active != window)
         return;
     if (!active) {

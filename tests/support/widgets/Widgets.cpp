@@ -366,9 +366,9 @@ void ScriptedDialogs::show(QWidget* owner, const FilePanel& panel, std::function
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* field = new QLineEdit(paths.join(u' '), window);
     QObject::connect(field, &QLineEdit::returnPressed, window, &QDialog::accept);
-    QObject::connect(window, &QDialog::finished, window, [paths, answer](int result) {
+    QObject::connect(window, &QDialog::finished, window, [window, paths, answer](int result) {
         answer(result == QDialog::Accepted ? paths : QStringList());
-        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
     });
     window->open();
     window->activateWindow();

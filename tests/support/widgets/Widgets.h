@@ -69,7 +69,7 @@ public:
     void willChoose(const QStringList& paths) { m_paths.push_back(paths); }
     void willPress(const QString& button) { m_buttons.push_back(button); }
     /// From now on a panel is a window of its own that takes the keyboard and is accepted with Return in its path
-    /// field, after which, as where the desktop's completer list was open, no window has the keyboard.
+    /// field, after which, as where the desktop's completer list was open, it stays the active window though hidden.
     void asWindows() { m_asWindows = true; }
 
     QList<FilePanel> panels; ///< Those that were shown.
