@@ -25,6 +25,12 @@ QHash<const QWidget*, std::function<bool()>>& options()
     return served;
 }
 
+QHash<const QWidget*, std::function<bool()>>& branches()
+{
+    static QHash<const QWidget*, std::function<bool()>> served;
+    return served;
+}
+
 template <class Value>
 void keepFor(QWidget* widget, QHash<const QWidget*, Value>& served, Value value)
 {
@@ -54,19 +60,27 @@ public:
     }
 };
 
-class AccessibleOption : public KitInterface {
+/// An item of a list, or a branch of a tree, whose state a function tells, and which is pressed as a click presses it.
+class AccessibleItem : public KitInterface {
 public:
-    AccessibleOption(QWidget* widget, std::function<bool()> selected)
-        : KitInterface(widget, QAccessible::ListItem)
-        , m_selected(std::move(selected))
+    AccessibleItem(QWidget* widget, QAccessible::Role role, std::function<bool()> on)
+        : KitInterface(widget, role)
+        , m_on(std::move(on))
     {
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = KitInterface::state();
-        state.selectable = true;
-        state.selected = m_selected();
+        const bool on = m_on();
+        if (role() == QAccessible::TreeItem) {
+            state.expandable = true;
+            state.expanded = on;
+            state.collapsed = !on;
+        } else {
+            state.selectable = true;
+            state.selected = on;
+        }
         return state;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -77,7 +91,7 @@ public:
     }
 
 private:
-    std::function<bool()> m_selected;
+    std::function<bool()> m_on;
 };
 
 QAccessibleInterface* kitInterface(const QString&, QObject* object)
@@ -88,7 +102,9 @@ QAccessibleInterface* kitInterface(const QString&, QObject* object)
     if (const auto range = ranges().constFind(widget); range != ranges().cend())
         return new AccessibleRange(widget, *range);
     if (const auto option = options().constFind(widget); option != options().cend())
-        return new AccessibleOption(widget, *option);
+        return new AccessibleItem(widget, QAccessible::ListItem, *option);
+    if (const auto branch = branches().constFind(widget); branch != branches().cend())
+        return new AccessibleItem(widget, QAccessible::TreeItem, *branch);
     if (dynamic_cast<ProgressBar*>(widget) || dynamic_cast<Spinner*>(widget))
         return new AccessibleProgress(widget);
     if (auto* slider = dynamic_cast<Slider*>(widget))
@@ -128,6 +144,11 @@ void Accessible::serveAsSlider(QWidget* widget, Range range)
 void Accessible::serveAsOption(QWidget* widget, std::function<bool()> selected)
 {
     keepFor(widget, options(), std::move(selected));
+}
+
+void Accessible::serveAsBranch(QWidget* widget, std::function<bool()> open)
+{
+    keepFor(widget, branches(), std::move(open));
 }
 
 void Accessible::selectionMoved(QWidget* widget)

@@ -35,6 +35,9 @@ void serveAsSlider(QWidget* widget, Range range);
 /// Makes it an item of a list to a screen reader, from now on: one that is selected when that says so, and pressed as
 /// a click presses it.
 void serveAsOption(QWidget* widget, std::function<bool()> selected);
+/// Makes it a branch of a tree to a screen reader, from now on: one that opens and closes, and is open when that says
+/// so, pressed as a click presses it.
+void serveAsBranch(QWidget* widget, std::function<bool()> open);
 /// Tells a screen reader that the selection has moved to it. A reader follows it as it follows the keyboard, which
 /// stays where it is, such as in a search field.
 void selectionMoved(QWidget* widget);

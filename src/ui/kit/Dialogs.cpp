@@ -8,8 +8,10 @@
 #include "ui/kit/Theme.h"
 
 #include <QAbstractFileIconProvider>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -72,6 +74,9 @@ public:
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         configure(dialog, panel);
         QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog, answer](int result) {
+            // The list of the path field's completer, left open by Return, would keep the keyboard from every window.
+            if (auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s); name && name->completer())
+                name->completer()->popup()->hide();
             const QStringList paths = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
             if (!paths.isEmpty())
                 m_lastFolder = Path::parent(paths.first());

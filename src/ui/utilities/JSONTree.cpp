@@ -1,5 +1,6 @@
 #include "ui/utilities/JSONTree.h"
 
+#include "ui/kit/Accessible.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Label.h"
 #include "ui/utilities/ResultText.h"
@@ -92,6 +93,8 @@ QWidget* JSONTree::makeRow(int index)
             .box();
 
     Tile* tile = Ui::tile(node->key, row.add(Ui::note(node->summary, Font::callout.mono())).add(Stretch{}), {});
+    // A row is made again whenever it opens or closes, so what it is now is what it says.
+    Accessible::serveAsBranch(tile, [open] { return open; });
     connect(tile, &Tile::clicked, this, [this, tile, index] { toggle(index, tile->hasFocus()); });
     if (index == m_rowToFocus)
         QMetaObject::invokeMethod(

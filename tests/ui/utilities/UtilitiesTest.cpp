@@ -9,6 +9,7 @@
 #include "ui/utilities/DeveloperScreen.h"
 #include "ui/utilities/UtilityPane.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -377,9 +378,16 @@ TEST(Utilities, PastedTextStaysExactlyAsItWas)
 TEST(Utilities, JsonBranchesOpenAndCloseAndALargeDocumentIsReadWhole)
 {
     const Pane pane(Utility::json);
+    const auto opens = [&](const QString& name) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(find<Tile>(pane, name))->state();
+        EXPECT_TRUE(state.expandable) << name.toStdString();
+        return state.expanded;
+    };
     EXPECT_FALSE(shows(pane, u"fast"_s));
+    EXPECT_FALSE(opens(u"0"_s));
     click(find<Tile>(pane, u"0"_s));
     EXPECT_TRUE(shows(pane, u"fast"_s));
+    EXPECT_TRUE(opens(u"0"_s));
     click(find<Tile>(pane, u"tools"_s));
     EXPECT_FALSE(shows(pane, u"fast"_s) || shows(pane, u"{ 2 }"_s));
 
