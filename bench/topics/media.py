@@ -23,3 +23,14 @@ def measure(bench):
     times = [float(subprocess.run([strip, clip], capture_output=True, text=True, check=True).stdout.split()[0])
              for _ in range(3)]
     bench.report("The timeline's strip of 90 s of 1080p, with its length", min(times), "s", 1)
+
+    # Telling whether a file is cut short reads the packets of its last seconds, not those of the whole film.
+    minute = bench.folder / "minute.mp4"
+    subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=30", "-f", "lavfi", "-i",
+                    "sine", "-t", "60", "-preset", "ultrafast", minute], check=True)
+    listing = bench.folder / "minutes.txt"
+    listing.write_text(f"file '{minute}'\n" * 120)
+    film = bench.folder / "film.mp4"
+    subprocess.run(["ffmpeg", "-v", "error", "-f", "concat", "-safe", "0", "-i", listing, "-c", "copy", film],
+                   check=True)
+    bench.report("Video details of a 2-hour MP4", bench.workflow("Video details", [film]).seconds, "s", 1)

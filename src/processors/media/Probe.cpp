@@ -124,13 +124,16 @@ QString lengthLine(double seconds)
     return u"Length: "_s + clock(seconds);
 }
 
-/// Where the last packet of any stream ends. FFmpeg reads the packets without decoding them, and stops where the
-/// file does, whatever its header promised.
-double lastPacketEnd(const QString& file)
+/// Where the last packet of any stream ends, of those from the key frame before `from` seconds on; from the start
+/// without it. FFmpeg reads the packets without decoding them, and stops where the file does, whatever its header
+/// promised.
+double lastPacketEnd(const QString& file, std::optional<double> from = {})
 {
     QByteArray listing;
-    const QStringList options{u"-v"_s,  u"error"_s,  u"-show_entries"_s, u"packet=pts_time,duration_time"_s,
-                              u"-of"_s, u"csv=p=0"_s};
+    QStringList options{u"-v"_s,  u"error"_s,  u"-show_entries"_s, u"packet=pts_time,duration_time"_s,
+                        u"-of"_s, u"csv=p=0"_s};
+    if (from)
+        options << u"-read_intervals"_s << QString::number(*from, 'f', 3) + u'%';
     invoke(u"ffprobe"_s, options + input(file), {}, [&](QByteArrayView bytes) { listing.append(bytes); });
     double end = 0;
     for (const QByteArray& line : listing.split('\n')) {
@@ -269,8 +272,18 @@ void checkIntact(const QString& file)
     const QString container = report[u"format"][u"format_name"].string().value_or(QString());
     if (!container.contains(u"mp4") && !container.contains(u"matroska"))
         return;
-    const double present = lastPacketEnd(file) - std::max(0.0, numberIn(report[u"format"][u"start_time"]));
-    if (claimed - present > std::max(2.0, claimed / 10))
+    const double start = std::max(0.0, numberIn(report[u"format"][u"start_time"]));
+    const double allowed = std::max(2.0, claimed / 10);
+    // The packets near the stated end show a whole file to be whole at once; reading all of them takes seconds for a
+    // film of hours, and only a file that is cut short needs it, to tell how much of it is there.
+    try {
+        if (claimed - (lastPacketEnd(file, start + std::max(0.0, claimed - 2)) - start) <= allowed)
+            return;
+    } catch (const Problem&) {
+        // It could not seek there, as in a file cut before its index.
+    }
+    const double present = lastPacketEnd(file) - start;
+    if (claimed - present > allowed)
         throw Problem(u"“%1” is cut short: only %2 of its %3 is there."_s.arg(name, clock(present), clock(claimed)));
 }
 
