@@ -104,7 +104,11 @@ Image paperColour(const Image& image)
         cv::split(paper, channels);
         cv::Mat brightness = cv::max(cv::max(channels[0], channels[1]), channels[2]);
         const cv::Mat whiteness = cv::min(cv::min(channels[0], channels[1]), channels[2]);
-        const cv::Mat bare = whiteness >= cv::mean(whiteness)[0];
+        // On a page that is bare paper to its edges the mean can round above every pixel, and no paper would be
+        // left to take the light from: the page would turn black and its print be evened away to white.
+        double lightest = 0;
+        cv::minMaxLoc(whiteness, nullptr, &lightest);
+        const cv::Mat bare = whiteness >= std::min(cv::mean(whiteness)[0], lightest);
         const cv::Scalar tint = cv::mean(paper, bare);
         const double level = std::max(cv::mean(brightness, bare)[0], 1.0);
 

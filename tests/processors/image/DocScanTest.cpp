@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <numeric>
+
 namespace parvalo {
 namespace {
 
@@ -55,6 +57,39 @@ TEST(StraightenDocument, KeepsThinStrokesOfSmallPrintDark)
         const double printed = inkShare(flat, (ink + 255) / 2);
         EXPECT_GT(inkShare(scan, 128), printed / 2)
             << size.width() << " × " << size.height() << ", " << pixels << " px";
+    }
+}
+
+double meanShade(const QImage& picture)
+{
+    const QImage shades = picture.convertToFormat(QImage::Format_Grayscale8);
+    double total = 0;
+    for (int y = 0; y < shades.height(); ++y) {
+        const uchar* row = shades.constScanLine(y);
+        total += std::accumulate(row, row + shades.width(), 0.0);
+    }
+    return total / (shades.width() * shades.height());
+}
+
+TEST(StraightenDocument, KeepsTheSmallPrintOfAPageThatFillsThePicture)
+{
+    // A page rendered or scanned to its edges has no table around it: bare paper everywhere, whose light, taken as
+    // the mean of the paper, once rounded above every pixel and turned the print into white dust.
+    struct Case {
+        QSize page;
+        int letterPixels;
+        QImage::Format format;
+    };
+    const Case cases[] = {
+        {{850, 1100}, 14, QImage::Format_Grayscale8},
+        {{850, 1100}, 14, QImage::Format_RGB32},
+        {{1275, 1650}, 21, QImage::Format_Grayscale8},
+    };
+    for (const auto& [size, pixels, format] : cases) {
+        const QImage page = pageOfSmallPrint(size, pixels, 0).convertToFormat(format);
+        const QImage scan = after(page, {Step(Op::docScan)});
+        EXPECT_GT(inkShare(scan, 128), 0.9 * inkShare(page, 128)) << size.width() << " × " << size.height();
+        EXPECT_LE(meanShade(scan), meanShade(page) + 1) << size.width() << " × " << size.height();
     }
 }
 
