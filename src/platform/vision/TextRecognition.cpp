@@ -11,6 +11,7 @@
 #include <QLineF>
 
 #include <future>
+#include <ranges>
 #include <span>
 
 namespace parvalo::Vision {
@@ -21,6 +22,8 @@ using Layout = TextReader::Layout;
 // The recogniser wants letters at least twenty pixels high, about twice what a screenshot has.
 constexpr double comfortablePixels = 5'000'000;
 constexpr double largestEnlargement = 3;
+/// Enlarged by less, letters read no better than at their own size: those of a page scanned at 150 dpi or more.
+constexpr double worthEnlarging = 2;
 constexpr double longestEdge = 12'000;
 
 /// The recogniser reads letters into leaves, hair and gravel. A picture has text only when some line is as long and
@@ -33,13 +36,9 @@ struct Evidence {
 constexpr Evidence convincingLines[] = {{2, 93}, {3, 85}, {6, 70}, {16, 55}};
 constexpr Evidence acceptableLines[] = {{0, 75}, {3, 45}, {12, 25}};
 
-/// Gravel and leaves are never read as surely as this, letter by letter, while printed words are, even where the
-/// recogniser doubts the space beside them. A word this sure of three letters shows that a picture has text.
-constexpr float sureCharacter = 99;
+/// A word read surely to its every letter, of this many letters, shows that a picture has text; beside such a text, a
+/// sure word stays whatever its line's doubt.
 constexpr qsizetype convincingWord = 3;
-/// Beside a text that shows itself as such, a word that the recogniser is this sure of stays, whatever the line's
-/// doubt.
-constexpr float sureWord = 90;
 /// A page whose corners are this close to the picture's, as shares of its diagonal, is read as it is.
 constexpr double nearCorner = 0.02;
 /// So is one whose sides run this close to the picture's, as a light window in a screenshot does: it is seen square
@@ -52,14 +51,15 @@ enum class Looks { plain, sheet, every };
 
 struct Version {
     cv::Mat shades;
+    double scale; ///< Of the picture, to these shades.
     TextReader::Print print;
+    /// Whether the lines that the picture as given reads surely are left out: read again, they would say the same.
+    bool onlyDoubtful = false;
 };
 
-/// The picture as the recogniser gets it: its shades, then other ways of making its text dark on white.
-struct Page {
-    double scale;
-    std::vector<Version> versions;
-};
+/// The picture as the recogniser gets it: first its shades as they are, as the recogniser by itself reads them, then
+/// other ways of making its text dark on white.
+using Page = std::vector<Version>;
 
 /// What lies behind the text, at a small size.
 cv::Mat backgroundOf(const cv::Mat& shades)
@@ -82,39 +82,47 @@ cv::Mat marksOn(cv::Mat background, const cv::Mat& shades)
     return marks;
 }
 
-std::vector<Version> versionsOf(const cv::Mat& shades, Looks looks)
+Page versionsOf(const cv::Mat& given, double scale, Looks looks)
 {
     using enum TextReader::Print;
     constexpr double plainRange = 30;
     constexpr double captionWhite = 235;
     constexpr double largestCaption = 0.15;
 
+    const Version plain{given, 1, either};
     if (looks == Looks::plain)
-        return {{shades, either}};
+        return {plain};
+    const cv::Mat shades = scale == 1 ? given : OpenCv::scaled(given, scale);
+    // Where the picture as given is read, which reads light print too, its enlargement need not read it again.
+    const bool withPlain = looks == Looks::every && scale != 1;
+    Page versions{{shades, scale, withPlain ? dark : either, withPlain}};
+    if (withPlain)
+        versions.insert(versions.begin(), plain);
     const cv::Mat background = backgroundOf(shades);
     if (OpenCv::contrast(background) < plainRange)
-        return {{shades, either}};
+        return versions;
 
     // Beside the picture as it was taken, a sheet is best read with its light evened out.
     if (looks == Looks::sheet)
-        return {{marksOn(background, shades), dark}};
-    std::vector<Version> versions{{shades, either}, {marksOn(background, shades), dark}};
+        return {{marksOn(background, shades), scale, dark}};
+    versions.push_back({marksOn(background, shades), scale, dark});
     // A white caption across a photo.
     if (const int white = cv::countNonZero(shades >= captionWhite);
         white > 0 && white < largestCaption * shades.total())
-        versions.push_back({shades < captionWhite, dark});
+        versions.push_back({shades < captionWhite, scale, dark});
     return versions;
 }
 
 Page pageOf(const Image& image, Looks looks)
 {
     const double pixels = double(image.width()) * image.height();
-    const double enlargement =
+    double enlargement =
         looks == Looks::plain ? 1 : std::clamp(std::sqrt(comfortablePixels / pixels), 1.0, largestEnlargement);
+    // Every look reads the picture as given, so enlarging it a little would only read the same letters again.
+    if (looks == Looks::every && enlargement < worthEnlarging)
+        enlargement = 1;
     const double scale = std::min(enlargement, longestEdge / image.longestEdge());
-    return OpenCv::attempt([&] {
-        return Page{scale, versionsOf(OpenCv::scaled(OpenCv::shades(image), scale), looks)};
-    });
+    return OpenCv::attempt([&] { return versionsOf(OpenCv::shades(image), scale, looks); });
 }
 
 qsizetype letterCount(const QString& text)
@@ -127,17 +135,6 @@ bool meetsAny(std::span<const Evidence> standards, const TextReader::Line& line)
     return std::ranges::any_of(standards, [&](const Evidence& standard) {
         return line.confidence >= standard.confidence && letterCount(line.text) >= standard.letters;
     });
-}
-
-/// Its letters or numbers, if every character of it was read surely; otherwise none.
-qsizetype sureLetters(const TextReader::Line& line, qsizetype word)
-{
-    return line.letterConfidences[word] >= sureCharacter ? letterCount(line.words[word].text) : 0;
-}
-
-bool isSure(const TextReader::Line& line, qsizetype word)
-{
-    return sureLetters(line, word) > 0 || line.wordConfidences[word] >= sureWord;
 }
 
 bool isConvincing(const TextReader::Line& line)
@@ -168,13 +165,23 @@ TextReader::Line sureWordsOf(const TextReader::Line& line)
     return sure;
 }
 
-Reading withoutDoubtful(Reading reading)
+bool hasSureWord(const TextReader::Line& line)
+{
+    return std::ranges::any_of(std::views::iota(qsizetype(0), line.words.size()),
+                               [&](qsizetype word) { return isSure(line, word); });
+}
+
+/// Which doubtful lines of a reading stay: only their sure words, or, in the picture as the recogniser alone reads it,
+/// each line with a sure word whole, as dot leaders make the entries of an index doubtful beside their sure numbers.
+enum class Doubt { sureWords, sureLines };
+
+Reading withoutDoubtful(Reading reading, Doubt doubt)
 {
     if (std::ranges::none_of(reading, isConvincing))
         return {};
     Reading kept;
     for (TextReader::Line& line : reading) {
-        if (meetsAny(acceptableLines, line))
+        if (meetsAny(acceptableLines, line) || (doubt == Doubt::sureLines && hasSureWord(line)))
             kept.append(std::move(line));
         else if (TextReader::Line sure = sureWordsOf(line); !sure.words.isEmpty())
             kept.append(std::move(sure));
@@ -182,11 +189,40 @@ Reading withoutDoubtful(Reading reading)
     return kept;
 }
 
+bool isSureThroughout(const TextReader::Line& line)
+{
+    return std::ranges::all_of(std::views::iota(qsizetype(0), line.words.size()),
+                               [&](qsizetype word) { return isSure(line, word); });
+}
+
+/// The shades with each line blanked that the reading is sure of to its every word, in the lightest shade around it.
+cv::Mat withoutSureLines(const cv::Mat& shades, double scale, const Reading& reading)
+{
+    cv::Mat doubtful = shades.clone();
+    const cv::Rect whole(0, 0, shades.cols, shades.rows);
+    for (const TextReader::Line& line : reading) {
+        if (!isSureThroughout(line))
+            continue;
+        const QRect box = QTransform::fromScale(scale, scale).mapRect(line.box).toAlignedRect().adjusted(-1, -1, 1, 1);
+        const cv::Rect area = cv::Rect(box.x(), box.y(), box.width(), box.height()) & whole;
+        if (area.empty())
+            continue;
+        double lightest = 0;
+        cv::minMaxLoc(doubtful(area), nullptr, &lightest);
+        doubtful(area).setTo(lightest);
+    }
+    return doubtful;
+}
+
 QList<Reading> readingsOf(TextReader& reader, const Page& page, Layout layout)
 {
     QList<Reading> readings;
-    for (const Version& version : page.versions)
-        readings.append(reader.read(version.shades, page.scale, layout, version.print));
+    for (const Version& version : page) {
+        const cv::Mat shades = version.onlyDoubtful && !readings.isEmpty()
+                                   ? withoutSureLines(version.shades, version.scale, readings.first())
+                                   : version.shades;
+        readings.append(reader.read(shades, version.scale, layout, version.print));
+    }
     return readings;
 }
 
@@ -199,7 +235,10 @@ Reading readingOf(TextReader& reader, const Image& image, Looks looks, std::span
     const Page page = pageOf(image, looks);
     for (const Layout layout : layouts) {
         QList<Reading> readings = readingsOf(reader, page, layout);
-        std::ranges::transform(readings, readings.begin(), withoutDoubtful);
+        for (qsizetype index = 0; index < readings.size(); ++index) {
+            const bool asGiven = index == 0 && looks != Looks::sheet;
+            readings[index] = withoutDoubtful(readings[index], asGiven ? Doubt::sureLines : Doubt::sureWords);
+        }
         if (Reading all = combined(readings); !all.isEmpty())
             return all;
     }
@@ -241,7 +280,7 @@ Reading withStraightenedPage(TextReader& reader, const Image& image, const Image
     const Reading asTaken = readingOf(reader, image, Looks::plain, layouts);
     const Reading onPage = moved(asTaken, straightening);
     Reading all;
-    for (const TextReader::Line& line : combined({straightened, onPage})) {
+    for (const TextReader::Line& line : combined({onPage, straightened})) {
         const auto same = std::ranges::find_if(
             onPage, [&](const TextReader::Line& seen) { return seen.text == line.text && seen.box == line.box; });
         all.append(same == onPage.end() ? moved({line}, straightening.inverted()).first()

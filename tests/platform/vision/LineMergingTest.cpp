@@ -21,6 +21,13 @@ TextReader::Line line(const QString& text, float confidence, QPointF topLeft)
     return read;
 }
 
+/// The line with the recogniser sure of one of its words, as it is of "first" after a bullet it took for a smudge.
+TextReader::Line sureOf(TextReader::Line read, qsizetype word)
+{
+    read.letterConfidences[word] = read.wordConfidences[word] = 96;
+    return read;
+}
+
 QStringList textsOf(const Reading& reading)
 {
     QStringList texts;
@@ -57,6 +64,16 @@ TEST(LineMerging, KeepsEveryLineOnceFromItsBestReading)
          {{line(u"Left column"_s, 95, {0, 0}), line(u"Left again"_s, 95, {0, 60})},
           {line(u"Right column"_s, 80, {600, 0})}},
          {u"Left column"_s, u"Left again"_s, u"Right column"_s}},
+        {"the picture as given keeps a word it is sure of where a surer reading drops it",
+         {{sureOf(line(u"+ first item"_s, 60, {0, 0}), 1)}, {line(u"item"_s, 97, {80, 0})}},
+         {u"+ first item"_s}},
+        {"nor does a surer reading take the place of a line with such a word",
+         {{sureOf(line(u"+ first item"_s, 60, {0, 0}), 1)}, {line(u"* frst item"_s, 97, {0, 0})}},
+         {u"+ first item"_s}},
+        {"lines cut across its own stand where they are sure of words it lacks",
+         {{sureOf(line(u"open file mode"_s, 60, {0, 0}), 2)},
+          {line(u"open file"_s, 97, {0, 0}), line(u"window export"_s, 97, {200, 0})}},
+         {u"open file"_s, u"window export"_s}},
     };
     for (const auto& [what, readings, expected] : cases)
         EXPECT_EQ(textsOf(Vision::combined(readings)), expected) << what;
