@@ -165,23 +165,20 @@ TextReader::Line sureWordsOf(const TextReader::Line& line)
     return sure;
 }
 
-bool hasSureWord(const TextReader::Line& line)
-{
-    return std::ranges::any_of(std::views::iota(qsizetype(0), line.words.size()),
-                               [&](qsizetype word) { return isSure(line, word); });
-}
-
 /// Which doubtful lines of a reading stay: only their sure words, or, in the picture as the recogniser alone reads it,
-/// each line with a sure word whole, as dot leaders make the entries of an index doubtful beside their sure numbers.
-enum class Doubt { sureWords, sureLines };
+/// every line whole, as it reads them, as dot leaders make the entries of an index doubtful. Beside a page straightened
+/// from a photo, the picture as taken has its doubtful lines on the desk's grain, and only their sure words stay.
+enum class Doubt { sureWords, everyLine };
 
 Reading withoutDoubtful(Reading reading, Doubt doubt)
 {
     if (std::ranges::none_of(reading, isConvincing))
         return {};
+    if (doubt == Doubt::everyLine)
+        return reading;
     Reading kept;
     for (TextReader::Line& line : reading) {
-        if (meetsAny(acceptableLines, line) || (doubt == Doubt::sureLines && hasSureWord(line)))
+        if (meetsAny(acceptableLines, line))
             kept.append(std::move(line));
         else if (TextReader::Line sure = sureWordsOf(line); !sure.words.isEmpty())
             kept.append(std::move(sure));
@@ -236,8 +233,8 @@ Reading readingOf(TextReader& reader, const Image& image, Looks looks, std::span
     for (const Layout layout : layouts) {
         QList<Reading> readings = readingsOf(reader, page, layout);
         for (qsizetype index = 0; index < readings.size(); ++index) {
-            const bool asGiven = index == 0 && looks != Looks::sheet;
-            readings[index] = withoutDoubtful(readings[index], asGiven ? Doubt::sureLines : Doubt::sureWords);
+            const bool asGiven = index == 0 && looks == Looks::every;
+            readings[index] = withoutDoubtful(readings[index], asGiven ? Doubt::everyLine : Doubt::sureWords);
         }
         if (Reading all = combined(readings); !all.isEmpty())
             return all;
