@@ -43,6 +43,13 @@ QString makeSpeech(const QString& path, double delay)
     return path;
 }
 
+QString makeSound(const QString& path, const QString& expression, double seconds, int rate, const QStringList& options)
+{
+    const QString escaped = QString(expression).replace(u',', u"\\,"_s);
+    ffmpeg(source(u"aevalsrc=%1:d=%2:s=%3"_s.arg(escaped).arg(seconds).arg(rate)) << options << path);
+    return path;
+}
+
 QString probed(const QString& file, const QString& entries)
 {
     return runProgram("ffprobe", {"-v", "error", "-show_entries", entries, "-of", "csv=p=0", file}).output.simplified();

@@ -46,7 +46,9 @@ QString videoFilter(const Step& step)
 
 QString audioFilter(const Step& step)
 {
-    const QString trimStart = u"silenceremove=start_periods=1:start_threshold=-50dB"_s;
+    // The filter writes nothing of a sound that is loud from its very first sample, as most sound effects are, so one
+    // sample of silence goes before it, which it then removes with the rest.
+    const QString trimStart = u"adelay=delays=1S:all=1,silenceremove=start_periods=1:start_threshold=-50dB"_s;
     switch (step.op) {
     case Op::speed: return u"atempo=%1"_s.arg(double(step.number) / 100, 0, 'f', 2);
     case Op::volume: return u"volume=%1"_s.arg(double(step.number) / 100, 0, 'f', 2);
@@ -66,6 +68,24 @@ QStringList filters(const Recipe& recipe, QString (*filterOf)(const Step&))
     QStringList list;
     for (const Step& step : recipe.pipeline) {
         if (const QString filter = filterOf(step); !filter.isEmpty())
+            list.append(filter);
+    }
+    return list;
+}
+
+/// The sound's filters, up to the `upTo`-th "Normalise" step when given, each of those with its measured filter.
+QStringList soundFilters(const Recipe& recipe, const QStringList& loudness, std::optional<qsizetype> upTo = {})
+{
+    QStringList list;
+    qsizetype normalised = 0;
+    for (const Step& step : recipe.pipeline) {
+        QString filter = audioFilter(step);
+        if (step.op == Op::normalise) {
+            if (normalised == upTo)
+                break;
+            filter = loudness.value(normalised++, filter);
+        }
+        if (!filter.isEmpty())
             list.append(filter);
     }
     return list;
@@ -125,7 +145,8 @@ QStringList arguments(const Recipe& recipe, const Conversion& conversion)
     QStringList list =
         Ffmpeg::opening() + inputArguments(recipe, conversion) + options(u"-map_metadata -1 -map_chapters -1");
     QStringList video = filters(recipe, videoFilter);
-    QStringList audio = conversion.hasSound && filtersSound(recipe) ? filters(recipe, audioFilter) : QStringList();
+    QStringList audio =
+        conversion.hasSound && filtersSound(recipe) ? soundFilters(recipe, conversion.loudness) : QStringList();
     // The Opus encoder refuses the side-speaker layouts that most surround sound comes in.
     if (conversion.hasSound && recipe.outputIsAny({Op::webm, Op::opus}))
         audio << u"aformat=channel_layouts=7.1|6.1|5.1|5.0|quad|3.0|stereo|mono"_s;
@@ -138,6 +159,18 @@ QStringList arguments(const Recipe& recipe, const Conversion& conversion)
     if (!audio.isEmpty())
         list << u"-af"_s << audio.join(u',');
     return list << options(u"-abort_on empty_output") << conversion.output;
+}
+
+QStringList measuring(const Recipe& recipe, const Conversion& conversion, qsizetype normalise,
+                      const QStringList& meters)
+{
+    Conversion sound = conversion;
+    sound.subtitles.reset();
+    QStringList list = options(u"-v info -hide_banner -nostats -nostdin") + inputArguments(recipe, sound);
+    if (writesOnlySound(recipe))
+        list << options(u"-map 0:a:0");
+    const QStringList chain = soundFilters(recipe, conversion.loudness, normalise) + meters;
+    return list << options(u"-vn -sn -dn -af") << chain.join(u',') << options(u"-progress pipe:1 -f null -");
 }
 
 bool filtersSound(const Recipe& recipe)

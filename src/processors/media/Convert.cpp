@@ -8,6 +8,7 @@
 #include "processors/media/Arguments.h"
 #include "processors/media/Burn.h"
 #include "processors/media/Ffmpeg.h"
+#include "processors/media/Loudness.h"
 #include "processors/media/Probe.h"
 #include "processors/media/Timing.h"
 #include "processors/media/Unchanged.h"
@@ -65,6 +66,8 @@ public:
             throw Problem(u"This video has no sound track to extract."_s);
         if (m_recipe.has(Op::subtitles))
             conversion.subtitles = subtitleTrack();
+        if (conversion.hasSound && m_recipe.has(Op::normalise) && filtersSound(m_recipe))
+            conversion.loudness = loudnessFilters(m_recipe, conversion);
 
         withinSizeCap(output, [&](std::optional<qint64> kilobits) {
             conversion.kilobits = kilobits.value_or(0);

@@ -28,7 +28,7 @@ TEST(MediaArguments, FollowTheStepsInEveryLocale)
 {
     const QString opus = "aformat=channel_layouts=7.1|6.1|5.1|5.0|quad|3.0|stereo|mono";
     const QString evenSides = "pad=ceil(iw/2)*2:ceil(ih/2)*2";
-    const QString trimStart = "silenceremove=start_periods=1:start_threshold=-50dB";
+    const QString trimStart = "adelay=delays=1S:all=1,silenceremove=start_periods=1:start_threshold=-50dB";
     const std::tuple<QList<Step>, QString, QString> cases[] = {
         {{{Op::start, 5}, Step(Op::rotateVideo), {Op::speed, 150}, Step(Op::compress)},
          "-ss 5 -max_pixels 80000000 ",
@@ -241,13 +241,70 @@ TEST_F(MediaRun, JoinsMixedClipsInTheFirstOnesFrame)
     EXPECT_EQ(Path::name(joined), "Joined.mp4");
     EXPECT_EQ(probed(joined, "stream=width,height,channels"), "180,320 2");
     EXPECT_NEAR(Media::seconds(joined), 3, 0.2);
-    EXPECT_EQ(probed(run({Step(Op::joinVideo)}, {silent, phone}), "stream=width,height,channels"), "160,90");
+    // The silent clip's place is silence, wherever it stands.
+    for (const QStringList& clips : {QStringList{silent, phone}, QStringList{phone, mono, silent}}) {
+        const QString withSilence = run({Step(Op::joinVideo)}, clips);
+        EXPECT_EQ(probed(withSilence, "stream=codec_type,channels"), "video audio,2") << clips.first();
+        EXPECT_NEAR(probed(withSilence, "stream=duration").section(' ', 1).toDouble(), Media::seconds(withSilence),
+                    0.1);
+    }
+    EXPECT_EQ(probed(run({Step(Op::joinVideo)}, {silent, silent}), "stream=codec_type"), "video");
     EXPECT_EQ(problemOf([&] { run({Step(Op::joinVideo)}, {phone}); }),
               "Finalising — Choose at least two videos to join.");
 
     const QString tone = makeClip(scratch.file("tone.flac"), {.size = {}});
     EXPECT_EQ(probed(run({Step(Op::joinAudio)}, {tone, tone}, Job::audio), "stream=sample_rate,duration"),
               "48000,4.000000");
+}
+
+/// The integrated loudness in LUFS and the true peak in dBTP, as FFmpeg's meter reads them.
+std::pair<double, double> loudness(const QString& file)
+{
+    const QByteArray report =
+        runProgram("ffmpeg", {"-nostdin", "-i", file, "-af", "ebur128=peak=true", "-f", "null", "-"}).errors;
+    const QByteArray summary = report.mid(report.lastIndexOf("Summary:")).simplified();
+    const auto after = [&](const QByteArray& key) {
+        return summary.mid(summary.indexOf(key) + key.size()).split(' ')[0];
+    };
+    return {after("I: ").toDouble(), after("Peak: ").toDouble()};
+}
+
+TEST_F(MediaRun, NormalisingBringsShortAndLongClipsToTheTarget)
+{
+    const std::tuple<QString, QString, double> cases[] = {
+        // A kick drum: a falling tone, loud at once and gone in a second, which one pass of the filter left at -45.
+        {"kick.wav", "0.95*sin(2*PI*(50+150*exp(-t*30))*t)*exp(-t*4)", 1.2},
+        // Soft and short, as a spoken word: a plain gain reaches the target.
+        {"word.flac", "0.05*sin(2*PI*300*t)*sin(PI*t/1.4)", 1.4},
+        {"swell.wav", "0.3*sin(2*PI*220*t)*(1+0.9*sin(2*PI*0.5*t))", 8},
+        {"drum loop.wav", "0.95*sin(2*PI*(50+150*exp(-mod(t,0.5)*30))*t)*exp(-mod(t,0.5)*4)", 5},
+    };
+    for (const auto& [name, expression, seconds] : cases) {
+        const auto [integrated, peak] = loudness(run({Step(Op::normalise), Step(Op::wav)},
+                                                     {makeSound(scratch.file(name), expression, seconds)}, Job::audio));
+        EXPECT_NEAR(integrated, -16, 1) << name;
+        EXPECT_LE(peak, -1.5) << name;
+    }
+    const QString quiet = makeSound(scratch.file("quiet.wav"), "0.0001*sin(2*PI*300*t)", 1);
+    EXPECT_LT(loudness(run({Step(Op::normalise), Step(Op::wav)}, {quiet}, Job::audio)).first, -60);
+}
+
+TEST_F(MediaRun, TrimmingSilenceKeepsSoundsThatStartLoud)
+{
+    // As a sampled sound effect: 11,025 Hz, 8 bits, at full level from its first sample.
+    const QStringList effect{"-c:a", "pcm_u8"};
+    const std::tuple<QString, QString, int, double> cases[] = {
+        {"boom.wav", "if(lt(t,1),0.9*cos(2*PI*440*t),0)", 11025, 1},
+        {"house.ogg", "if(lt(t,1.5),0.5*cos(2*PI*110*t),0)", 11025, 1.5},
+        {"tail.wav", "if(gt(t,0.5),0.9*cos(2*PI*440*t),0)", 11025, 1.5},
+        {"middle.wav", "if(between(t,0.5,1.5),0.5*sin(2*PI*440*t),0)", 48000, 1},
+        {"steady.wav", "0.5*cos(2*PI*440*t)", 11025, 2},
+    };
+    for (const auto& [name, expression, rate, kept] : cases) {
+        const QString sound =
+            makeSound(scratch.file(name), expression, 2, rate, name.endsWith(".wav") ? effect : QStringList());
+        EXPECT_NEAR(Media::seconds(run({Step(Op::silence), Step(Op::wav)}, {sound}, Job::audio)), kept, 0.05) << name;
+    }
 }
 
 TEST_F(MediaRun, APlaylistDressedAsMediaOpensNothingElse)
