@@ -34,3 +34,13 @@ def measure(bench):
     bench.save("Shrink", "Images", ("Resize", 4000, ""), ("JPEG", 85, ""))
     enormous = bench.workflow("Shrink", [bench.folder / "enormous.jpg"], repeats=1)
     bench.report("Peak memory for 40000 × 30000 behind Resize 4000", enormous.megabytes, "MB", 500)
+
+    # PNG beside the library's own writer with its defaults, and its file beside the smallest that the library makes.
+    vips(bench, "replicate", PHOTO, "square.v", 7, 11)
+    vips(bench, "crop", "square.v", "square.webp[Q=90]", 0, 0, 4096, 4096)
+    peer = bench.time(["vips", "copy", "square.webp", bench.out / "square.png"])
+    ours = bench.workflow("Convert to PNG", [bench.folder / "square.webp"], repeats=3)
+    bench.compare("Convert to PNG of a 4096 × 4096 WebP", ours, "vips copy", peer, 1.2)
+    vips(bench, "copy", "square.webp", "smallest.png[filter=all]")
+    written = next(bench.out.rglob("square.png")).stat().st_size
+    bench.report("Its size against every filter tried", written / (bench.folder / "smallest.png").stat().st_size, "×", 1.05)

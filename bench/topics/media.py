@@ -3,6 +3,7 @@
 import subprocess
 
 SCALE = "scale='min(1280,iw)':'min(720,ih)':force_original_aspect_ratio=decrease:force_divisible_by=2"
+WEBM = ["-c:v", "libvpx-vp9", "-crf", "34", "-b:v", "0", "-row-mt", "1", "-cpu-used", "4", "-c:a", "libopus"]
 OPTIONS = ["-c:v", "libx264", "-crf", "28", "-pix_fmt", "yuv420p", "-movflags", "+faststart", "-c:a", "aac", "-vf", SCALE]
 
 
@@ -34,3 +35,11 @@ def measure(bench):
     subprocess.run(["ffmpeg", "-v", "error", "-f", "concat", "-safe", "0", "-i", listing, "-c", "copy", film],
                    check=True)
     bench.report("Video details of a 2-hour MP4", bench.workflow("Video details", [film]).seconds, "s", 1)
+
+    # WebM beside FFmpeg at the encoder's settings for files, on a clip with the grain of a camera.
+    clip = bench.folder / "grain.mp4"
+    subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30", "-f", "lavfi",
+                    "-i", "sine", "-t", "8", "-vf", "noise=alls=12:allf=t", "-preset", "ultrafast", clip], check=True)
+    by_hand = bench.time(["ffmpeg", "-v", "error", "-nostdin", "-i", clip, *WEBM, bench.out / "grain.webm"])
+    ours = bench.workflow("Video to WebM", [clip])
+    bench.compare("Video to WebM, 8 s of 720p", ours, "FFmpeg", by_hand, 1.5)

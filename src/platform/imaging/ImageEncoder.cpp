@@ -21,6 +21,7 @@ constexpr double pixelsPerMillimetre = 72 / 25.4;
 // The default efforts take four times as long, for files that are hardly smaller.
 constexpr int avifEffort = 2;
 constexpr int gifEffort = 3;
+constexpr int pngCompression = 4;
 
 QByteArray save(const Image& image, const char* saver, const std::function<void(vips::VOption*)>& configure)
 {
@@ -128,8 +129,10 @@ QByteArray encode(const Image& image, ImageFormat format, int quality)
         return save(image.flattened(), "jpegsave_buffer",
                     [&](auto* options) { options->set("Q", quality)->set("optimize_coding", true); });
     case ImageFormat::png:
-        return save(image, "pngsave_buffer",
-                    [](auto* options) { options->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL); });
+        // Trying every filter on every row takes twice as long as this for a file 3 to 4 % smaller.
+        return save(image, "pngsave_buffer", [](auto* options) {
+            options->set("filter", VIPS_FOREIGN_PNG_FILTER_UP)->set("compression", pngCompression);
+        });
     case ImageFormat::heic: return heif(image, VIPS_FOREIGN_HEIF_COMPRESSION_HEVC, hevcQuality(quality));
     case ImageFormat::avif: return heif(image, VIPS_FOREIGN_HEIF_COMPRESSION_AV1, quality);
     case ImageFormat::tiff:

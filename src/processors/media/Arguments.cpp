@@ -114,7 +114,8 @@ Format format(const Recipe& recipe, qint64 kilobits)
     case Op::gif:
         return {{u"fps=12"_s, u"scale='min(640,iw)':-2"_s}, options(u"-t %1 -an"_s.arg(recipe.number(Op::gif)))};
     case Op::frame: return {{}, options(u"-frames:v 1 -an -update 1")};
-    case Op::webm: return {{}, options(u"-c:v libvpx-vp9 -crf 34 -b:v 0 -c:a libopus")};
+    // The encoder's defaults are one thread at its slowest setting, twice as long or more for the same look.
+    case Op::webm: return {{}, options(u"-c:v libvpx-vp9 -crf 34 -b:v 0 -row-mt 1 -cpu-used 4 -c:a libopus")};
     case Op::videoCap: return {{evenSides}, cappedVideoOptions(kilobits) + options(u"-c:a aac -b:a 128k")};
     default: throw Problem(u"Choose a media format."_s);
     }
