@@ -5,6 +5,7 @@
 #include "files/Intake.h"
 #include "model/Brand.h"
 #include "model/Preferences.h"
+#include "planning/AIAccess.h"
 #include "planning/Glance.h"
 #include "planning/Planner.h"
 #include "platform/base/Files.h"
@@ -109,6 +110,10 @@ Status carryOut(const Order& order, const Output& say, const Output& fail)
         for (const QString& folder : made)
             Files::removeEmptyFolder(folder);
         fail(describe(error));
+        // The settings that the message points to are the application's; here the way in is the environment.
+        if (AIAccess::problem(order.recipe))
+            fail(
+                u"From the command line, AI steps use the model server that PARVALO_MODEL_URL and PARVALO_MODEL name."_s);
         return runFailed;
     }
 }

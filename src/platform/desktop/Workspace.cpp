@@ -20,7 +20,7 @@ void updateDock(const QVariantMap& properties)
 
 } // namespace
 
-void reveal(const QStringList& paths)
+void reveal(const QStringList& paths, std::function<void()> unshown)
 {
     if (paths.isEmpty())
         return;
@@ -28,9 +28,10 @@ void reveal(const QStringList& paths)
     for (const QString& path : paths)
         urls.append(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
     callOnBus(u"org.freedesktop.FileManager1"_s, u"/org/freedesktop/FileManager1"_s, u"ShowItems"_s, {urls, u""_s},
-              QCoreApplication::instance(), [folder = Path::parent(paths.first())](const QDBusMessage& reply) {
-                  if (reply.type() != QDBusMessage::ReplyMessage)
-                      open(folder);
+              QCoreApplication::instance(),
+              [folder = Path::parent(paths.first()), unshown = std::move(unshown)](const QDBusMessage& reply) {
+                  if (reply.type() != QDBusMessage::ReplyMessage && !open(folder) && unshown)
+                      unshown();
               });
 }
 

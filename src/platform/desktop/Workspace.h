@@ -2,11 +2,14 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// The file manager, the other applications and the Dock. None of these calls waits.
 namespace parvalo::Workspace {
 
-/// Shows the items selected in the file manager, or else opens the folder that holds the first.
-void reveal(const QStringList& paths);
+/// Shows the items selected in the file manager, or else opens the folder that holds the first. Calls `unshown` when
+/// neither can be done, as on a desktop without a file manager.
+void reveal(const QStringList& paths, std::function<void()> unshown = {});
 /// Opens a file or a folder with the application that the person uses for it.
 bool open(const QString& path);
 

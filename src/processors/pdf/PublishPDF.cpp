@@ -135,7 +135,10 @@ private:
 Pdf::Document openPDF(const QString& file)
 {
     const auto document = Pdf::Document::openSayingWhy(file);
-    if (!document || document->isLocked() || !document->allowsCopying() || document->pageCount() == 0)
+    // Its permissions as a file are most likely fine: only a person who knows the password can open it.
+    if (document && document->isLocked())
+        throw Problem(u"This PDF is protected by a password."_s);
+    if (!document || !document->allowsCopying() || document->pageCount() == 0)
         throw Problem(u"Cannot read PDF. Check permissions."_s);
     return *document;
 }

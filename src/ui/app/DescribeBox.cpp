@@ -75,7 +75,10 @@ void DescribeBox::refresh()
     m_examples->rebuild(examples.join(u'\n'), [&] { return exampleChips(examples); });
     m_examples->enabled(!busy)->shown(!glance);
     m_preview->shown(glance.has_value());
-    if (glance && Planner::modelAvailable())
+    // When building gave the refusal that the preview foresaw, the message line alone says it.
+    if (glance && !glance->recipe && glance->note == m_home.error)
+        m_preview->clear();
+    else if (glance && Planner::modelAvailable())
         m_preview->setGlance(*glance, u"Apple Intelligence will interpret this when you build."_s);
     else if (glance)
         m_preview->setGlance(*glance);

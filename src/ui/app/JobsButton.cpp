@@ -1,10 +1,10 @@
 #include "ui/app/JobsButton.h"
 
 #include "engine/JobCenter.h"
-#include "platform/desktop/Workspace.h"
 #include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
+#include "ui/shared/Reveal.h"
 
 namespace parvalo {
 namespace {
@@ -15,7 +15,7 @@ class JobRow : public QWidget {
 public:
     JobRow(JobCenter& center, const JobCenter::Entry& entry)
         : m_cancel(Ui::iconButton(u"xmark.circle"_s, Labels::cancel, [&center, id = entry.id] { center.cancel(id); }))
-        , m_reveal(Ui::iconButton(u"folder"_s, Labels::showInFinder, [this] { Workspace::reveal({m_folder}); }))
+        , m_reveal(Ui::iconButton(u"folder"_s, Labels::showInFinder, [this] { Reveal::item(this, m_folder); }))
     {
         // Each row has these, so a screen reader says which job each is for.
         m_cancel->described(entry.title);

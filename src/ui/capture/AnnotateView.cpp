@@ -2,11 +2,11 @@
 
 #include "model/Preferences.h"
 #include "platform/base/Path.h"
-#include "platform/desktop/Workspace.h"
 #include "ui/capture/AnnotateCanvas.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Labels.h"
 #include "ui/shared/CaptureAction.h"
+#include "ui/shared/Reveal.h"
 
 namespace parvalo {
 namespace {
@@ -80,7 +80,7 @@ Item AnnotateView::toolbar()
 
 Item AnnotateView::footer()
 {
-    m_reveal = Ui::button(u"Show"_s, u"folder"_s, [this] { Workspace::reveal({m_state.copy()}); });
+    m_reveal = Ui::button(u"Show"_s, u"folder"_s, [this] { Reveal::item(this, m_state.copy()); });
     m_close = Ui::button(Labels::close, [this] { leave(); })->cancelAction();
     m_save = Ui::button(u"Save a copy"_s, [this] { save(); })->defaultAction();
     return Row{m_status, m_reveal, Stretch{}, m_spinner, m_close, m_save};

@@ -2,7 +2,6 @@
 
 #include "model/OpCases.h"
 #include "planning/AIAccess.h"
-#include "platform/desktop/Workspace.h"
 #include "processors/text/InlineText.h"
 #include "ui/editor/Consent.h"
 #include "ui/editor/EditorTexts.h"
@@ -15,6 +14,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/shared/Kinds.h"
+#include "ui/shared/Reveal.h"
 #include "ui/shared/Windows.h"
 
 namespace parvalo {
@@ -103,7 +103,7 @@ Box* Editor::makeBanner()
 {
     m_exported = Ui::label(u"Export complete"_s, Font::body.medium(), Tint::mint)->symbol(u"checkmark.circle.fill"_s);
     Announce::asAlert(m_exported);
-    m_reveal = Ui::button(Labels::showInFinder, [this] { Workspace::open(m_state.output); });
+    m_reveal = Ui::button(Labels::showInFinder, [this] { Reveal::folder(this, m_state.output); });
     return Row{m_exported, Stretch{}, m_reveal}.box();
 }
 

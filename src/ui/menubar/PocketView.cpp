@@ -2,7 +2,6 @@
 
 #include "model/Brand.h"
 #include "platform/base/Path.h"
-#include "platform/desktop/Workspace.h"
 #include "ui/kit/Announce.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/Keys.h"
@@ -10,6 +9,7 @@
 #include "ui/menubar/Pocket.h"
 #include "ui/menubar/PocketRows.h"
 #include "ui/shared/Kinds.h"
+#include "ui/shared/Reveal.h"
 #include "ui/shared/Windows.h"
 
 #include <QCoreApplication>
@@ -116,7 +116,7 @@ QWidget* PocketView::status()
     m_running = Row{new Spinner, m_progress, Ui::button(Labels::cancel, [this] { m_pocket.cancel(); })->small()}.box();
     m_saved = Ui::label({}, Font::caption)->lines(1)->wide();
     m_done = Row{Ui::symbol(u"checkmark.circle.fill"_s, Font::body, Tint::green), m_saved,
-                 Ui::button(Labels::showInFinder, [this] { Workspace::reveal({*m_pocket.done}); })->small()}
+                 Ui::button(Labels::showInFinder, [this] { Reveal::item(this, *m_pocket.done); })->small()}
                  .box();
     m_message = Ui::message({}, Font::caption)->symbol(u"exclamationmark.triangle.fill"_s)->lines(3);
     Announce::asAlert(m_saved);

@@ -6,11 +6,11 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Problem.h"
 #include "platform/base/Settings.h"
-#include "platform/desktop/Workspace.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
 #include "ui/shared/Kinds.h"
+#include "ui/shared/Reveal.h"
 
 namespace parvalo {
 namespace {
@@ -90,7 +90,7 @@ QWidget* ExportHistory::card(const ExportRecord& record)
 void ExportHistory::reveal(const QString& folder)
 {
     if (Files::isFolder(folder))
-        Workspace::reveal({folder});
+        Reveal::item(this, folder);
     else
         Dialogs::alert(this, {.title = u"Output folder unavailable"_s});
 }

@@ -1,12 +1,12 @@
 #include "ui/tools/RunCard.h"
 
 #include "model/Preferences.h"
-#include "platform/desktop/Workspace.h"
 #include "ui/kit/Announce.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/Focus.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
+#include "ui/shared/Reveal.h"
 #include "ui/tools/Areas.h"
 #include "ui/tools/ToolState.h"
 #include "ui/tools/ToolTexts.h"
@@ -56,7 +56,7 @@ QWidget* RunCard::result()
     Announce::asAlert(line);
     Label* detail = Ui::note({}, Font::callout);
     Button* reveal = m_reveal =
-        Ui::button(Labels::showInFinder, [this] { Workspace::reveal({m_state.outcome->output}); });
+        Ui::button(Labels::showInFinder, [this] { Reveal::item(this, m_state.outcome->output); });
     Button* again = Ui::button(u"Run again"_s, [this] { run(); });
     Box* all = Column{line, detail, Row{reveal, Stretch{}, again}}.box();
     m_state.observe(all, [=, this] {

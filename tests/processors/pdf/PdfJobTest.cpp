@@ -154,10 +154,11 @@ TEST_F(PdfJob, RefusesFilesThatItCannotOrMayNotRead)
 {
     const QByteArray locked = encrypted({u"user"_s, u"owner"_s, u"256"_s});
     const QByteArray noCopying = encrypted({u""_s, u"owner"_s, u"256"_s, u"--extract=n"_s});
-    for (const QByteArray& input :
-         {QByteArray(), QByteArray("text"), twoPages.left(200), testPdf({}), locked, noCopying})
+    for (const QByteArray& input : {QByteArray(), QByteArray("text"), twoPages.left(200), testPdf({}), noCopying})
         EXPECT_EQ(problemOf([&] { run({Step(Op::merge)}, {input}); }),
                   u"in1.pdf — Cannot read PDF. Check permissions."_s);
+    EXPECT_EQ(problemOf([&] { run({Step(Op::merge)}, {locked}); }),
+              u"in1.pdf — This PDF is protected by a password."_s);
 
     const QByteArray looped = testPdf({{}}, {}, {{2, "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2 >>"}});
     EXPECT_EQ(problemOf([&] { run({Step(Op::merge)}, {looped}); }),

@@ -203,6 +203,19 @@ TEST_F(HomeJourney, ADescriptionIsPreviewedAndBuilt)
     EXPECT_EQ(window.home().active.value().recipe.number(Op::webp), 80);
 }
 
+TEST_F(HomeJourney, ADescriptionThatIsRefusedSaysSoOnce)
+{
+    type(&window, u"Describe a workflow"_s, u"zqx blorp"_s);
+    const QString refusal = window.home().glance().value().note;
+    ASSERT_FALSE(refusal.isEmpty());
+    EXPECT_TRUE(shows(&window, refusal));
+    press(&window, u"Return"_s);
+    ASSERT_TRUE(eventually([&] { return !window.home().error.isEmpty(); }));
+    EXPECT_EQ(window.home().error, refusal);
+    settle();
+    EXPECT_EQ(findAll(&window, refusal).size(), 1);
+}
+
 TEST_F(HomeJourney, AFailureShowsOnceOnEveryPage)
 {
     Clipboard::copy(u"not a workflow"_s);
@@ -291,6 +304,22 @@ TEST_F(HomeJourney, DraftsThatArriveTogetherEachShowInTheirTurn)
     }
     EXPECT_FALSE(window.home().active);
     EXPECT_TRUE(dialogs.alerts.isEmpty());
+}
+
+TEST_F(HomeJourney, AFolderThatNothingCanShowIsGivenByItsPath)
+{
+    Settings::exports.set(ExportRecord::encode({{.title = u"Done"_s, .count = 1, .folder = scratch.path()}}));
+    press(&window, u"⇧⌘H"_s);
+    // Without a bus and without a program to open folders with, nothing on this desktop can show it.
+    const QByteArray programs = qgetenv("PATH");
+    qputenv("PATH", scratch.folder(u"no-programs"_s).toUtf8());
+    dialogs.willPress(u"Copy path"_s);
+    click(&window, u"Reveal output folder"_s);
+    qputenv("PATH", programs);
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_EQ(dialogs.alerts[0].title, u"The folder can’t be shown"_s);
+    EXPECT_TRUE(dialogs.alerts[0].text.endsWith(u"\n"_s + scratch.path())) << dialogs.alerts[0].text;
+    EXPECT_EQ(Clipboard::text(), scratch.path());
 }
 
 TEST_F(HomeJourney, TheHistoryForgetsOneRunOrAll)
