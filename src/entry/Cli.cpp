@@ -113,7 +113,7 @@ Status carryOut(const Order& order, const Output& say, const Output& fail)
         // The settings that the message points to are the application's; here the way in is the environment.
         if (AIAccess::problem(order.recipe))
             fail(
-                u"From the command line, AI steps use the model server that PARVALO_MODEL_URL and PARVALO_MODEL name."_s);
+                u"On the command line, AI steps can run on a model server that PARVALO_MODEL_URL and PARVALO_MODEL name."_s);
         return runFailed;
     }
 }

@@ -186,7 +186,7 @@ TEST(Cli, AnAIStepWithoutAModelNamesTheWayInFromHere)
     const Outcome outcome = cli({"run", "Summarise text", text, "--out", scratch.file("out")});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.failed.last(),
-              "From the command line, AI steps use the model server that PARVALO_MODEL_URL and PARVALO_MODEL name.");
+              "On the command line, AI steps can run on a model server that PARVALO_MODEL_URL and PARVALO_MODEL name.");
     EXPECT_EQ(cli({"run", "Tidy a list", scratch.write("latin.txt", "caf\xE9"), "--out", scratch.file("out")})
                   .failed.filter("PARVALO_MODEL_URL"),
               QStringList());

@@ -40,8 +40,11 @@ HomeHeader::HomeHeader(Home& home, const Screens& screens)
     });
     m_browse->shortcut(u"⌘B"_s);
     Button* settings = roundButton(u"gearshape"_s, u"Settings (⌘,)"_s, [] { Windows::shared().showSettings(); });
-    set(Row{applicationMenu(screens), Stretch{}, categoryStrip(), Stretch{}, searchField(),
-            new JobsButton(JobCenter::shared()), m_browse, settings->named(Labels::settings)}
+    // The two sides share the room evenly, whatever they hold, so the categories stay in the middle when the jobs
+    // button comes and goes.
+    set(Row{
+        Row{applicationMenu(screens), Stretch{}}, categoryStrip(),
+        Row{Stretch{}, searchField(), new JobsButton(JobCenter::shared()), m_browse, settings->named(Labels::settings)}}
             .padding(21, 14, 24, 14));
 }
 

@@ -16,6 +16,7 @@
 #include "ui/shared/Launcher.h"
 
 #include <QEvent>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
@@ -311,11 +312,11 @@ TEST_F(HomeJourney, AFolderThatNothingCanShowIsGivenByItsPath)
     Settings::exports.set(ExportRecord::encode({{.title = u"Done"_s, .count = 1, .folder = scratch.path()}}));
     press(&window, u"⇧⌘H"_s);
     // Without a bus and without a program to open folders with, nothing on this desktop can show it.
-    const QByteArray programs = qgetenv("PATH");
+    const auto restore = qScopeGuard([programs = qgetenv("PATH")] { qputenv("PATH", programs); });
     qputenv("PATH", scratch.folder(u"no-programs"_s).toUtf8());
     dialogs.willPress(u"Copy path"_s);
     click(&window, u"Reveal output folder"_s);
-    qputenv("PATH", programs);
+    ASSERT_TRUE(eventually([&] { return !dialogs.alerts.isEmpty(); }));
     ASSERT_EQ(dialogs.alerts.size(), 1);
     EXPECT_EQ(dialogs.alerts[0].title, u"The folder can’t be shown"_s);
     EXPECT_TRUE(dialogs.alerts[0].text.endsWith(u"\n"_s + scratch.path())) << dialogs.alerts[0].text;
@@ -353,8 +354,12 @@ TEST_F(HomeJourney, JobsAreCancelledAndClearedFromTheirPopover)
         for (;; QThread::yieldCurrentThread())
             checkCancellation();
     };
+    const auto categories = [&] { return find(&window, u"All"_s)->mapTo(&window, QPoint()); };
+    const QPoint unmoved = categories();
     JobCenter::shared().add(u"Running"_s, u"film"_s, 1, {}, endless);
     JobCenter::shared().add(u"Waiting"_s, u"film"_s, 1, {}, endless);
+    settle();
+    EXPECT_EQ(categories(), unmoved);
     click(&window, u"Jobs"_s);
     EXPECT_TRUE(shows(&window, u"2"_s));
     EXPECT_FALSE(find(&window, u"Clear finished"_s)->isEnabled());
