@@ -38,12 +38,17 @@ Recipe legacyFromJson(const Json& json)
     return recipe;
 }
 
-QList<Recipe> listFromJson(const Json& json, Recipe (*read)(const Json&))
+const Json::Array& storedItems(const Json& json)
 {
     if (!json.isArray())
         throw Problem(u"The data couldn’t be read because it isn’t a list of workflows."_s);
+    return json.items();
+}
+
+QList<Recipe> listFromJson(const Json& json, Recipe (*read)(const Json&))
+{
     QList<Recipe> recipes;
-    for (const Json& item : json.items())
+    for (const Json& item : storedItems(json))
         recipes.append(read(item));
     return recipes;
 }
@@ -104,16 +109,28 @@ Recipe::Salvaged Recipe::salvage(const QByteArray& data)
     Salvaged salvaged;
     if (data.isEmpty())
         return salvaged;
+    const Json json = Json::parse(data);
+    Recipe (*read)(const Json&) = Recipe::fromJson;
+    try {
+        listFromJson(json, legacyFromJson);
+        read = legacyFromJson;
+    } catch (const Problem&) {
+        // Read each on its own below.
+    }
+    // Each on its own, so that a step that can't be read, such as one of an operation that has gone, costs only its
+    // own workflow.
     QSet<QUuid> ids;
-    for (const Recipe& recipe : storedList(Json::parse(data))) {
+    for (const Json& item : storedItems(json)) {
         try {
+            const Recipe recipe = read(item);
             if (ids.contains(recipe.id))
                 throw Problem(u"Duplicate workflow IDs."_s);
             recipe.validate();
             ids.insert(recipe.id);
             salvaged.valid.append(recipe);
         } catch (const Problem& problem) {
-            salvaged.invalid.append(u"“%1”: %2"_s.arg(recipe.title, problem.errorDescription));
+            salvaged.invalid.append(
+                u"“%1”: %2"_s.arg(item[u"title"].string().value_or(QString()), problem.errorDescription));
         }
     }
     return salvaged;

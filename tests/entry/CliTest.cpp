@@ -60,15 +60,23 @@ TEST(Cli, ListsSavedWorkflowsFirstAndInPlaceOfReadyMadeOnes)
 
 TEST(Cli, ListsTheSavedWorkflowsThatStillWorkAndNamesTheOthers)
 {
+    const Recipe kept("Kept", Job::image, {Op::png});
     Recipe broken("Broken", Job::image);
     broken.pipeline = {Step(Op::resize, 0)};
-    Settings::recipes.save(Recipe::encode({Recipe("Kept", Job::image, {Op::png}), broken}));
-    const Outcome listed = cli({"list"});
-    EXPECT_EQ(listed.status, 0);
-    EXPECT_EQ(listed.said.first(), "Kept  —  PNG");
-    EXPECT_EQ(listed.said.size(), Recipe::defaults().size() + 1);
-    EXPECT_EQ(listed.failed,
-              QStringList{"Left out, since it no longer works: “Broken”: " + problemOf([&] { broken.validate(); })});
+    QByteArray retired = Recipe::encode({kept, Recipe("Gone", Job::image, {Op::jpeg})});
+    const std::pair<QByteArray, QString> cases[] = {
+        {Recipe::encode({kept, broken}), "“Broken”: " + problemOf([&] { broken.validate(); })},
+        {retired.replace(R"("op":"JPEG")", R"("op":"Retired step")"),
+         "“Gone”: The data couldn’t be read because “Retired step” isn’t a valid “op”."},
+    };
+    for (const auto& [stored, reason] : cases) {
+        Settings::recipes.save(stored);
+        const Outcome listed = cli({"list"});
+        EXPECT_EQ(listed.status, 0);
+        EXPECT_EQ(listed.said.first(), "Kept  —  PNG");
+        EXPECT_EQ(listed.said.size(), Recipe::defaults().size() + 1);
+        EXPECT_EQ(listed.failed, QStringList{"Left out, since it no longer works: " + reason});
+    }
 
     Settings::recipes.save("damaged");
     const QStringList unread = cli({"list"}).failed;
