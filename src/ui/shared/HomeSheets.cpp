@@ -140,6 +140,7 @@ void Home::takeRequest()
         if (!request.files.isEmpty())
             replaceBatch(request.files);
         edit(request.recipe, request.text, request.note);
+        return; // What the person asked for isn't replaced at once by a draft that was waiting.
     }
     // A draft stays in the editor until the person closes it; the next one shows then.
     if (m_launcher.drafts.isEmpty() || (active && active->session == m_draftShown))

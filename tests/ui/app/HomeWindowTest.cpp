@@ -323,6 +323,27 @@ TEST_F(HomeJourney, AFolderThatNothingCanShowIsGivenByItsPath)
     EXPECT_EQ(Clipboard::text(), scratch.path());
 }
 
+TEST_F(HomeJourney, AWorkflowAskedForWhileDraftsWaitShowsBeforeTheNextOfThem)
+{
+    for (const QString& title : {u"First"_s, u"Second"_s}) {
+        Recipe drafted = mine;
+        drafted.title = title;
+        Opening::open({Bridge::link(drafted, u"claude-ai"_s, {})}, &window);
+    }
+    settle();
+    Recipe asked = mine;
+    asked.title = u"Asked for"_s;
+    Launcher::shared().open({.recipe = asked});
+    settle();
+    for (const QString& title : {u"Asked for"_s, u"Second"_s}) {
+        ASSERT_TRUE(window.home().active) << title;
+        EXPECT_EQ(window.home().active->recipe.title, title);
+        window.home().editorClosed();
+        settle();
+    }
+    EXPECT_FALSE(window.home().active);
+}
+
 TEST_F(HomeJourney, TheHistoryForgetsOneRunOrAll)
 {
     const ExportRecord moved{.title = u"Moved"_s, .count = 1, .folder = scratch.file(u"gone"_s)};
