@@ -154,9 +154,24 @@ Watcher::Watcher(Timing timing)
         for (const WatchRule& rule : std::as_const(m_rules))
             soon(rule.id);
     });
+    Settings::watchRules.observe(this, [this] { followStoredRules(); });
 }
 
 Watcher::~Watcher() = default;
+
+void Watcher::followStoredRules()
+{
+    // Settings that can't be read for a moment hold no rules, but the rules are still there.
+    const auto stored = Settings::watchRules.stored();
+    if (!stored)
+        return;
+    QList<WatchRule> rules = WatchRule::decode(*stored);
+    if (rules == m_rules)
+        return;
+    m_rules = std::move(rules);
+    start();
+    Q_EMIT changed();
+}
 
 Watcher& Watcher::shared()
 {

@@ -50,6 +50,8 @@ Q_SIGNALS:
 
 private:
     void store(const std::function<void()>& change);
+    /// Takes up the rules as another process, or another session's settings page, stored them.
+    void followStoredRules();
     /// One process at a time runs the watched folders of a home. Answers whether this one does.
     bool takeOwnership();
     /// Lets the next scan take the files of runs that a killed process left unfinished.

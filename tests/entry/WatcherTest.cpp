@@ -126,6 +126,22 @@ TEST_F(Watching, OneProcessOfAHomeRunsTheWatchedFoldersAndAnotherTakesOverWhenIt
     EXPECT_EQ(results(), (QStringList{"first.txt", "second.txt"}));
 }
 
+TEST_F(Watching, TheProcessThatRunsTheWatchedFoldersFollowsTheRulesThatAnotherStores)
+{
+    Watcher other(Watcher::Timing{.debounce = 10ms, .settle = 0ms, .rescan = 100ms});
+    other.start();
+    other.add(inbox, "Uppercase", false);
+    scratch.write("Inbox/first.txt", "1");
+    EXPECT_EQ(logLine(1), "Inbox: 1 file with Uppercase");
+
+    const QString outbox = scratch.folder("Outbox");
+    watcher->add(outbox, "Uppercase", false);
+    EXPECT_EQ(other.rules().size(), 2);
+    watcher.reset();
+    scratch.write("Outbox/second.txt", "2");
+    EXPECT_TRUE(eventually([&] { return other.log().value(0).endsWith("Outbox: 1 file with Uppercase"); }));
+}
+
 TEST_F(Watching, APlantedLinkForTheResultsFolderGetsNoResults)
 {
     const QString elsewhere = scratch.folder("Elsewhere");
