@@ -7,7 +7,8 @@
 #include "ui/settings/Pages.h"
 #include "ui/shared/ExportHistory.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
 
 namespace parvalo {
@@ -71,17 +72,30 @@ SettingsView::SettingsView()
 SettingsView* SettingsView::open(const QString& section)
 {
     static QPointer<SettingsView> window;
+    QWidget* opener = QApplication::focusWidget();
     // One that was closed is about to be deleted.
     if (!window || window->isHidden()) {
         window = new SettingsView;
         window->setAttribute(Qt::WA_DeleteOnClose);
         connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
+    if (opener && opener->window() != window)
+        window->m_opener = opener;
     window->showSection(section);
     window->showNormal();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void SettingsView::closeEvent(QCloseEvent* event)
+{
+    Themed::closeEvent(event);
+    if (!event->isAccepted() || !m_opener || !m_opener->isVisible())
+        return;
+    // Rather than the window's first control, or the window itself, where the desktop would leave it.
+    m_opener->window()->activateWindow();
+    m_opener->setFocus(Qt::OtherFocusReason);
 }
 
 QStringList SettingsView::sections()

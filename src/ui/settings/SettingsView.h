@@ -2,6 +2,8 @@
 
 #include "ui/kit/Themed.h"
 
+#include <QPointer>
+
 namespace parvalo {
 
 class Tile;
@@ -18,11 +20,15 @@ public:
     /// A title that names no section changes nothing.
     void showSection(const QString& title);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* sidebar();
 
     QList<Tile*> m_tabs;
     Box* m_page = new Box;
+    QPointer<QWidget> m_opener; ///< The control that had the keyboard when it opened, which has it again as it closes.
 };
 
 } // namespace parvalo

@@ -12,6 +12,7 @@
 #include "ui/app/Opening.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Labels.h"
 #include "ui/shared/CaptureAction.h"
 #include "ui/shared/Launcher.h"
 
@@ -350,6 +351,7 @@ TEST_F(HomeJourney, TheHistoryForgetsOneRunOrAll)
     const ExportRecord older{.title = u"Older"_s, .count = 3, .folder = scratch.path()};
     Settings::exports.set(ExportRecord::encode({moved, older}));
     press(&window, u"⇧⌘H"_s);
+    EXPECT_TRUE(eventually([] { return keyboardName() == u"Record exports"_s; })) << keyboardName().toStdString();
     const QStringList shown = texts(&window);
     for (const QString& inputs : {u" · 1 input"_s, u" · 3 inputs"_s})
         EXPECT_TRUE(std::ranges::any_of(shown, [&](const QString& text) { return text.endsWith(inputs); })) << inputs;
@@ -382,6 +384,7 @@ TEST_F(HomeJourney, JobsAreCancelledAndClearedFromTheirPopover)
     settle();
     EXPECT_EQ(categories(), unmoved);
     click(&window, u"Jobs"_s);
+    EXPECT_TRUE(eventually([] { return keyboardName() == Labels::cancel; })) << keyboardName().toStdString();
     EXPECT_TRUE(shows(&window, u"2"_s));
     EXPECT_FALSE(find(&window, u"Clear finished"_s)->isEnabled());
 

@@ -121,6 +121,23 @@ TEST(SettingsView, EscapeClosesItFromEveryControlOfEverySection)
     }
 }
 
+TEST(SettingsView, TheControlThatOpenedItHasTheKeyboardAgainOnceItCloses)
+{
+    TestWindow home(Column{Ui::button(u"Before"_s), Ui::button(u"Open settings"_s, [] { SettingsView::open(); })});
+    for (const QString& keys : {u"Escape"_s, u"⌘W"_s}) {
+        find(&home, u"Open settings"_s)->setFocus();
+        press(&home, u"Return"_s);
+        const QPointer<SettingsView> window = SettingsView::open();
+        showWindow(window);
+        press(window, u"Tab"_s);
+        press(window, keys);
+        ASSERT_TRUE(eventually([&] { return window.isNull() || window->isHidden(); })) << keys.toStdString();
+        EXPECT_TRUE(eventually([] { return keyboardName() == u"Open settings"_s; }))
+            << keys.toStdString() << ": " << keyboardName().toStdString();
+        settle();
+    }
+}
+
 TEST(SettingsView, ThereIsOneWindowWhichStaysOnItsSectionUnlessAnotherIsNamed)
 {
     const QPointer<SettingsView> window = SettingsView::open("History");
