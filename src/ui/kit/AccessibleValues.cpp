@@ -25,31 +25,36 @@ AccessibleProgress::AccessibleProgress(QWidget* widget)
 {
 }
 
-const ProgressBar* AccessibleProgress::bar() const
+std::optional<int> AccessibleProgress::percent() const
 {
-    return dynamic_cast<const ProgressBar*>(widget());
+    if (const auto* bar = dynamic_cast<const ProgressBar*>(widget()))
+        return qRound(bar->fraction() * 100);
+    if (const auto* spinner = dynamic_cast<const Spinner*>(widget()))
+        return spinner->percent();
+    return std::nullopt;
 }
 
 QAccessible::State AccessibleProgress::state() const
 {
     QAccessible::State state = AccessibleNumber::state();
-    state.busy = !bar();
+    state.busy = !percent();
     return state;
 }
 
 QVariant AccessibleProgress::currentValue() const
 {
-    return bar() ? QVariant(qRound(bar()->fraction() * 100)) : QVariant();
+    const auto done = percent();
+    return done ? QVariant(*done) : QVariant();
 }
 
 QVariant AccessibleProgress::maximumValue() const
 {
-    return bar() ? QVariant(100) : QVariant();
+    return percent() ? QVariant(100) : QVariant();
 }
 
 QVariant AccessibleProgress::minimumValue() const
 {
-    return bar() ? QVariant(0) : QVariant();
+    return percent() ? QVariant(0) : QVariant();
 }
 
 AccessibleSlider::AccessibleSlider(Slider* slider)

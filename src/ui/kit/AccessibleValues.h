@@ -17,7 +17,7 @@ public:
 };
 
 /// How much of a run is done, in per cent, which a screen reader reads as it changes. A spinner is one that is busy
-/// without a measure.
+/// until it is given a measure.
 class AccessibleProgress : public AccessibleNumber {
 public:
     explicit AccessibleProgress(QWidget* widget);
@@ -30,7 +30,8 @@ public:
     QVariant minimumStepSize() const override { return 0; }
 
 private:
-    const ProgressBar* bar() const;
+    /// Of a bar, or of a spinner that was given a measure.
+    std::optional<int> percent() const;
 };
 
 class AccessibleSlider : public AccessibleNumber {

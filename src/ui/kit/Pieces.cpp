@@ -15,6 +15,14 @@ Spinner::Spinner(int side)
     Accessible::serve(this);
 }
 
+Spinner* Spinner::setProgress(qint64 done, qint64 total)
+{
+    const int percent = qRound(100.0 * std::clamp<double>(double(done) / double(std::max<qint64>(total, 1)), 0, 1));
+    if (std::exchange(m_percent, percent) != percent)
+        Accessible::valueChanged(this, percent);
+    return this;
+}
+
 bool Spinner::event(QEvent* event)
 {
     constexpr int frameMilliseconds = 33;

@@ -6,6 +6,8 @@
 #include <QBasicTimer>
 #include <QImage>
 
+#include <optional>
+
 // The small things that screens show.
 namespace parvalo {
 
@@ -15,6 +17,10 @@ class Painter;
 class Spinner : public Chain<Spinner> {
 public:
     explicit Spinner(int side = 16);
+    /// How much is done, for a screen reader, which then reads it as a progress bar's value; it turns as before.
+    Spinner* setProgress(qint64 done, qint64 total);
+    /// In per cent, once a measure was given.
+    std::optional<int> percent() const { return m_percent; }
 
 protected:
     bool event(QEvent* event) override;
@@ -23,6 +29,7 @@ protected:
 private:
     QBasicTimer m_timer;
     int m_angle = 0;
+    std::optional<int> m_percent;
 };
 
 class ProgressBar : public Chain<ProgressBar> {

@@ -33,7 +33,8 @@ QWidget* RunCard::plan()
     Label* line = Ui::label({}, Font(22).bold())->lines(2);
     Label* status = Ui::note({}, Font::callout)->lines(3);
     Button* cancel = Ui::button(Labels::cancel, [this] { m_state.cancel(); });
-    Box* busy = Row{new Spinner, cancel}.box();
+    auto* spinner = new Spinner;
+    Box* busy = Row{spinner, cancel}.box();
     Button* start = Ui::button({}, [this] { run(); })->prominent(m_state.screen.tint())->shortcut(u"⌘Return"_s);
     Box* all = Column{line, status, Row{busy, Stretch{}, start}}.box();
     m_state.observe(all, [=, this] {
@@ -42,10 +43,13 @@ QWidget* RunCard::plan()
         status->setText(ToolTexts::statusLine(m_state))->ink(m_state.issue() ? Ink(Tint::orange) : Ink(Ink::secondary));
         start->setTitle(ToolTexts::runLabel(m_state))->enabled(m_state.canRun());
         // Once Cancel goes, the keyboard stays in the card, where a second Return doesn't leave the screen.
-        const bool busyNow = m_state.activeJob().has_value();
-        if (!busyNow && cancel->hasFocus())
+        const auto job = m_state.activeJob();
+        if (!job && cancel->hasFocus())
             Focus::moveTo(start);
-        busy->shown(busyNow);
+        // A tool run counts the file it is working on, from 1: those before it are done.
+        if (job)
+            spinner->setProgress(std::max<qsizetype>(job->done - 1, 0), job->count);
+        busy->shown(job.has_value());
     });
     return all;
 }

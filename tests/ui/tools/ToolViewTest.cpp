@@ -101,6 +101,10 @@ TEST_F(ToolJourney, TheEndOfARunIsAnnouncedAndAFinishedOneLeadsToItsResults)
     open(S::compressVideo, {makeClip(scratch.file(u"long.mp4"_s), {.seconds = 30})});
     const Announcements cancelling;
     press(view, u"⌘Return"_s);
+    // Its spinner reads as a progress bar that holds how much is done, none of the one file yet.
+    auto* working = find(view, u"Cancel"_s)->parentWidget()->findChild<Spinner*>();
+    ASSERT_TRUE(working);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(working)->text(QAccessible::Value), u"0"_s);
     find(view, u"Cancel"_s)->setFocus();
     press(view, u"Space"_s);
     ASSERT_TRUE(queueEmpties());
