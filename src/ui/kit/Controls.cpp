@@ -405,10 +405,27 @@ Stepper::Stepper(qint64 lowest, qint64 highest, qint64 value, std::function<void
 Stepper* Stepper::setTitle(const QString& title)
 {
     m_title->setText(title);
-    // So that each button says what it changes.
-    Ui::setDescription(m_decrease, title);
-    Ui::setDescription(m_increase, title);
+    // So that each button says what it changes: the stepper's name, where it has one, and the value its title tells.
+    const QString described = accessibleName().isEmpty() ? title : accessibleName() + u", "_s + title;
+    Ui::setDescription(m_decrease, described);
+    Ui::setDescription(m_increase, described);
     return this;
+}
+
+Stepper* Stepper::named(const QString& name)
+{
+    Ui::setName(this, name);
+    return setTitle(m_title->text());
+}
+
+void Stepper::keyPressEvent(QKeyEvent* event)
+{
+    // Its buttons hold the keyboard and pass these on: the arrow keys change the value wherever they are.
+    switch (event->key()) {
+    case Qt::Key_Up: return moveBy(m_step);
+    case Qt::Key_Down: return moveBy(-m_step);
+    default: event->ignore();
+    }
 }
 
 Stepper* Stepper::setValue(qint64 value)

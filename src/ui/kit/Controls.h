@@ -124,16 +124,21 @@ private:
 };
 
 /// A title that tells the value, and buttons named "Decrease" and "Increase", each disabled at its end of the range and
-/// described by the title.
+/// described by the stepper's name and the title. Up and Down change the value from either button.
 class Stepper : public Chain<Stepper> {
 public:
     Stepper(qint64 lowest, qint64 highest, qint64 value, std::function<void(qint64)> onChange);
 
     Stepper* setTitle(const QString& title);
+    /// Its buttons are described by it too.
+    Stepper* named(const QString& name);
     Stepper* setValue(qint64 value);
     qint64 value() const { return m_value; }
     Stepper* setRange(qint64 lowest, qint64 highest);
     Stepper* step(qint64 size);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class AccessibleStepper;

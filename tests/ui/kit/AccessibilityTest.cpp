@@ -135,6 +135,45 @@ TEST(Accessibility, AStepperGivesItsValueAndItsButtonsSayWhatTheyChange)
     EXPECT_EQ(heard.join(u' '), u"6 27 22"_s);
 }
 
+TEST(Accessibility, ANamedStepperDescribesItsButtonsByItsNameAndTheArrowKeysChangeIt)
+{
+    Stepper* stepper = Ui::stepper(1, 100, 25, {})->step(5)->setTitle(u"25 MB"_s)->named(u"Largest size"_s);
+    TestWindow window(Row{stepper, Ui::button(u"Next"_s)});
+    EXPECT_EQ(accessible(stepper)->text(QAccessible::Name), u"Largest size"_s);
+    const struct {
+        QString button;
+        QString keys;
+        qint64 value;
+    } cases[] = {
+        {u"Increase"_s, u"Up"_s, 30}, {u"Increase"_s, u"Down"_s, 25},  {u"Decrease"_s, u"Down"_s, 20},
+        {u"Decrease"_s, u"Up"_s, 25}, {u"Decrease"_s, u"Right"_s, 25},
+    };
+    for (const auto& [button, keys, value] : cases) {
+        QWidget* focused = find(&window, button);
+        EXPECT_EQ(accessible(focused)->text(QAccessible::Description), u"Largest size, 25 MB"_s) << button;
+        focused->setFocus();
+        press(&window, keys);
+        EXPECT_EQ(stepper->value(), value) << button.toStdString() << " " << keys.toStdString();
+        stepper->setValue(value);
+    }
+}
+
+TEST(Accessibility, ASpinnerGivenAMeasureReadsAsAProgressBarsValue)
+{
+    auto* spinner = new Spinner;
+    TestWindow window(Row{spinner});
+    QAccessibleInterface* control = accessible(spinner);
+    EXPECT_EQ(control->role(), QAccessible::ProgressBar);
+    EXPECT_TRUE(control->state().busy);
+    EXPECT_FALSE(control->valueInterface()->currentValue().isValid());
+    spinner->setProgress(1, 4);
+    EXPECT_FALSE(control->state().busy);
+    EXPECT_EQ(control->valueInterface()->currentValue().toInt(), 25);
+    EXPECT_EQ(control->valueInterface()->maximumValue().toInt(), 100);
+    spinner->setProgress(7, 4);
+    EXPECT_EQ(control->text(QAccessible::Value), u"100"_s);
+}
+
 TEST(Accessibility, APickerIsReadAndChosenThroughItsItems)
 {
     QList<int> heard;
