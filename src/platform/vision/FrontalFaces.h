@@ -20,7 +20,7 @@ struct TiltedFace {
 /// The faces that the stricter of those detectors finds anywhere in a picture in shades of grey, upright or with the
 /// head tilted to either side, looking at it enlarged up to twice, or made smaller, to the given longest edge. It finds
 /// some faces of a group that the network does not, grey, tilted or cropped close, but also the odd pattern that only
-/// resembles one. The looks at each tilt share the library's threads.
+/// resembles one. The looks at each tilt share one set of threads.
 QList<TiltedFace> frontalFaces(const cv::Mat& shades, int largestEdge);
 
 /// How many windows of the other detector, of all the nearby places and sizes tried, find a face in that box once the

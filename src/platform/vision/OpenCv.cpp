@@ -4,6 +4,8 @@
 
 #include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgproc.hpp>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 #include <QThread>
 
@@ -49,23 +51,25 @@ void prepare()
 
 void inParallel(int count, const std::function<void(int)>& work)
 {
+    // Not the library's own parallel loop: while one lasts, it runs every other in the process on a single thread,
+    // which would hold back reading text or straightening a page beside the looks. The library runs its loops on TBB
+    // too, so they and the looks draw on the same threads, no more than the cores.
+    static tbb::task_arena looks(QThread::idealThreadCount());
     const std::stop_token token = currentStopToken();
     std::mutex mutex;
     std::exception_ptr failure;
-    const auto each = [&](const cv::Range& range) {
-        const CancellationScope scope(token);
-        for (int index = range.start; index < range.end; ++index) {
+    looks.execute([&] {
+        tbb::parallel_for(0, count, [&](int index) {
+            const CancellationScope scope(token);
             try {
                 work(index);
             } catch (...) {
                 const std::scoped_lock lock(mutex);
                 if (!failure)
                     failure = std::current_exception();
-                return;
             }
-        }
-    };
-    cv::parallel_for_(cv::Range(0, count), each, count);
+        });
+    });
     if (failure)
         std::rethrow_exception(failure);
 }

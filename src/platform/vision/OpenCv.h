@@ -25,10 +25,10 @@ auto attempt(Work work)
     }
 }
 
-/// Runs the work for each index from 0 to the count on the library's threads, with the calling task's cancellation,
-/// and rethrows the first failure. The library runs no loop of its own in parallel while one runs, so each of its
-/// calls inside stays on the thread that makes it: the looks at a picture share one set of threads, no more than the
-/// cores, instead of each starting its own, and of several pictures looked at once, each gets its share.
+/// Runs the work for each index from 0 to the count on one set of threads, no more than the cores, with the calling
+/// task's cancellation, and rethrows the first failure. The looks at a picture, and those at several pictures looked at
+/// once, share those threads instead of each starting its own; the library's own loops inside them, and elsewhere in
+/// the process, draw on the same threads.
 void inParallel(int count, const std::function<void(int)>& work);
 
 /// Four channels over the bitmap's own memory, which must be what Image::toQImage() gives.

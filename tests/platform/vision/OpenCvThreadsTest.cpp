@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -37,6 +39,28 @@ TEST(OpenCvThreads, HearOfTheCallersCancellationOnEveryThread)
     });
     EXPECT_EQ(heard, 64);
     EXPECT_THROW(OpenCv::inParallel(64, [](int) { checkCancellation(); }), Cancelled);
+}
+
+TEST(OpenCvThreads, LeaveTheLibrarysLoopsElsewhereInTheProcessTheirThreads)
+{
+    if (QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "One core: every loop runs on one thread.";
+    OpenCv::prepare();
+    std::atomic<bool> finished = false;
+    std::atomic<int> pieces = 0;
+    std::jthread beside;
+    OpenCv::inParallel(1, [&](int) {
+        // As reading text or straightening a page does while the faces of a picture are looked for.
+        beside = std::jthread([&] {
+            cv::parallel_for_(cv::Range(0, 64), [&](const cv::Range&) { ++pieces; });
+            finished = true;
+        });
+        for (int wait = 0; wait < 1000 && !finished; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    beside.join();
+    ASSERT_TRUE(finished);
+    EXPECT_GT(pieces, 1); // Run as one piece, on the thread that asked, it would have been given no other.
 }
 
 } // namespace
