@@ -71,7 +71,17 @@ public:
 
         withinSizeCap(output, [&](std::optional<qint64> kilobits) {
             conversion.kilobits = kilobits.value_or(0);
-            Ffmpeg::run(arguments(m_recipe, conversion));
+            try {
+                Ffmpeg::run(arguments(m_recipe, conversion));
+            } catch (const Problem&) {
+                // Of a sound that is silent throughout, trimming leaves nothing; it comes back as it is.
+                if (!m_recipe.has(Op::silence))
+                    throw;
+                Recipe untrimmed = m_recipe;
+                untrimmed.pipeline.removeIf([](const Step& step) { return step.op == Op::silence; });
+                Files::remove(output);
+                Ffmpeg::run(arguments(untrimmed, conversion));
+            }
         });
         // Of no sound at all, FFmpeg still makes a FLAC header and calls that a success.
         if (Files::size(output) < 1 || (m_recipe.output() == Op::flac && seconds(output) <= 0))

@@ -299,6 +299,8 @@ TEST_F(MediaRun, TrimmingSilenceKeepsSoundsThatStartLoud)
         {"tail.wav", "if(gt(t,0.5),0.9*cos(2*PI*440*t),0)", 11025, 1.5},
         {"middle.wav", "if(between(t,0.5,1.5),0.5*sin(2*PI*440*t),0)", 48000, 1},
         {"steady.wav", "0.5*cos(2*PI*440*t)", 11025, 2},
+        {"silent.wav", "0", 11025, 2},
+        {"hush.ogg", "0.0001*sin(2*PI*440*t)", 11025, 2},
     };
     for (const auto& [name, expression, rate, kept] : cases) {
         const QString sound =
