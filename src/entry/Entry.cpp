@@ -9,6 +9,7 @@
 #include "planning/Providers.h"
 #include "platform/base/Cancellation.h"
 #include "platform/base/Console.h"
+#include "platform/base/Environment.h"
 #include "platform/base/OwnApplication.h"
 #include "platform/base/Path.h"
 #include "platform/base/TerminationSignals.h"
@@ -86,6 +87,7 @@ void fillApplicationHooks()
 
 int main(int argc, char** argv, const Application& application)
 {
+    Environment::prepare();
     QStringList arguments;
     for (int index = 1; index < argc; ++index)
         arguments.append(Path::fromNative(argv[index]));

@@ -59,12 +59,15 @@ TEST(DoCommand, TakesTheKindFromTheFilesAndNeverAsksAModelToPlan)
     const Scratch scratch;
     const ScriptedModel model;
     const QString table = scratch.write("a.csv", "n\n2\n1\n");
-    EXPECT_TRUE(runProgram(parvaloProgram(), {"do", "reverse", table}).output.startsWith("Steps: Reverse rows\n"));
+    const auto run = [&](const char* words) {
+        return runProgram(parvaloProgram(), {"do", words, table}, {}, model.environment());
+    };
+    EXPECT_TRUE(run("reverse").output.startsWith("Steps: Reverse rows\n"));
 
-    const ProgramResult tooShort = runProgram(parvaloProgram(), {"do", " bw", table});
+    const ProgramResult tooShort = run(" bw");
     EXPECT_EQ(tooShort.status, 2);
     EXPECT_EQ(QString(tooShort.errors), "Couldn't turn “ bw” into steps. \n");
-    const ProgramResult unknown = runProgram(parvaloProgram(), {"do", "frobnicate", table});
+    const ProgramResult unknown = run("frobnicate");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.errors.startsWith("Couldn't turn “frobnicate” into steps. “frobnicate” isn’t something"));
     EXPECT_TRUE(model.requests().isEmpty());
@@ -77,7 +80,8 @@ TEST(AISteps, TextStepsRunFromTheCommandLine)
     for (const char* answer : {"Tidy", "Here is a summary:\nShort", "Kurz"})
         model.say(answer);
     const ProgramResult done = runProgram(
-        parvaloProgram(), {"do", "proofread, summarise, translate to German", scratch.write("a.txt", "Untidy")});
+        parvaloProgram(), {"do", "proofread, summarise, translate to German", scratch.write("a.txt", "Untidy")}, {},
+        model.environment());
     ASSERT_EQ(done.status, 0) << done.errors.toStdString();
     EXPECT_EQ(Files::read(Path::join(done.output.trimmed().split('\n').last(), "a.txt")), "Kurz");
     EXPECT_THAT(model.conversations(),

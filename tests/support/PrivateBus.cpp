@@ -33,9 +33,8 @@ QString startBus()
     daemon->start(u"dbus-daemon"_s, {u"--nofork"_s, u"--print-address"_s, u"--config-file="_s + configuration});
     if (!daemon->waitForReadyRead(-1))
         throw Problem(u"dbus-daemon didn’t start."_s);
-    const QByteArray address = daemon->readLine().trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    return QString::fromUtf8(address);
+    // It listens where the session's address already points, since the environment is not written once threads run.
+    return QString::fromUtf8(daemon->readLine().trimmed());
 }
 
 } // namespace

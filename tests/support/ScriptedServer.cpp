@@ -131,14 +131,20 @@ ScriptedServer::Reply ScriptedServer::replyTo(const Request& request)
 ScriptedModel::ScriptedModel()
 {
     always(u"/v1/models"_s, {R"({"data":[{"id":"small"}]})"});
-    qputenv("PARVALO_MODEL_URL", address().toUtf8());
-    qputenv("PARVALO_MODEL", "small");
+    m_before = LanguageModel::rename({address(), u"small"_s});
 }
 
 ScriptedModel::~ScriptedModel()
 {
-    qunsetenv("PARVALO_MODEL_URL");
-    qunsetenv("PARVALO_MODEL");
+    LanguageModel::rename(m_before);
+}
+
+QProcessEnvironment ScriptedModel::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PARVALO_MODEL_URL"_s, address());
+    environment.insert(u"PARVALO_MODEL"_s, u"small"_s);
+    return environment;
 }
 
 void ScriptedModel::say(const QString& answer)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/base/Json.h"
+#include "platform/net/LanguageModel.h"
 
 #include <QHash>
+#include <QProcessEnvironment>
 
 #include <mutex>
 #include <thread>
@@ -64,6 +66,11 @@ public:
     void say(const QString& answer);
     /// The instructions and the prompt of each conversation so far.
     QList<std::pair<QString, QString>> conversations() const;
+    /// Names it to a program that the test starts.
+    QProcessEnvironment environment() const;
+
+private:
+    LanguageModel::Naming m_before;
 };
 
 } // namespace parvalo

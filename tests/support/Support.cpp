@@ -180,9 +180,11 @@ bool eventually(const std::function<bool()>& condition)
     return true;
 }
 
-ProgramResult runProgram(const QString& program, const QStringList& arguments, const QByteArray& input)
+ProgramResult runProgram(const QString& program, const QStringList& arguments, const QByteArray& input,
+                         const QProcessEnvironment& environment)
 {
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.start(program, arguments);
     if (!child.waitForStarted(-1))
         throw Problem(u"“%1” couldn’t be started."_s.arg(program));

@@ -7,6 +7,8 @@
 #include "platform/base/PrivateFolder.h"
 #include "platform/base/Problem.h"
 
+#include <QProcessEnvironment>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -72,8 +74,9 @@ struct ProgramResult {
     QByteArray errors;
 };
 
-/// Runs a program from PATH, or by its path, to its end.
-ProgramResult runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+/// Runs a program from PATH, or by its path, to its end, in this environment or the one given.
+ProgramResult runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 /// The path of the built program, for tests that are declared with RUNS.
 QString parvaloProgram();
 

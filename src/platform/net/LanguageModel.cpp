@@ -4,6 +4,8 @@
 #include "platform/base/Unicode.h"
 #include "platform/net/Web.h"
 
+#include <mutex>
+
 namespace parvalo::LanguageModel {
 namespace {
 
@@ -13,9 +15,25 @@ constexpr auto probeTimeout = 3s;
 constexpr auto answerTimeout = 10min; // Without a graphics card, a page of text takes minutes.
 constexpr qsizetype longestServerMessage = 160;
 
-struct Server {
-    QString address = qEnvironmentVariable("PARVALO_MODEL_URL");
-    QString model = qEnvironmentVariable("PARVALO_MODEL");
+std::mutex namingMutex;
+
+Naming& named()
+{
+    static Naming naming{qEnvironmentVariable("PARVALO_MODEL_URL"), qEnvironmentVariable("PARVALO_MODEL")};
+    return naming;
+}
+
+struct Server : Naming {
+    Server()
+        : Naming(current())
+    {
+    }
+
+    static Naming current()
+    {
+        const std::lock_guard lock(namingMutex);
+        return named();
+    }
 
     bool isNamed() const { return !address.isEmpty() && !model.isEmpty(); }
 
@@ -74,6 +92,12 @@ QString converse(const QString& instructions, const QString& prompt, Json body)
 }
 
 } // namespace
+
+Naming rename(const Naming& naming)
+{
+    const std::lock_guard lock(namingMutex);
+    return std::exchange(named(), naming);
+}
 
 Availability availability()
 {

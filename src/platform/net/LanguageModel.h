@@ -13,6 +13,15 @@ enum class Availability {
     refused,       ///< The address isn't on this computer, so nothing is ever sent to it.
 };
 
+/// Which server and model are asked: first those that the environment names.
+struct Naming {
+    QString address;
+    QString model;
+};
+/// Asks another server from now on, as tests do, and answers the one asked before. The environment is not written once
+/// threads run (platform/base/Environment.h), so they can't name theirs there.
+Naming rename(const Naming& naming);
+
 Availability availability();
 
 QString respond(const QString& instructions, const QString& prompt);

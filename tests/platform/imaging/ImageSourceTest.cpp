@@ -126,6 +126,19 @@ TEST(ImageSource, NeverGivesHalfAPicture)
     }
 }
 
+// The test runs end a program that writes the environment beside a second thread, so this fails when the library
+// writes its prefix as it starts. HEIC is read by one of its modules, which it finds from that prefix.
+TEST(ImageSource, TheFirstPictureOpensBesideOtherThreadsAndLeavesTheEnvironmentAlone)
+{
+    const Scratch scratch;
+    const QString heic = converted(scratch, savedPng(scratch, plainPicture({90, 66}, Qt::red)), {}, u"a.heic"_s);
+    const QByteArray prefix = qgetenv("VIPSHOME");
+    QSize size;
+    std::jthread([&] { size = decoded(heic).size(); }).join();
+    EXPECT_EQ(size, QSize(90, 66));
+    EXPECT_EQ(qgetenv("VIPSHOME"), prefix);
+}
+
 TEST(ImageSource, DoesNotBlameAWholeFileForOneReadBesideIt)
 {
     const QByteArray whole = magick({photo(u"coffee"), u"png:-"_s});

@@ -66,7 +66,7 @@ TEST(LanguageModel, IsAvailableOnlyOnThisComputer)
 
     ScriptedModel model;
     for (const char* ending : {"", "/", "/v1", "/v1/"}) {
-        qputenv("PARVALO_MODEL_URL", model.address().toUtf8() + ending);
+        LanguageModel::rename({model.address() + QString::fromLatin1(ending), u"small"_s});
         EXPECT_EQ(LanguageModel::availability(), Availability::available) << ending;
     }
     model.always("/v1/models", {.status = 503});
@@ -74,7 +74,7 @@ TEST(LanguageModel, IsAvailableOnlyOnThisComputer)
 
     for (const char* address :
          {"http://192.0.2.1/v1", "http://localhost.invalid", "http://127.0.0.1@host.invalid", "file://localhost/etc"}) {
-        qputenv("PARVALO_MODEL_URL", address);
+        LanguageModel::rename({QString::fromLatin1(address), u"small"_s});
         EXPECT_EQ(LanguageModel::availability(), Availability::refused) << address;
         EXPECT_EQ(problemOf([] { LanguageModel::respond("a", "b"); }), "The on-device model isn’t available.");
     }

@@ -1,5 +1,6 @@
 #include "support/Support.h"
 
+#include "platform/base/Environment.h"
 #include "platform/base/PrivateFolder.h"
 #include "platform/base/UserDefaults.h"
 
@@ -21,7 +22,8 @@ void isolate(const PrivateFolder& home)
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "PARVALO_MODEL_URL", "PARVALO_MODEL", "http_proxy",
                              "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "LANGUAGE"})
         qunsetenv(name);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.file(u"no-bus"_s).toUtf8());
+    // Nothing listens there until a test starts its private bus.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.file(u"bus"_s).toUtf8());
     // The pictures of the screens ask for a screen of their own size, and no display either.
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"offscreen:"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -40,6 +42,7 @@ int main(int argc, char** argv)
 {
     const PrivateFolder home(u"parvalo-");
     isolate(home);
+    Environment::prepare();
     testing::InitGoogleMock(&argc, argv);
     const TEST_APPLICATION application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
