@@ -56,10 +56,30 @@ QList<QWidget*> visibleIn(const QWidget* root)
 
 QMenu* openMenu()
 {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
+    QMenu* menu = nullptr;
+    if (!eventually([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
         fail(u"No menu is open."_s);
     return menu;
+}
+
+testing::AssertionResult comesTo(const QWidget* root, const std::function<bool()>& show)
+{
+    if (eventually(show))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "It shows: " << texts(root).join(u" | ").toStdString();
+}
+
+template <class Shown>
+testing::AssertionResult hasShown(const QList<Shown>& shown, qsizetype count)
+{
+    if (eventually([&] { return shown.size() >= count; }) && shown.size() == count)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << shown.size() << " were shown, not " << count;
+}
+
+[[noreturn]] void failMissing(const QWidget* root, const QString& name)
+{
+    fail(u"Nothing suitable is called “%1” among: %2"_s.arg(name, texts(root).join(u" | ")));
 }
 
 QString titleOf(const QAction* action)
@@ -86,8 +106,8 @@ bool drop(QWidget* widget, const QMimeData& content)
 std::pair<QComboBox*, int> pickerOffering(const QWidget* root, const QString& name, const QString& title)
 {
     auto* picker = find<QComboBox>(root, name);
-    const int index = picker->findText(title);
-    if (index < 0)
+    int index = -1;
+    if (!eventually([&] { return (index = picker->findText(title)) >= 0; }))
         fail(u"“%1” doesn't offer “%2”."_s.arg(name, title));
     return {picker, index};
 }
@@ -130,16 +150,31 @@ QList<QWidget*> findAll(const QWidget* root, const QString& name)
 
 QWidget* findWidget(const QWidget* root, const QString& name, const std::function<bool(QWidget*)>& suits)
 {
-    for (QWidget* widget : findAll(root, name)) {
-        if (!suits || suits(widget))
-            return widget;
-    }
-    fail(u"Nothing suitable is called “%1” among: %2"_s.arg(name, texts(root).join(u" | ")));
+    QWidget* found = nullptr;
+    const auto look = [&] {
+        const QList<QWidget*> named = findAll(root, name);
+        const auto suitable = std::ranges::find_if(named, [&](QWidget* widget) { return !suits || suits(widget); });
+        found = suitable != named.end() ? *suitable : nullptr;
+        return found != nullptr;
+    };
+    if (!eventually(look))
+        failMissing(root, name);
+    return found;
 }
 
 bool shows(const QWidget* root, const QString& name)
 {
     return !findAll(root, name).isEmpty();
+}
+
+testing::AssertionResult comesToShow(const QWidget* root, const QString& name)
+{
+    return comesTo(root, [&] { return shows(root, name); });
+}
+
+testing::AssertionResult comesToShowPart(const QWidget* root, const QString& part)
+{
+    return comesTo(root, [&] { return !texts(root).filter(part).isEmpty(); });
 }
 
 QStringList texts(const QWidget* root)
@@ -159,9 +194,16 @@ void click(QWidget* widget)
 void click(const QWidget* root, const QString& name)
 {
     settle();
-    const QList<QWidget*> named = findAll(root, name);
-    const auto button = std::ranges::find_if(named, [](QWidget* each) { return qobject_cast<QAbstractButton*>(each); });
-    QWidget* widget = button != named.end() ? *button : findWidget(root, name);
+    QWidget* widget = nullptr;
+    const auto clickable = [&] {
+        const QList<QWidget*> named = findAll(root, name);
+        const auto button =
+            std::ranges::find_if(named, [](QWidget* each) { return qobject_cast<QAbstractButton*>(each); });
+        widget = button != named.end() ? *button : named.value(0);
+        return widget && widget->isEnabled();
+    };
+    if (!eventually(clickable) && !widget)
+        failMissing(root, name);
     if (!widget->isEnabled())
         fail(u"“%1” is disabled."_s.arg(name));
     click(widget);
@@ -234,8 +276,8 @@ void pickByKeys(const QWidget* root, const QString& name, const QString& title)
 {
     const auto [picker, index] = pickerOffering(root, name, title);
     click(picker);
-    QWidget* list = QApplication::focusWidget();
-    if (!QApplication::activePopupWidget() || !list)
+    QWidget* list = nullptr;
+    if (!eventually([&] { return QApplication::activePopupWidget() && (list = QApplication::focusWidget()); }))
         fail(u"“%1” didn't open."_s.arg(name));
     for (int step = picker->currentIndex(); step != index; step += index > step ? 1 : -1)
         QTest::keyClick(list, index > step ? Qt::Key_Down : Qt::Key_Up);
@@ -350,6 +392,16 @@ ScriptedDialogs::ScriptedDialogs()
 ScriptedDialogs::~ScriptedDialogs()
 {
     Dialogs::setPresenter(nullptr);
+}
+
+testing::AssertionResult ScriptedDialogs::hasShownPanels(qsizetype count) const
+{
+    return hasShown(panels, count);
+}
+
+testing::AssertionResult ScriptedDialogs::hasShownAlerts(qsizetype count) const
+{
+    return hasShown(alerts, count);
 }
 
 void ScriptedDialogs::show(QWidget* owner, const FilePanel& panel, std::function<void(const QStringList&)> answer)

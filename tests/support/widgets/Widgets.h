@@ -25,19 +25,26 @@ void showWindow(QWidget* window);
 void settle();
 
 QList<QWidget*> findAll(const QWidget* root, const QString& name);
-/// Throws, which fails the test, when there is none; the message lists what there is.
+/// Waits for one, as long as only a fault would take. Throws, which fails the test, when none comes; the message lists
+/// what there is.
 QWidget* findWidget(const QWidget* root, const QString& name, const std::function<bool(QWidget*)>& suits = {});
 template <class Type = QWidget>
 Type* find(const QWidget* root, const QString& name)
 {
     return dynamic_cast<Type*>(findWidget(root, name, [](QWidget* widget) { return dynamic_cast<Type*>(widget); }));
 }
+/// Whether it shows now, for what should not show. What should show is waited for with comesToShow, since work in the
+/// background, or a busy machine, may bring it a moment later.
 bool shows(const QWidget* root, const QString& name);
+/// Waits for it to show, as long as only a fault would take. The failure lists what there is.
+testing::AssertionResult comesToShow(const QWidget* root, const QString& name);
+/// Waits for a text that holds the part.
+testing::AssertionResult comesToShowPart(const QWidget* root, const QString& part);
 /// The names of all that is visible, in the order of the layout.
 QStringList texts(const QWidget* root);
 
 void click(QWidget* widget);
-/// Throws when it is missing or disabled.
+/// Waits for it to be there and enabled, and throws when it doesn't come.
 void click(const QWidget* root, const QString& name);
 /// Replaces the text of a field or an editor.
 void type(const QWidget* root, const QString& name, const QString& text);
@@ -52,7 +59,7 @@ void pick(const QWidget* root, const QString& name, const QString& title);
 /// Opens it with a click, goes to the title with the arrow keys and presses Return.
 void pickByKeys(const QWidget* root, const QString& name, const QString& title);
 void openContextMenu(QWidget* widget);
-/// Of the menu that is open.
+/// Of the menu that is open, or that comes to open; each of these waits for it.
 QStringList menuItems();
 void chooseMenuItem(const QString& title);
 void closeMenu();
@@ -71,6 +78,9 @@ public:
     /// From now on a panel is a window of its own that takes the keyboard and is accepted with Return in its path
     /// field, after which, as where the desktop's completer list was open, it stays the active window though hidden.
     void asWindows() { m_asWindows = true; }
+    /// Waits, as long as only a fault would take, for so many panels or alerts in all, and no more.
+    testing::AssertionResult hasShownPanels(qsizetype count) const;
+    testing::AssertionResult hasShownAlerts(qsizetype count) const;
 
     QList<FilePanel> panels; ///< Those that were shown.
     QList<Alert> alerts;

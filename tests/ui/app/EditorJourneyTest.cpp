@@ -26,11 +26,6 @@ protected:
     }
 
     Sheet* sheet() const { return Sheet::topmost(&*window); }
-    bool comesToShow(const QString& part) const
-    {
-        return eventually([&] { return !texts(&*window).filter(part).isEmpty(); });
-    }
-
     void openWorkflow(const QString& title)
     {
         type(&*window, u"Find a tool"_s, title);
@@ -46,14 +41,14 @@ protected:
 TEST_F(EditorJourney, PhotosAreDroppedPreviewedRunAndFoundInTheHistory)
 {
     EXPECT_TRUE(dropFiles(find(&*window, u"Find a tool"_s), {photo(u"coffee"), photo(u"astronaut")}));
-    ASSERT_TRUE(comesToShow(u"2 files"_s));
+    ASSERT_TRUE(comesToShowPart(&*window, u"2 files"_s));
     openWorkflow(u"Web images"_s);
-    ASSERT_TRUE(comesToShow(u"Batch estimate ≈ "_s));
-    EXPECT_TRUE(shows(sheet(), u"Before and after"_s));
+    ASSERT_TRUE(comesToShowPart(&*window, u"Batch estimate ≈ "_s));
+    EXPECT_TRUE(comesToShow(sheet(), u"Before and after"_s));
 
     dialogs.willChoose({scratch.path()});
     click(sheet(), u"Run…"_s);
-    ASSERT_TRUE(comesToShow(u"Export complete"_s));
+    ASSERT_TRUE(comesToShowPart(&*window, u"Export complete"_s));
     const ExportRecord record = ExportRecord::stored().value(0);
     EXPECT_EQ(Files::list(scratch.path()), QStringList{record.folder});
     EXPECT_EQ(contentsOf(record.folder).size(), 2);
@@ -61,7 +56,7 @@ TEST_F(EditorJourney, PhotosAreDroppedPreviewedRunAndFoundInTheHistory)
     press(&*window, u"Escape"_s);
     click(&*window, u"History"_s);
     ASSERT_TRUE(eventually([&] { return sheet(); }));
-    EXPECT_TRUE(shows(sheet(), u"Web images"_s));
+    EXPECT_TRUE(comesToShow(sheet(), u"Web images"_s));
 }
 
 TEST_F(EditorJourney, AWorkflowIsExportedSavedUpdatedAfterARestartAndImported)

@@ -33,7 +33,7 @@ protected:
 TEST_F(FirstRun, TheGuideShowsOnceAndAgainFromAbout)
 {
     start();
-    ASSERT_TRUE(shows(&*window, "Welcome to Parvalo"));
+    ASSERT_TRUE(comesToShow(&*window, "Welcome to Parvalo"));
     EXPECT_EQ(focusedName(&*window), "Welcome to Parvalo");
     const auto checked = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->state().checked; };
     const Announcements announcements;
@@ -66,7 +66,7 @@ TEST_F(FirstRun, EveryTileOfTheCapturePageLeadsSomewhere)
     type(&*window, "Find a tool", "record screen");
     EXPECT_FALSE(shows(&*window, "Record Screen"));
     click(&*window, "Capture");
-    EXPECT_TRUE(shows(&*window, "This version doesn’t record the screen or your voice."));
+    EXPECT_TRUE(comesToShow(&*window, "This version doesn’t record the screen or your voice."));
 
     const auto choose = [&](const QString& tile) {
         dialogs.willChoose({photo(u"coffee")});
@@ -74,7 +74,7 @@ TEST_F(FirstRun, EveryTileOfTheCapturePageLeadsSomewhere)
         ASSERT_TRUE(eventually([&] { return sheet(); }));
     };
     choose("Annotate Screenshot");
-    EXPECT_TRUE(shows(sheet(), "Save a copy"));
+    EXPECT_TRUE(comesToShow(sheet(), "Save a copy"));
     sheet()->dismiss();
     choose("Capture Text");
     EXPECT_EQ(window->home().screen, ToolScreen::extractText);

@@ -48,11 +48,6 @@ protected:
         showWindow(&window);
     }
 
-    bool comesToShow(const QString& text)
-    {
-        return eventually([&] { return shows(&window, text); });
-    }
-
     const Scratch scratch;
     ScriptedDialogs dialogs;
     HomeWindow window{withPlainEditor()};
@@ -63,7 +58,7 @@ TEST_F(HomeJourney, DroppedFilesAreGroupedNarrowedAndRefusedUnderTheEditor)
 {
     const QStringList files{scratch.write(u"a.png"_s), scratch.write(u"b.jpg"_s), scratch.write(u"c.pdf"_s)};
     EXPECT_TRUE(dropFiles(find(&window, u"Find a tool"_s), files));
-    ASSERT_TRUE(comesToShow(u"All (3)"_s));
+    ASSERT_TRUE(comesToShow(&window, u"All (3)"_s));
     EXPECT_FALSE(shows(&window, u"Export WebP"_s));
     click(&window, u"New workflow"_s);
     EXPECT_THAT(menuItems(), ElementsAre(u"Files"_s, u"Checksums"_s));
@@ -79,31 +74,31 @@ TEST_F(HomeJourney, DroppedFilesAreGroupedNarrowedAndRefusedUnderTheEditor)
     press(&window, u"Escape"_s);
     dialogs.willChoose({scratch.write(u"<i>x & y.csv"_s, "a,b")});
     press(&window, u"⌘O"_s);
-    EXPECT_TRUE(comesToShow(u"<i>x & y.csv"_s));
-    EXPECT_TRUE(shows(&window, u"CSV  ·  3 bytes"_s));
+    EXPECT_TRUE(comesToShow(&window, u"<i>x & y.csv"_s));
+    EXPECT_TRUE(comesToShow(&window, u"CSV  ·  3 bytes"_s));
     click(&window, u"Clear"_s);
-    EXPECT_TRUE(shows(&window, u"Drop files anywhere"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Drop files anywhere"_s));
 }
 
 TEST_F(HomeJourney, AWindowOpenedAgainStartsAsNewUnlessItWasClosedOverASheet)
 {
     click(&window, u"PDF"_s);
     window.home().intake(QStringList{scratch.write(u"a.png"_s)});
-    ASSERT_TRUE(comesToShow(u"a.png"_s));
+    ASSERT_TRUE(comesToShow(&window, u"a.png"_s));
     window.home().setError(u"Something went wrong."_s);
     window.close();
     window.bringForward();
-    ASSERT_TRUE(comesToShow(u"Drop files anywhere"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Drop files anywhere"_s));
     EXPECT_EQ(window.home().filter, Category::all);
     EXPECT_TRUE(window.home().batch.urls.isEmpty());
     EXPECT_FALSE(shows(&window, u"Something went wrong."_s));
     EXPECT_FALSE(shows(&window, u"a.png"_s));
 
     window.home().present(readyMade(u"Export WebP"));
-    ASSERT_TRUE(comesToShow(u"Editing Export WebP"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Editing Export WebP"_s));
     window.close();
     window.bringForward();
-    EXPECT_TRUE(comesToShow(u"Editing Export WebP"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Editing Export WebP"_s));
 }
 
 TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
@@ -111,14 +106,14 @@ TEST_F(HomeJourney, SearchesAndBrowsesFromTheKeyboard)
     press(&window, u"⌘F"_s);
     EXPECT_TRUE(find(&window, u"Find a tool"_s)->hasFocus());
     type(&window, u"Find a tool"_s, u"zqx"_s);
-    EXPECT_TRUE(shows(&window, u"Nothing called “zqx”"_s));
-    EXPECT_TRUE(shows(&window, u"0 found across everything"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Nothing called “zqx”"_s));
+    EXPECT_TRUE(comesToShow(&window, u"0 found across everything"_s));
 
     type(&window, u"Find a tool"_s, u"export webp"_s);
     for (int presses = 0; presses < 30 && window.focusWidget()->accessibleName() != u"Export WebP"; ++presses)
         press(&window, u"Tab"_s);
     press(&window, u"Return"_s);
-    EXPECT_TRUE(shows(&window, u"Editing Export WebP"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Editing Export WebP"_s));
     press(&window, u"Escape"_s);
 
     press(&window, u"⌘F"_s);
@@ -184,7 +179,7 @@ TEST_F(HomeJourney, AnotherCategoryOrOtherFilesStartTheColumnAtItsTop)
 
     ASSERT_TRUE(scrolledDown());
     window.home().intake(QStringList{scratch.write(u"a.png"_s)});
-    ASSERT_TRUE(comesToShow(u"a.png"_s));
+    ASSERT_TRUE(comesToShow(&window, u"a.png"_s));
     EXPECT_EQ(column->value(), 0);
 
     // Typing on changes the hits, not the page, and the person stays where they were reading.
@@ -199,7 +194,7 @@ TEST_F(HomeJourney, AnotherCategoryOrOtherFilesStartTheColumnAtItsTop)
 TEST_F(HomeJourney, ADescriptionIsPreviewedAndBuilt)
 {
     click(&window, u"resize to 1600 px and convert to WebP at 80%"_s);
-    EXPECT_TRUE(shows(&window, u"Resize · 1600 px"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Resize · 1600 px"_s));
     press(&window, u"Return"_s);
     ASSERT_TRUE(eventually([&] { return Sheet::topmost(&window); }));
     EXPECT_EQ(window.home().active.value().recipe.number(Op::webp), 80);
@@ -210,7 +205,7 @@ TEST_F(HomeJourney, ADescriptionThatIsRefusedSaysSoOnce)
     type(&window, u"Describe a workflow"_s, u"zqx blorp"_s);
     const QString refusal = window.home().glance().value().note;
     ASSERT_FALSE(refusal.isEmpty());
-    EXPECT_TRUE(shows(&window, refusal));
+    EXPECT_TRUE(comesToShow(&window, refusal));
     press(&window, u"Return"_s);
     ASSERT_TRUE(eventually([&] { return !window.home().error.isEmpty(); }));
     EXPECT_EQ(window.home().error, refusal);
@@ -242,17 +237,17 @@ TEST_F(HomeJourney, OnlyASavedWorkflowCanBeRemovedFromSaved)
     EXPECT_EQ(Pins::stored(), QSet{u"Export WebP"_s});
 
     click(&window, u"Clear search"_s);
-    EXPECT_TRUE(shows(&window, u"1 workflow"_s));
+    EXPECT_TRUE(comesToShow(&window, u"1 workflow"_s));
     openContextMenu(find(&window, mine.title));
     chooseMenuItem(u"Remove from Saved"_s);
-    EXPECT_TRUE(shows(&window, u"Save your first workflow"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Save your first workflow"_s));
 }
 
 TEST_F(HomeJourney, AIIsMarkedWhenItCannotRunAndHiddenWhenSwitchedOff)
 {
     click(&window, u"AI"_s);
     EXPECT_EQ(findAll(&window, u"Set up"_s).size(), 2);
-    EXPECT_TRUE(shows(&window, u"Needs Apple Intelligence or your own AI key"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Needs Apple Intelligence or your own AI key"_s));
     const auto* card = find<Tile>(&window, u"Summarise text"_s);
     EXPECT_EQ(card->toolTip(), u"Needs Apple Intelligence or your own AI key"_s);
     EXPECT_EQ(card->accessibleDescription(), u"Needs Apple Intelligence or your own AI key"_s);
@@ -273,7 +268,7 @@ TEST_F(HomeJourney, CopiesTheAssistantConfiguration)
     const QString text = Clipboard::text();
     EXPECT_TRUE(text.contains(u"\"command\": \""_s + Resources::executable() + u'"')) << text;
     EXPECT_LT(text.indexOf(u"\"command\""), text.indexOf(u"\"args\""));
-    EXPECT_TRUE(shows(&window, u"MCP configuration copied"_s));
+    EXPECT_TRUE(comesToShow(&window, u"MCP configuration copied"_s));
 }
 
 TEST_F(HomeJourney, ADraftLinkReplacesTheEditorAndABadOneGetsAnAlert)
@@ -283,9 +278,9 @@ TEST_F(HomeJourney, ADraftLinkReplacesTheEditorAndABadOneGetsAnAlert)
     Opening::open({u"parvalo://elsewhere"_s, Bridge::link(mine, u"claude-ai"_s, u"For <b>you</b>"_s)}, &window);
     settle();
     EXPECT_FALSE(shows(&window, u"Editing Export WebP"_s));
-    EXPECT_TRUE(shows(&window, u"Drafted by Claude. Check the steps, add files and run. “For <b>you</b>”"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Drafted by Claude. Check the steps, add files and run. “For <b>you</b>”"_s));
     EXPECT_TRUE(window.home().active);
-    ASSERT_EQ(dialogs.alerts.size(), 1);
+    ASSERT_TRUE(dialogs.hasShownAlerts(1));
     EXPECT_EQ(dialogs.alerts[0].title, u"Couldn't open this draft"_s);
     EXPECT_EQ(dialogs.alerts[0].text, u"This link isn't a workflow draft."_s);
 }
@@ -365,7 +360,7 @@ TEST_F(HomeJourney, TheHistoryForgetsOneRunOrAll)
     click(&window, u"Clear history…"_s);
     click(&window, u"Record exports"_s);
     EXPECT_EQ(Settings::exports.stored(), QByteArray(""));
-    EXPECT_TRUE(shows(&window, u"Recording is off."_s));
+    EXPECT_TRUE(comesToShow(&window, u"Recording is off."_s));
     press(&window, u"Return"_s);
     EXPECT_FALSE(window.home().history);
 }
@@ -385,11 +380,11 @@ TEST_F(HomeJourney, JobsAreCancelledAndClearedFromTheirPopover)
     EXPECT_EQ(categories(), unmoved);
     click(&window, u"Jobs"_s);
     EXPECT_TRUE(eventually([] { return keyboardName() == Labels::cancel; })) << keyboardName().toStdString();
-    EXPECT_TRUE(shows(&window, u"2"_s));
+    EXPECT_TRUE(comesToShow(&window, u"2"_s));
     EXPECT_FALSE(find(&window, u"Clear finished"_s)->isEnabled());
 
     click(&window, u"Cancel"_s);
-    EXPECT_TRUE(shows(&window, u"Cancelled before it started."_s));
+    EXPECT_TRUE(comesToShow(&window, u"Cancelled before it started."_s));
     click(&window, u"Cancel"_s);
     ASSERT_TRUE(eventually([] { return JobCenter::shared().active().isEmpty(); }));
     click(&window, u"Clear finished"_s);

@@ -34,7 +34,7 @@ protected:
     {
         dialogs.willChoose(files);
         press(&window, u"⌘O"_s);
-        ASSERT_TRUE(eventually([&] { return shows(&window, u"Replace…"_s); }));
+        ASSERT_TRUE(comesToShow(&window, u"Replace…"_s));
         settle();
     }
     static bool isInACard(const QWidget* widget)
@@ -113,7 +113,7 @@ TEST_F(KeyboardJourney, TheCategoriesAreOneStopAndEachCardWithItsStarIsOne)
     EXPECT_EQ(focus(), u"PDF"_s);
     press(&window, u"Left"_s);
     press(&window, u"Return"_s);
-    EXPECT_TRUE(eventually([&] { return shows(&window, u"Images workflows"_s); }));
+    EXPECT_TRUE(comesToShow(&window, u"Images workflows"_s));
     press(&window, u"Tab"_s);
     EXPECT_EQ(focus(), u"Find a tool"_s);
     press(&window, u"⇧Tab"_s);

@@ -45,7 +45,7 @@ TEST_F(ToolScreens, DroppedFilesGoToAScreenThatSuitsThemAndOnToTheEditor)
 {
     const QStringList files{scratch.write(u"a.pdf"_s, reportPdf(2))};
     window.home().intake(files);
-    ASSERT_TRUE(eventually([&] { return shows(&window, u"Workflows for these files"_s); }));
+    ASSERT_TRUE(comesToShow(&window, u"Workflows for these files"_s));
     EXPECT_FALSE(shows(&window, u"Trim Video"_s));
     click(&window, u"Redact PDF"_s);
     EXPECT_EQ(toolView()->state().files, files);

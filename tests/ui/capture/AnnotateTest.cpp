@@ -35,7 +35,7 @@ protected:
     void open(const QString& file)
     {
         view = window.present(new AnnotateView(file));
-        ASSERT_TRUE(eventually([&] { return shows(view, "Picture"); }));
+        ASSERT_TRUE(comesToShow(view, "Picture"));
         settle();
     }
 
@@ -49,11 +49,6 @@ protected:
             return (frame.topLeft() + QPointF(share.x() * frame.width(), share.y() * frame.height())).toPoint();
         };
         drag(canvas, {place(from), place(to)});
-    }
-
-    bool comesToShow(const QString& part) const
-    {
-        return eventually([&] { return !texts(&window).filter(part).isEmpty(); });
     }
 
     const Scratch scratch;
@@ -80,7 +75,7 @@ TEST_F(Annotator, SavesAFullSizeUprightCopyWithoutMetadata)
     draw("Highlight", {0, 0}, {0.2, 0.2});
     click(view, "Undo");
     click(view, "Save a copy");
-    ASSERT_TRUE(comesToShow("Saved as “shot annotated (2).png”"));
+    ASSERT_TRUE(comesToShowPart(&window, "Saved as “shot annotated (2).png”"));
 
     const QByteArray png = Files::read(scratch.file("shot annotated (2).png"));
     const QImage copy = QImage::fromData(png);
@@ -99,11 +94,11 @@ TEST_F(Annotator, MarksSurviveAFailedSaveAndAreNotDroppedUnasked)
     draw("Step", {0.5, 0.5}, {0.5, 0.5});
     dialogs.willChoose({scratch.file("missing")});
     click(view, "Save a copy");
-    ASSERT_TRUE(comesToShow("coffee annotated.png"));
+    ASSERT_TRUE(comesToShowPart(&window, "coffee annotated.png"));
     EXPECT_FALSE(shows(view, "Show"));
 
     press(view, "Escape");
-    ASSERT_EQ(dialogs.alerts.size(), 1);
+    ASSERT_TRUE(dialogs.hasShownAlerts(1));
     dialogs.willPress("Discard");
     click(view, "Close");
     EXPECT_EQ(Sheet::topmost(&window), nullptr);
@@ -112,7 +107,7 @@ TEST_F(Annotator, MarksSurviveAFailedSaveAndAreNotDroppedUnasked)
 TEST_F(Annotator, SaysWhenAFileIsNoPicture)
 {
     window.present(new AnnotateView(scratch.write("broken.png", "nothing")));
-    EXPECT_TRUE(comesToShow("This picture can’t be opened"));
+    EXPECT_TRUE(comesToShowPart(&window, "This picture can’t be opened"));
 }
 
 } // namespace

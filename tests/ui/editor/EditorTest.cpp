@@ -40,10 +40,6 @@ protected:
     {
         return eventually([&] { return !state().busy() && !state().refreshing(); });
     }
-    bool comesToShow(const QString& text) const
-    {
-        return eventually([&] { return shows(&window, text); });
-    }
     bool isEnabled(const QString& name) const { return find<Button>(&window, name)->isEnabled(); }
     QString steps() const { return state().recipe.summary(); }
     QString result() const { return find<TextEditor>(&window, u"Workflow result"_s)->text(); }
@@ -83,7 +79,7 @@ TEST_F(Editing, StepsAreAddedMovedDraggedAndRemovedAndEachCanBeUndone)
     click(&window, u"Add step"_s);
     type(&window, u"Search steps"_s, u"zzz"_s);
     press(&window, u"Return"_s);
-    EXPECT_TRUE(shows(&window, u"No matching steps"_s));
+    EXPECT_TRUE(comesToShow(&window, u"No matching steps"_s));
     type(&window, u"Search steps"_s, u"greyscale"_s);
     const Announcements announcements;
     press(&window, u"Return"_s);
@@ -97,7 +93,7 @@ TEST_F(Editing, StepsAreAddedMovedDraggedAndRemovedAndEachCanBeUndone)
     EXPECT_FALSE(dropText(find(&window, u"PNG step"_s), sepia.toLower()));
     EXPECT_TRUE(dropText(find(&window, u"PNG step"_s), sepia));
     expectSteps(u"Mirror → Greyscale → PNG → Sepia"_s);
-    EXPECT_TRUE(shows(find(&window, u"Sepia step"_s), state().issue().value()));
+    EXPECT_TRUE(comesToShow(find(&window, u"Sepia step"_s), state().issue().value()));
     EXPECT_FALSE(isEnabled(u"Save as new"_s));
     click(find(&window, u"Sepia step"_s), u"Remove step"_s);
     expectSteps(u"Mirror → Greyscale → PNG"_s);
@@ -166,10 +162,10 @@ TEST_F(Editing, ARefinementThatFailsOrIsCancelledKeepsTheWordsAndTheSteps)
     const AIStatus::InterfaceThread asInTheApplication;
     AIStatus::shared().refresh();
     type(&window, u"Refine workflow"_s, u"make it dance"_s);
-    ASSERT_TRUE(comesToShow(u"Apple Intelligence will interpret this when you apply."_s));
+    ASSERT_TRUE(comesToShow(&window, u"Apple Intelligence will interpret this when you apply."_s));
     click(&window, u"Apply"_s);
     press(&window, u"Escape"_s);
-    ASSERT_TRUE(shows(&window, u"Revising…"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Revising…"_s));
     click(&window, u"Cancel"_s);
     ASSERT_TRUE(rests());
     EXPECT_EQ(state().change, u"make it dance"_s);
@@ -183,14 +179,14 @@ TEST_F(Editing, FilesAreListedOnceInOrderWithTheNamesTheyWillGet)
     open(Job::csv, {Step(Op::tsv)});
     click(&window, u"Files"_s);
     EXPECT_TRUE(dropFiles(find(&window, u"Input files"_s), {a, b, a}));
-    EXPECT_TRUE(shows(&window, u"2 files"_s) && shows(&window, u"→ b.tsv"_s));
+    EXPECT_TRUE(comesToShow(&window, u"2 files"_s) && shows(&window, u"→ b.tsv"_s));
     click(&window, u"Move file up"_s);
     EXPECT_THAT(state().files, ElementsAre(b, a));
 
     ASSERT_TRUE(rests());
     click(&window, u"Preview previous file"_s);
     ASSERT_TRUE(rests());
-    EXPECT_TRUE(shows(&window, u"1 / 2"_s) && state().preview->text.contains(u'2'));
+    EXPECT_TRUE(comesToShow(&window, u"1 / 2"_s) && state().preview->text.contains(u'2'));
     click(&window, u"Remove file"_s);
     ASSERT_TRUE(rests());
     EXPECT_TRUE(state().selection == a && state().preview->text.contains(u'1'));
@@ -236,7 +232,7 @@ TEST_F(Editing, APreviewsFolderGoesWithThePreview)
     EXPECT_FALSE(state().refreshing());
     for (const QString& leaving : {u"Hide preview"_s, u"Close"_s}) {
         click(&window, u"Preview"_s);
-        ASSERT_TRUE(comesToShow(u"Page 1"_s));
+        ASSERT_TRUE(comesToShow(&window, u"Page 1"_s));
         EXPECT_EQ(folders(), 1);
         click(&window, leaving);
         EXPECT_TRUE(eventually([&] { return folders() == 0; })) << leaving;
@@ -248,12 +244,12 @@ TEST_F(Editing, ADocumentIsPreviewedAsItsResultAndNotAsItsMarkup)
     const QString letter = scratch.write(u"letter.rtf"_s, R"({\rtf1 Dear \b Ada\b0\par})");
     open(Job::document, {Step(Op::markdownText)}, {letter});
     click(&window, u"Preview"_s);
-    ASSERT_TRUE(comesToShow(u"Result"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Result"_s));
     EXPECT_EQ(find<TextEditor>(&window, u"Result"_s)->text().trimmed(), u"Dear **Ada**"_s);
 
     open(Job::document, {Step(Op::odt)}, {letter});
     click(&window, u"Preview"_s);
-    EXPECT_TRUE(eventually([&] { return shows(editor, u"Page 1"_s); }));
+    EXPECT_TRUE(comesToShow(editor, u"Page 1"_s));
 }
 
 TEST_F(Editing, AOneStepConversionRunsByItselfAndOthersWhenAsked)
@@ -261,28 +257,28 @@ TEST_F(Editing, AOneStepConversionRunsByItselfAndOthersWhenAsked)
     open(Job::text, {Step(Op::compact)});
     Clipboard::copy(QString());
     click(&window, u"Paste"_s);
-    EXPECT_TRUE(shows(&window, u"The clipboard has no text."_s));
+    EXPECT_TRUE(comesToShow(&window, u"The clipboard has no text."_s));
     Clipboard::copy(uR"({"b": 1, "a": 2})"_s);
     click(&window, u"Paste"_s);
-    ASSERT_TRUE(comesToShow(u"Workflow result"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Workflow result"_s));
     click(&window, u"Copy result"_s);
     EXPECT_EQ(Clipboard::text(), uR"({"a":2,"b":1})"_s);
-    EXPECT_TRUE(shows(&window, u"Copied"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Copied"_s));
     Clipboard::copy(QString());
     click(&window, u"Paste"_s);
     Clipboard::copy(find<TextEditor>(&window, u"Workflow input"_s)->text());
     click(&window, u"Paste"_s);
-    EXPECT_TRUE(comesToShow(u"Workflow result"_s) && !shows(&window, u"The clipboard has no text."_s));
+    EXPECT_TRUE(comesToShow(&window, u"Workflow result"_s) && !shows(&window, u"The clipboard has no text."_s));
 
     type(&window, u"Workflow input"_s, u"[%1 1]"_s.arg(u"1,\n"_s.repeated(30'000)));
-    EXPECT_TRUE(shows(&window, u"Run the workflow to see the result."_s));
+    EXPECT_TRUE(comesToShow(&window, u"Run the workflow to see the result."_s));
     type(&window, u"Refine workflow"_s, u"add uppercase"_s);
     press(&window, u"Return"_s);
     ASSERT_TRUE(rests());
     type(&window, u"Workflow input"_s, u"[true]"_s);
-    EXPECT_TRUE(shows(&window, u"Run the workflow to see the result."_s));
+    EXPECT_TRUE(comesToShow(&window, u"Run the workflow to see the result."_s));
     press(&window, u"⌘Return"_s);
-    ASSERT_TRUE(comesToShow(u"Workflow result"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Workflow result"_s));
     EXPECT_EQ(result(), u"[TRUE]"_s);
     EXPECT_THAT(ExportRecord::stored(), IsEmpty());
 }
@@ -293,14 +289,14 @@ TEST_F(Editing, ARunGivenNoFolderLeavesTheSheetAsItWas)
     ASSERT_TRUE(rests());
     ASSERT_TRUE(state().preview);
     click(&window, u"Run…"_s);
-    EXPECT_EQ(dialogs.panels.size(), 1);
+    EXPECT_TRUE(dialogs.hasShownPanels(1));
     EXPECT_TRUE(state().preview && !state().busy());
 
     run();
-    ASSERT_TRUE(comesToShow(u"Export complete"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Export complete"_s));
     click(&window, u"Run…"_s);
-    EXPECT_EQ(dialogs.panels.size(), 3);
-    EXPECT_TRUE(shows(&window, u"Export complete"_s) && !state().output.isEmpty());
+    EXPECT_TRUE(dialogs.hasShownPanels(3));
+    EXPECT_TRUE(comesToShow(&window, u"Export complete"_s) && !state().output.isEmpty());
 }
 
 TEST_F(Editing, AProtectedPdfNeedsMatchingPasswords)
@@ -308,14 +304,14 @@ TEST_F(Editing, AProtectedPdfNeedsMatchingPasswords)
     open(Job::pdf, {Step(Op::protect)}, {scratch.write(u"a.pdf"_s, pdfSaying({"Secret"}))});
     EXPECT_FALSE(isEnabled(u"Run…"_s) || shows(&window, u"Preview"_s));
     type(&window, u"PDF password"_s, u"sesame"_s);
-    EXPECT_TRUE(shows(&window, u"Passwords must match."_s) && !isEnabled(u"Run…"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Passwords must match."_s) && !isEnabled(u"Run…"_s));
     type(&window, u"Confirm password"_s, u"sesame"_s);
 
     click(&window, u"Run…"_s);
     EXPECT_EQ(dialogs.panels.value(0).prompt, u"Export here"_s);
     EXPECT_FALSE(state().busy());
     run();
-    ASSERT_TRUE(comesToShow(u"Export complete"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Export complete"_s));
     EXPECT_THAT(pdfPageTexts(Files::list(state().output).value(0), u"sesame"_s), ElementsAre(u"Secret"_s));
     EXPECT_EQ(find<TextField>(&window, u"PDF password"_s)->text(), QString());
 }
@@ -326,17 +322,17 @@ TEST_F(Editing, AnAIStepWaitsForAKeyAndThenForConsent)
     const AIStatus::InterfaceThread asInTheApplication;
     open(Job::text, {Step(Op::summarise)}, {scratch.write(u"a.txt"_s, "A long story.")});
     EXPECT_EQ(state().issue(), u"Needs Apple Intelligence or your own AI key. Set it up in Settings → AI."_s);
-    EXPECT_TRUE(shows(&window, u"Set up AI"_s) && !isEnabled(u"Run…"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Set up AI"_s) && !isEnabled(u"Run…"_s));
 
     ScriptedProvider provider;
     provider.say(u"Short."_s);
-    ASSERT_TRUE(comesToShow(u"Summarise: sends content to claude"_s));
+    ASSERT_TRUE(comesToShow(&window, u"Summarise: sends content to claude"_s));
     click(&window, u"Run…"_s);
     click(&window, u"Paste or type"_s);
-    EXPECT_TRUE(shows(&window, u"Sends content to Claude · No entry in History"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Sends content to Claude · No entry in History"_s));
     type(&window, u"Workflow input"_s, u"Private."_s);
     click(&window, u"Run workflow"_s);
-    ASSERT_EQ(dialogs.alerts.size(), 2);
+    ASSERT_TRUE(dialogs.hasShownAlerts(2));
     EXPECT_EQ(dialogs.alerts[0].title, u"Send content to Claude?"_s);
     EXPECT_EQ(provider.requests().size(), 0);
 
@@ -346,8 +342,8 @@ TEST_F(Editing, AnAIStepWaitsForAKeyAndThenForConsent)
     ASSERT_TRUE(rests());
     EXPECT_EQ(state().preview->text, u"Short."_s);
     run();
-    EXPECT_TRUE(comesToShow(u"Export complete"_s));
-    EXPECT_EQ(dialogs.alerts.size(), 3);
+    EXPECT_TRUE(comesToShow(&window, u"Export complete"_s));
+    EXPECT_TRUE(dialogs.hasShownAlerts(3));
 }
 
 TEST_F(Editing, CancellingAVideoRunLeavesNothingBehind)
@@ -362,7 +358,7 @@ TEST_F(Editing, CancellingAVideoRunLeavesNothingBehind)
     EXPECT_FALSE(find(&window, u"Workflow name"_s)->isEnabled());
     press(&window, u"Escape"_s);
     click(&window, u"Cancel"_s);
-    ASSERT_TRUE(comesToShow(u"Cancelled. No files exported."_s));
+    ASSERT_TRUE(comesToShow(&window, u"Cancelled. No files exported."_s));
     EXPECT_THAT(contentsOf(destination.path()), IsEmpty());
     EXPECT_THAT(ExportRecord::stored(), IsEmpty());
 }

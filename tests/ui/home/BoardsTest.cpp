@@ -41,11 +41,6 @@ protected:
         return title;
     }
 
-    bool comesToShow(const QString& text)
-    {
-        return eventually([&] { return shows(&*window, text); });
-    }
-
     static void record(const QString& title, qint64 count, qint64 bytes, qint64 input)
     {
         const ExportRecord run{.title = title, .count = count, .folder = u"/results"_s, .bytes = bytes, .input = input};
@@ -127,14 +122,14 @@ TEST_F(Board, TheHomeBoardFollowsStarsRecentsAndHistory)
 {
     Settings::exports.set("damaged");
     QWidget* board = show(Boards::widgetHome(home));
-    EXPECT_TRUE(shows(board, u"Star any tool or workflow to keep it here and in the menu bar."_s));
+    EXPECT_TRUE(comesToShow(board, u"Star any tool or workflow to keep it here and in the menu bar."_s));
     EXPECT_FALSE(shows(board, u"Recent"_s));
 
     record(u"Web images"_s, 123, 1'000'000, 3'500'000);
-    EXPECT_TRUE(comesToShow(u"123"_s));
-    EXPECT_TRUE(shows(board, u"2.5 MB saved"_s));
+    EXPECT_TRUE(comesToShow(&*window, u"123"_s));
+    EXPECT_TRUE(comesToShow(board, u"2.5 MB saved"_s));
     Recents::note(u"tool:DNS lookup"_s);
-    EXPECT_TRUE(comesToShow(u"DNS lookup"_s));
+    EXPECT_TRUE(comesToShow(&*window, u"DNS lookup"_s));
 
     // Starred among search results: the cards must not be made from the narrowed list.
     home.setSearch(u"sqlite"_s);
@@ -142,14 +137,14 @@ TEST_F(Board, TheHomeBoardFollowsStarsRecentsAndHistory)
     settle();
     home.setSearch({});
     settle();
-    EXPECT_TRUE(shows(board, u"CSV to SQLite"_s));
+    EXPECT_TRUE(comesToShow(board, u"CSV to SQLite"_s));
     EXPECT_FALSE(shows(board, u"Transpose CSV"_s));
-    EXPECT_TRUE(shows(board, u"Clean a CSV"_s));
+    EXPECT_TRUE(comesToShow(board, u"Clean a CSV"_s));
 
     Settings::aiVisible.set(false);
-    EXPECT_TRUE(comesToShow(u"Add steps to any tool and save it."_s));
+    EXPECT_TRUE(comesToShow(&*window, u"Add steps to any tool and save it."_s));
     home.save({u"Mine"_s, Job::image, {Op::png}});
-    EXPECT_TRUE(comesToShow(u"1 saved"_s));
+    EXPECT_TRUE(comesToShow(&*window, u"1 saved"_s));
 }
 
 TEST_F(Board, FavouritesShowScreensThenUtilitiesUpToFiveRows)
@@ -202,7 +197,7 @@ TEST_F(Board, TheDeveloperWidgetRenewsOneValueAtATimeAndCopiesItWhole)
     click(board, u"New uuid"_s);
     EXPECT_NE(values()[0], first[0]);
     EXPECT_EQ(values()[1], first[1]);
-    EXPECT_TRUE(shows(board, values()[0]));
+    EXPECT_TRUE(comesToShow(board, values()[0]));
 }
 
 TEST_F(Board, OnItsOwnBoardTheDeveloperWidgetOpensTheUtilities)
@@ -223,10 +218,10 @@ TEST_F(Board, BadgesFollowTheHistoryUnlessAIIsMissing)
     const auto tools = std::ranges::count(Recipe::defaults(), Job(Job::text), &Recipe::job)
                        + std::ranges::count_if(ToolScreen::allCases(),
                                                [](ToolScreen screen) { return screen.jobs().first() == Job::text; });
-    EXPECT_TRUE(shows(board, u"%1 tools  ·  Tidy, convert and check text"_s.arg(tools)));
+    EXPECT_TRUE(comesToShow(board, u"%1 tools  ·  Tidy, convert and check text"_s.arg(tools)));
     record(u"Summarise"_s, 1, 10, 100);
     record(u"Tidy a list"_s, 1, 50, 100);
-    EXPECT_TRUE(comesToShow(u"−50% avg"_s));
+    EXPECT_TRUE(comesToShow(&*window, u"−50% avg"_s));
     EXPECT_FALSE(shows(board, u"−90% avg"_s));
     EXPECT_EQ(findAll(board, u"Needs AI"_s).size(), 1);
     EXPECT_EQ(Ui::opacityOf(find<Tile>(board, u"Summarise"_s)), 0.55);

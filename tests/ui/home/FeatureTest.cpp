@@ -102,9 +102,9 @@ TEST(TryThis, SuggestsWhatHasNotBeenTriedUntilAllHas)
     EXPECT_EQ(opened, u"BCB"_s);
 
     card->suggest(workflows, {u"A"_s, u"B"_s, u"C"_s});
-    EXPECT_TRUE(shows(card, u"C"_s));
+    EXPECT_TRUE(comesToShow(card, u"C"_s));
     click(card, u"Another"_s);
-    EXPECT_TRUE(shows(card, u"A"_s));
+    EXPECT_TRUE(comesToShow(card, u"A"_s));
 }
 
 } // namespace

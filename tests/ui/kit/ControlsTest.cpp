@@ -186,7 +186,7 @@ TEST(Controls, ACopyButtonConfirmsForAMoment)
     EXPECT_EQ(Clipboard::text(), u"secret"_s);
     EXPECT_EQ(button->accessibleName(), u"Copied"_s);
     EXPECT_EQ(button->title(), QString());
-    EXPECT_TRUE(eventually([&] { return shows(&window, u"Copy"_s); }));
+    EXPECT_TRUE(comesToShow(&window, u"Copy"_s));
 }
 
 TEST(Controls, MenusAndTipsShowMarkupAsItIs)

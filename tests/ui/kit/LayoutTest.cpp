@@ -93,7 +93,7 @@ TEST(Layout, ALazyGridMakesOnlyWhatIsNearTheView)
     }));
     const TestWindow window(view, {400, 300});
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    EXPECT_TRUE(shows(&window, u"4999"_s));
+    EXPECT_TRUE(comesToShow(&window, u"4999"_s));
     EXPECT_LT(made, 40);
 }
 

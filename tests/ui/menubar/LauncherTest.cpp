@@ -112,7 +112,7 @@ TEST_F(LauncherPanel, AShortLineJoinsTheQueryAndAnythingElseBecomesTheInput)
     for (const QString& text : {u"é"_s.repeated(121), u" a\nb "_s, u"{}"_s, u"eyJ.."_s}) {
         paste(text);
         paste(u"[\"ignored\"]"_s);
-        EXPECT_TRUE(shows(window, u"Pasted input · %1 bytes"_s.arg(text.toUtf8().size()))) << text;
+        EXPECT_TRUE(comesToShow(window, u"Pasted input · %1 bytes"_s.arg(text.toUtf8().size()))) << text;
         click(window, u"Clear"_s);
         EXPECT_EQ(query(), QString());
         EXPECT_EQ(window->focusWidget(), find(window, field));
@@ -120,7 +120,7 @@ TEST_F(LauncherPanel, AShortLineJoinsTheQueryAndAnythingElseBecomesTheInput)
 
     Clipboard::copy(QString());
     click(window, u"Paste input"_s);
-    EXPECT_TRUE(shows(window, u"Clipboard contains no text."_s));
+    EXPECT_TRUE(comesToShow(window, u"Clipboard contains no text."_s));
 }
 
 TEST_F(LauncherPanel, HandsASuggestedWorkflowOverWithThePastedText)
@@ -149,10 +149,10 @@ TEST_F(LauncherPanel, HandsPlacesAndWorkflowsOverUnlessASheetIsUp)
     Sheet* sheet = main.present(new Sheet(300, 200));
     open();
     press(window, u"Return"_s);
-    EXPECT_TRUE(shows(window, u"Close the current editor or sheet before opening another workflow."_s));
+    EXPECT_TRUE(comesToShow(window, u"Close the current editor or sheet before opening another workflow."_s));
     type(window, field, u"compress video"_s);
     press(window, u"Return"_s);
-    EXPECT_TRUE(shows(window, u"Close the current editor or sheet first."_s));
+    EXPECT_TRUE(comesToShow(window, u"Close the current editor or sheet first."_s));
     EXPECT_FALSE(home.active);
 
     sheet->dismiss();
@@ -237,7 +237,7 @@ TEST_F(LauncherPanel, EachMoveOfTheSelectionIsHeardAndTheSelectedRowSaysSo)
 TEST_F(LauncherPanel, SearchesForWhatAScreenReaderEnters)
 {
     typeAccessibly(window, field, u"[1,2]"_s);
-    EXPECT_TRUE(shows(window, u"Pasted input · 5 bytes"_s));
+    EXPECT_TRUE(comesToShow(window, u"Pasted input · 5 bytes"_s));
     click(window, u"Clear"_s);
     typeAccessibly(window, field, u"json viewer"_s);
     press(window, u"Return"_s);
@@ -257,7 +257,7 @@ TEST_F(LauncherPanel, StaysOpenForItsOwnFilePanelButNotForAnotherWindow)
     eventually([&] { return lingering.hasExpired(); });
     files->findChild<QLineEdit*>()->setText(folder.write(u"a.txt"_s, "abc"));
     static_cast<QDialog*>(files)->accept();
-    EXPECT_TRUE(eventually([&] { return shows(window, u"900150983cd24fb0d6963f7d28e17f72"_s); }));
+    EXPECT_TRUE(comesToShow(window, u"900150983cd24fb0d6963f7d28e17f72"_s));
     ASSERT_TRUE(eventually([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
 
     const TestWindow other;
@@ -294,7 +294,7 @@ TEST_F(LauncherPanel, PastingAtHomeTakesFilesAndPicturesAndLeavesTextToTheLaunch
 
     Clipboard::copy(u"{}"_s);
     smartPaste(home);
-    EXPECT_TRUE(shows(window, u"Pasted input · 2 bytes"_s));
+    EXPECT_TRUE(comesToShow(window, u"Pasted input · 2 bytes"_s));
 }
 
 TEST_F(LauncherPanel, APastedPictureThatCantBeSavedLeavesTheBatchAndSaysSo)

@@ -70,7 +70,7 @@ TEST_F(MenuBar, FillsEightRowsButOffersAtLeastThreeWorkflows)
                      lists.choices.size()};
     };
     EXPECT_THAT(counts(), ElementsAre(0, 0, 0, 8));
-    EXPECT_TRUE(shows(window, u"READY-MADE"_s));
+    EXPECT_TRUE(comesToShow(window, u"READY-MADE"_s));
 
     click(find(window, u"Web images"_s), u"Add to Favourites"_s);
     Favourites::toggle(u"Combine PDFs"_s);
@@ -78,40 +78,40 @@ TEST_F(MenuBar, FillsEightRowsButOffersAtLeastThreeWorkflows)
         Favourites::toggle(Favourites::id(tool));
     EXPECT_THAT(counts(), ElementsAre(4, 2, 0, 3));
     settle();
-    EXPECT_TRUE(shows(window, u"FAVOURITES"_s));
+    EXPECT_TRUE(comesToShow(window, u"FAVOURITES"_s));
     EXPECT_EQ(pocket.lists().choices.first().title, u"Product squares"_s);
 
     click(window, u"Images"_s);
     EXPECT_THAT(counts(), ElementsAre(0, 1, 0, 7));
-    EXPECT_TRUE(shows(window, u"IMAGES"_s));
+    EXPECT_TRUE(comesToShow(window, u"IMAGES"_s));
     click(window, u"Images"_s);
     type(window, u"Find a workflow or tool"_s, u" "_s);
     EXPECT_THAT(counts(), ElementsAre(0, 0, qsizetype(Utility::count), 3));
     type(window, u"Find a workflow or tool"_s, u"qqq"_s);
-    EXPECT_TRUE(shows(window, u"No workflow matches."_s));
+    EXPECT_TRUE(comesToShow(window, u"No workflow matches."_s));
 
     type(window, u"Find a workflow or tool"_s, u"lorem"_s);
     click(window, u"Open"_s);
-    EXPECT_TRUE(shows(QuickPanel::shared().window(), u"Lorem ipsum"_s));
+    EXPECT_TRUE(comesToShow(QuickPanel::shared().window(), u"Lorem ipsum"_s));
     QuickPanel::shared().hide();
 }
 
 TEST_F(MenuBar, DescribesItsFilesAndOffersWhatSuitsThem)
 {
     drop({folder.write(u"a.jpg"_s), folder.write(u"b.jpg"_s)});
-    EXPECT_TRUE(shows(window, u"Images. Pick a workflow to run."_s));
-    EXPECT_TRUE(shows(window, u"FOR THESE FILES"_s));
+    EXPECT_TRUE(comesToShow(window, u"Images. Pick a workflow to run."_s));
+    EXPECT_TRUE(comesToShow(window, u"FOR THESE FILES"_s));
     EXPECT_EQ(pocket.job, Job(Job::image));
 
     drop({folder.file(u"a.jpg"_s), folder.write(u"c.pdf"_s)});
-    EXPECT_TRUE(shows(window, u"Mixed files. Pick a workflow to run."_s));
+    EXPECT_TRUE(comesToShow(window, u"Mixed files. Pick a workflow to run."_s));
     for (const Recipe& each : pocket.lists().choices)
         EXPECT_TRUE(each.job == Job::files || each.job == Job::hash) << each.title;
     click(window, u"Clear files"_s);
-    EXPECT_TRUE(shows(window, u"Drop files here"_s));
+    EXPECT_TRUE(comesToShow(window, u"Drop files here"_s));
 
     drop({folder.path()});
-    EXPECT_TRUE(shows(window, u"Choose regular files, not folders."_s));
+    EXPECT_TRUE(comesToShow(window, u"Choose regular files, not folders."_s));
 }
 
 TEST_F(MenuBar, RunsWithProgressBesideTheFilesAndRemembersIt)
@@ -133,7 +133,7 @@ TEST_F(MenuBar, RunsWithProgressBesideTheFilesAndRemembersIt)
     ASSERT_TRUE(pocket.done);
     EXPECT_EQ(Path::parent(*pocket.done), folder.path());
     EXPECT_EQ(Files::read(Path::join(*pocket.done, u"a.txt"_s)).trimmed(), "a");
-    EXPECT_TRUE(shows(window, u"Saved to "_s + Path::name(*pocket.done)));
+    EXPECT_TRUE(comesToShow(window, u"Saved to "_s + Path::name(*pocket.done)));
     const QList<ExportRecord> history = ExportRecord::stored();
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(std::tie(history[0].title, history[0].count, history[0].folder, history[0].input),
@@ -149,7 +149,7 @@ TEST_F(MenuBar, AsksForFilesWhenItHasNoneAndSaysWhatWentWrong)
     dialogs.willChoose({folder.write(u"a.pdf"_s)});
     pocket.run(tidy, window);
     finish();
-    EXPECT_TRUE(shows(window, u"Tidy works with Text files."_s));
+    EXPECT_TRUE(comesToShow(window, u"Tidy works with Text files."_s));
 
     pocket.clearFiles();
     dialogs.willChoose({folder.file(u"a.pdf"_s), folder.write(u"bad.txt"_s, "\xff\xfe\xfd")});
@@ -191,7 +191,7 @@ TEST_F(MenuBar, CancellingOrQuittingLeavesNothingBehind)
     EXPECT_FALSE(find(window, u"Run on these files"_s)->isEnabled());
     click(window, u"Cancel"_s);
     finish();
-    EXPECT_TRUE(shows(window, u"Cancelled. No files exported."_s));
+    EXPECT_TRUE(comesToShow(window, u"Cancelled. No files exported."_s));
 
     pocket.run(checksums, window);
     ASSERT_TRUE(eventually([&] { return Files::list(folder.path()).size() == 2; }));

@@ -27,11 +27,6 @@ protected:
         click(&*window, "Claude");
     }
 
-    bool comesToShow(const QString& part) const
-    {
-        return eventually([&] { return !texts(&*window).filter(part).isEmpty(); });
-    }
-
     void enter(const QString& key)
     {
         type(&*window, "Paste your key", key);
@@ -47,11 +42,11 @@ TEST_F(OwnKeyPage, AKeyIsTestedSavedUsedByAStepAndRemoved)
 {
     provider.reply({R"({"data":[{"id":"large"},{"id":"small"}]})"});
     enter("  sk-secret-abcdWXYZ ");
-    ASSERT_TRUE(comesToShow("The key works. Choose one of its models."));
-    EXPECT_TRUE(shows(&*window, "••••••••WXYZ"));
-    EXPECT_TRUE(shows(&*window, "0 of 200 used this month."));
+    ASSERT_TRUE(comesToShowPart(&*window, "The key works. Choose one of its models."));
+    EXPECT_TRUE(comesToShow(&*window, "••••••••WXYZ"));
+    EXPECT_TRUE(comesToShow(&*window, "0 of 200 used this month."));
     pick(&*window, "Model", "small");
-    EXPECT_TRUE(shows(&*window, "The key works."));
+    EXPECT_TRUE(comesToShow(&*window, "The key works."));
     const QString consent = "Allow AI steps to send content to Claude";
     click(find<Toggle>(&*window, consent));
 
@@ -63,15 +58,15 @@ TEST_F(OwnKeyPage, AKeyIsTestedSavedUsedByAStepAndRemoved)
     EXPECT_EQ(Files::read(Files::list(run()).first()).trimmed(), "Short.");
     EXPECT_EQ(provider.requests().last().headers["x-api-key"], "sk-secret-abcdWXYZ");
     EXPECT_EQ(provider.requests().last().json()[u"model"].string(), "small");
-    EXPECT_TRUE(comesToShow("1 of 200 used this month."));
+    EXPECT_TRUE(comesToShowPart(&*window, "1 of 200 used this month."));
     EXPECT_FALSE(Files::read(UserDefaults::standard().path()).contains("WXYZ"));
 
     window.emplace(new OwnKeySettings);
-    EXPECT_TRUE(comesToShow("••••••••WXYZ"));
+    EXPECT_TRUE(comesToShowPart(&*window, "••••••••WXYZ"));
     click(find<Toggle>(&*window, consent));
     EXPECT_THAT(problemOf(run).toStdString(), testing::HasSubstr("Allow AI steps"));
     click(&*window, "Remove");
-    EXPECT_TRUE(comesToShow("Test and save"));
+    EXPECT_TRUE(comesToShowPart(&*window, "Test and save"));
     EXPECT_FALSE(Providers::hasKey(Provider::claude));
 }
 
@@ -79,7 +74,7 @@ TEST_F(OwnKeyPage, ARefusedKeyIsNeitherStoredNorOfferedToTheNextProvider)
 {
     provider.reply({.body = "{}", .status = 401});
     enter("sk-wrong-0123456789");
-    EXPECT_TRUE(comesToShow("didn't accept the key"));
+    EXPECT_TRUE(comesToShowPart(&*window, "didn't accept the key"));
     EXPECT_FALSE(Providers::hasKey(Provider::claude));
 
     click(&*window, "OpenAI");
@@ -100,12 +95,12 @@ TEST(AssistantRows, WriteOnlyTheChangeThatWasShown)
     EXPECT_FALSE(shows(&window, "Connect Antigravity")); // It isn't installed.
     const QString note = "These lines of ~/.codex/config.toml will change.";
     click(&window, "Connect Codex");
-    EXPECT_TRUE(shows(&window, note)); // Nothing to back up yet.
+    EXPECT_TRUE(comesToShow(&window, note)); // Nothing to back up yet.
     click(&window, "Cancel");
 
     Files::replace(file, "model = \"a\"\n");
     click(&window, "Connect Codex");
-    EXPECT_TRUE(shows(&window, note + " The file is backed up before its first change."));
+    EXPECT_TRUE(comesToShow(&window, note + " The file is backed up before its first change."));
     EXPECT_TRUE(find<TextEditor>(&window, "Differences")->toPlainText().contains("+ [mcp_servers.parvalo]"));
     click(&window, "Cancel");
     EXPECT_EQ(Files::read(file), "model = \"a\"\n");
@@ -120,7 +115,7 @@ TEST(AssistantRows, WriteOnlyTheChangeThatWasShown)
     click(&window, "Disconnect Codex");
     click(&window, "Disconnect");
     EXPECT_EQ(Files::read(file), "model = \"b\"\n");
-    EXPECT_TRUE(shows(&window, "Connect Codex"));
+    EXPECT_TRUE(comesToShow(&window, "Connect Codex"));
 }
 
 } // namespace

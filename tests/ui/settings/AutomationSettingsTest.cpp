@@ -28,13 +28,13 @@ TEST_F(Automation, AFolderIsAddedRunsANewFileAndIsPausedAndRemoved)
     const QString drop = QDir::homePath() + "/Pictures/Drop";
     Files::remove(drop); // The home is kept for the whole run, which may repeat the tests.
     Files::createFolders(drop);
-    EXPECT_TRUE(shows(&window, "No folders yet"));
+    EXPECT_TRUE(comesToShow(&window, "No folders yet"));
 
     dialogs.willChoose({drop});
     click(&window, "Add…");
     chooseMenuItem("Only files added from now on");
     EXPECT_EQ(watcher.rules().value(0).workflow, "Mine");
-    EXPECT_TRUE(shows(&window, "Drop") && shows(&window, "~/Pictures"));
+    EXPECT_TRUE(comesToShow(&window, "Drop") && shows(&window, "~/Pictures"));
     EXPECT_FALSE(shows(&window, "No folders yet") || shows(&window, "Recent activity"));
 
     pick(&window, "Workflow for Drop", "Number copies");
@@ -44,7 +44,7 @@ TEST_F(Automation, AFolderIsAddedRunsANewFileAndIsPausedAndRemoved)
     click(&window, "Watch Drop");
     EXPECT_FALSE(watcher.rules().value(0).enabled);
     click(&window, "Stop watching");
-    EXPECT_TRUE(shows(&window, "No folders yet"));
+    EXPECT_TRUE(comesToShow(&window, "No folders yet"));
 }
 
 TEST_F(Automation, ARuleKeepsTheNameOfAWorkflowThatIsGone)
@@ -64,7 +64,7 @@ TEST_F(Automation, TheButtonsExplainAndCopy)
         click(Sheet::topmost(&window), "Done");
     }
     click(&window, "Copy command");
-    EXPECT_TRUE(shows(&window, "Copied"));
+    EXPECT_TRUE(comesToShow(&window, "Copied"));
     EXPECT_EQ(Clipboard::text(), AutomationSettings::installCommand(Resources::executable(), "parvalo"));
 }
 

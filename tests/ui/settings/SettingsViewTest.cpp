@@ -75,7 +75,7 @@ TEST_F(SettingsWindow, QuickAccessKeepsAWayBackAndTellsWhetherTheShortcutWorks)
 TEST_F(SettingsWindow, FavouritesAreFoundStarredAndRemoved)
 {
     press("Favourites");
-    EXPECT_TRUE(shows(&*window, "No favourites yet"));
+    EXPECT_TRUE(comesToShow(&*window, "No favourites yet"));
     for (const char* name : {"Sign PDF", "JWT decoder", "Clean a CSV"}) {
         type(&*window, "Find a tool or workflow to add", name);
         press("Add to Favourites");
@@ -143,7 +143,7 @@ TEST(SettingsView, ThereIsOneWindowWhichStaysOnItsSectionUnlessAnotherIsNamed)
     const QPointer<SettingsView> window = SettingsView::open("History");
     EXPECT_EQ(SettingsView::open(), window);
     settle();
-    EXPECT_TRUE(shows(window, "No exports yet"));
+    EXPECT_TRUE(comesToShow(window, "No exports yet"));
     window->close();
     settle();
     EXPECT_TRUE(window.isNull());

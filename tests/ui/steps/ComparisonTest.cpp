@@ -49,7 +49,7 @@ TEST(ResultCard, ShowsWholeNumbersLargeAndOtherFiguresAsText)
 TEST(ResultCard, CountsAndCopiesWhatWasFound)
 {
     TestWindow window(new ResultCard(u"a@example.org\n\n  b@example.org"_s, Op::emails));
-    EXPECT_TRUE(shows(&window, u"2 found"_s));
+    EXPECT_TRUE(comesToShow(&window, u"2 found"_s));
     click(&window, u"Copy all"_s);
     EXPECT_EQ(Clipboard::text(), u"a@example.org\nb@example.org"_s);
 }
@@ -89,15 +89,15 @@ TEST(Comparison, StepsThroughOutputsOfEveryKind)
     for (const QString& sign : {u"Pages"_s, u"Result"_s, u"picture.png"_s, u"Page 1"_s, u"3 bytes"_s}) {
         if (sign != u"Pages")
             click(&window, u"Next output"_s);
-        EXPECT_TRUE(eventually([&] { return shows(&window, sign); })) << sign;
+        EXPECT_TRUE(comesToShow(&window, sign)) << sign;
     }
     EXPECT_FALSE(find(&window, u"Next output"_s)->isEnabled());
 
     sample.outputs.resize(2);
     comparison->setSample(sample, {});
-    EXPECT_TRUE(shows(&window, u"Output 2 of 2"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Output 2 of 2"_s));
     click(&window, u"Previous output"_s);
-    EXPECT_TRUE(shows(&window, u"Output 1 of 2"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Output 1 of 2"_s));
 }
 
 TEST(Player, WaitsOnItsFirstFrameThenPlaysToTheEnd)
@@ -108,8 +108,8 @@ TEST(Player, WaitsOnItsFirstFrameThenPlaysToTheEnd)
     ASSERT_TRUE(eventually([&] { return !player->picture().isNull(); }));
     EXPECT_FALSE(player->isPlaying());
     click(&window, u"Play"_s);
-    EXPECT_TRUE(shows(&window, u"Pause"_s));
-    EXPECT_TRUE(eventually([&] { return shows(&window, u"Play"_s); }));
+    EXPECT_TRUE(comesToShow(&window, u"Pause"_s));
+    EXPECT_TRUE(comesToShow(&window, u"Play"_s));
 }
 
 TEST(Player, ShowsAPhoneClipUpright)

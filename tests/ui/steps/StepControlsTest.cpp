@@ -52,7 +52,7 @@ TEST(StepSlider, RunsOverTheUsefulRangeAndResetsOnlyWhatHasANeutralValue)
         TestWindow window(Item(slider), {400, 60});
         slider->setNumber(101);
         settle();
-        EXPECT_TRUE(shows(&window, u"101 "_s + unit));
+        EXPECT_TRUE(comesToShow(&window, u"101 "_s + unit));
         EXPECT_EQ(shows(&window, u"Reset"_s), neutral.has_value());
         EXPECT_EQ(written, std::nullopt) << "showing a number writes nothing";
         if (neutral) {

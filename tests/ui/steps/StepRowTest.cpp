@@ -94,7 +94,7 @@ TEST(StepRow, EveryOperationGetsItsRowAndItsControl)
 TEST(StepRow, ASliderWritesOnlyWhenItIsMoved)
 {
     Shown corners(Job::image, {Step(Op::rounded, 1200)});
-    EXPECT_TRUE(shows(&corners, u"1200 px"_s));
+    EXPECT_TRUE(comesToShow(&corners, u"1200 px"_s));
     QTest::keyClick(find(&corners, u"Rounded corners slider"_s), Qt::Key_End);
     EXPECT_EQ(corners.step().number, 300);
 
@@ -135,7 +135,7 @@ TEST(StepRow, APatternIsTypedOrWrittenFromADescription)
         SCOPED_TRACE(op.rawValue());
         Shown row(*op.tool().jobs.begin(), {Step::example(op)});
         EXPECT_EQ(find<TextField>(&row, op.rawValue())->placeholderText(), placeholder);
-        ASSERT_TRUE(eventually([&] { return shows(&row, u"Write the pattern from a description"_s); }));
+        ASSERT_TRUE(comesToShow(&row, u"Write the pattern from a description"_s));
         model.say(u"`\\d+`"_s);
         click(&row, u"Write the pattern from a description"_s);
         type(&row, u"lines with an Australian mobile number"_s, u"numbers"_s);
@@ -177,12 +177,12 @@ TEST(ColumnPicker, IsChosenFromTheMenuOrByMeaning)
     EXPECT_EQ(find<Picker>(&row, u"Column"_s)->count(), 4);
 
     model.say(u"9"_s);
-    ASSERT_TRUE(eventually([&] { return shows(&row, u"Pick the column by meaning"_s); }));
+    ASSERT_TRUE(comesToShow(&row, u"Pick the column by meaning"_s));
     click(&row, u"Pick the column by meaning"_s);
-    EXPECT_TRUE(shows(&row, u"Runs on this Mac"_s));
+    EXPECT_TRUE(comesToShow(&row, u"Runs on this Mac"_s));
     type(&row, u"the customer's email"_s, u"their address"_s);
     press(&row, u"Return"_s);
-    EXPECT_TRUE(eventually([&] { return shows(&row, u"No column matched that description."_s); }));
+    EXPECT_TRUE(comesToShow(&row, u"No column matched that description."_s));
     model.say(u"2"_s);
     click(&row, u"Use AI"_s);
     EXPECT_TRUE(eventually([&] { return row.step().number == 2; }));
@@ -223,7 +223,7 @@ TEST(PagePicker, ChoosesPagesInOrderAndRefusesMoreRangesThanAStepHolds)
 
     openPages(row, u"Choose pages…"_s);
     click(&row, u"Odd"_s);
-    EXPECT_TRUE(shows(&row, u"Enter pages such as 1-3 or 2, 5-7."_s));
+    EXPECT_TRUE(comesToShow(&row, u"Enter pages such as 1-3 or 2, 5-7."_s));
     EXPECT_FALSE(find(&row, u"Use these pages"_s)->isEnabled());
     click(&row, u"All"_s);
     EXPECT_TRUE(find(&row, u"Use these pages"_s)->isEnabled());
@@ -246,20 +246,20 @@ TEST(PagePicker, OffersOnlyWhatTheChoiceAllows)
     openPages(row, u"Choose pages…"_s);
     EXPECT_FALSE(find(&row, u"Reverse"_s)->isEnabled());
     click(&row, u"Page 2"_s);
-    EXPECT_TRUE(shows(&row, u"None chosen"_s));
+    EXPECT_TRUE(comesToShow(&row, u"None chosen"_s));
     EXPECT_FALSE(find(&row, u"Use these pages"_s)->isEnabled());
     const std::pair<QString, QString> choices[] = {
         {u"Odd"_s, u"1, 3, 5"_s}, {u"Even"_s, u"2, 4"_s}, {u"All"_s, u"1-5"_s}, {u"Reverse"_s, u"5, 4, 3, 2, 1"_s}};
     for (const auto& [button, chosen] : choices) {
         click(&row, button);
-        EXPECT_TRUE(shows(&row, chosen)) << button;
+        EXPECT_TRUE(comesToShow(&row, chosen)) << button;
     }
     click(&row, u"Clear"_s);
-    EXPECT_TRUE(shows(&row, u"None chosen"_s));
+    EXPECT_TRUE(comesToShow(&row, u"None chosen"_s));
 
     Shown single(Job::pdf, {Step(Op::page, 3)}, file);
     openPages(single, u"Choose page…"_s);
-    EXPECT_TRUE(shows(&single, u"Choose a page"_s));
+    EXPECT_TRUE(comesToShow(&single, u"Choose a page"_s));
     EXPECT_FALSE(shows(&single, u"All"_s));
     EXPECT_EQ(find<PageCell>(&single, u"Page 3"_s)->badge(), u"✓"_s);
     EXPECT_EQ(find<PageCell>(&single, u"Page 2"_s)->badge(), QString());
@@ -302,7 +302,7 @@ TEST(Timeline, ShowsFramesOrAWaveformAndWritesWholeSeconds)
     click(&sound, u"Set on timeline…"_s);
     EXPECT_TRUE(eventually([&] { return find<Waveform>(&sound, u"Waveform"_s)->peaks().size() == 160; }));
     press(&sound, u"End"_s);
-    EXPECT_TRUE(shows(&sound, u"Use 0:02"_s));
+    EXPECT_TRUE(comesToShow(&sound, u"Use 0:02"_s));
     press(&sound, u"Escape"_s);
     EXPECT_EQ(sound.step().number, 1);
 }

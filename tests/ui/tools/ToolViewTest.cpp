@@ -32,18 +32,11 @@ protected:
         }));
     }
 
-    testing::AssertionResult comesToShow(const QString& text)
-    {
-        if (eventually([&] { return shows(view, text); }))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << texts(view).join(u" | ");
-    }
-
     /// The files that it made.
     QStringList run(const QString& button)
     {
         click(view, button);
-        EXPECT_TRUE(comesToShow(u"Show in Finder"_s));
+        EXPECT_TRUE(comesToShow(view, u"Show in Finder"_s));
         return view->state().outcome.value().made;
     }
 
@@ -64,9 +57,9 @@ TEST_F(ToolJourney, ChoosesFilesAsksForAFolderAndKeepsItsOptions)
     press(view, u"⌘O"_s);
     EXPECT_EQ(dialogs.panels.last().types, Job(Job::image).types());
     EXPECT_TRUE(dropFiles(find(view, u"Work area"_s), {photo(u"grass"), scratch.write(u"a.txt"_s)}));
-    EXPECT_TRUE(shows(view, u"Only images can go here."_s));
+    EXPECT_TRUE(comesToShow(view, u"Only images can go here."_s));
 
-    EXPECT_TRUE(shows(view, u"Quality 82%"_s));
+    EXPECT_TRUE(comesToShow(view, u"Quality 82%"_s));
     click(view, u"TIFF"_s);
     EXPECT_FALSE(shows(view, u"Quality 82%"_s));
     click(view, u"Convert 2"_s); // The panel is cancelled.
@@ -75,12 +68,12 @@ TEST_F(ToolJourney, ChoosesFilesAsksForAFolderAndKeepsItsOptions)
 
     dialogs.willChoose({results});
     press(view, u"⌘Return"_s);
-    EXPECT_TRUE(comesToShow(u"2 files in a new folder. Originals unchanged."_s));
+    EXPECT_TRUE(comesToShow(view, u"2 files in a new folder. Originals unchanged."_s));
     press(view, u"Escape"_s);
     EXPECT_EQ(Sheet::topmost(&window), nullptr);
 
     open(S::convertImages);
-    EXPECT_TRUE(shows(view, u"Run again"_s));
+    EXPECT_TRUE(comesToShow(view, u"Run again"_s));
     click(view, u"Add steps…"_s);
     EXPECT_EQ(edited, u"TIFF of 2"_s);
 }
@@ -116,7 +109,7 @@ TEST_F(ToolJourney, TheEndOfARunIsAnnouncedAndAFinishedOneLeadsToItsResults)
     open(S::convertImages, {photo(u"grass")});
     const Announcements finishing;
     press(view, u"⌘Return"_s);
-    ASSERT_TRUE(comesToShow(u"Show in Finder"_s));
+    ASSERT_TRUE(comesToShow(view, u"Show in Finder"_s));
     EXPECT_EQ(finishing.heard, QStringList{ToolTexts::savedLine(view->state())});
     EXPECT_EQ(focusedName(view), u"Show in Finder"_s);
 }
@@ -200,7 +193,7 @@ TEST_F(ToolJourney, TheChosenFormatReadsCheckedAndTrimHandlesAreSliders)
     end->valueInterface()->setCurrentValue(1.6);
     EXPECT_EQ(view->state().options.trimEnd, 2);
     EXPECT_EQ(end->text(QAccessible::Value), u"0:02"_s);
-    EXPECT_TRUE(comesToShow(u"0:00 to 0:02, 2 sec. Drag the handles."_s));
+    EXPECT_TRUE(comesToShow(view, u"0:00 to 0:02, 2 sec. Drag the handles."_s));
 }
 
 TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
@@ -211,7 +204,7 @@ TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
     for (const auto& [button, size] :
          {std::pair("Increase", 30), {"Decrease", 25}, {"Decrease", 20}, {"Increase", 21}}) {
         click(view, QString::fromUtf8(button));
-        EXPECT_TRUE(shows(view, u"Never larger than %1 MB, and small videos stay small."_s.arg(size)));
+        EXPECT_TRUE(comesToShow(view, u"Never larger than %1 MB, and small videos stay small."_s.arg(size)));
     }
 
     open(S::convertImages);
@@ -219,14 +212,14 @@ TEST_F(ToolJourney, OptionsComeAndGoWithTheirConditions)
         {89, "Balanced."}, {90, "Near original."}, {75, "Balanced."}, {74, "Smaller files."}};
     for (const auto& [quality, note] : notes) {
         view->state().change([quality](ToolOptions& options) { options.imageQuality = quality; });
-        EXPECT_TRUE(shows(view, QString::fromUtf8(note))) << quality;
+        EXPECT_TRUE(comesToShow(view, QString::fromUtf8(note))) << quality;
     }
     const QStringList labels = texts(view).filter(QRegularExpression(u"^[A-Z]{3,4}$"_s));
     EXPECT_EQ(labels,
               (QStringList{u"JPEG"_s, u"PNG"_s, u"WEBP"_s, u"AVIF"_s, u"HEIC"_s, u"TIFF"_s, u"GIF"_s, u"BMP"_s}));
 
     open(S::transcribe);
-    EXPECT_TRUE(shows(view, u"Summary"_s));
+    EXPECT_TRUE(comesToShow(view, u"Summary"_s));
     Settings::aiVisible.set(false);
     EXPECT_TRUE(eventually([&] { return !shows(view, u"Summary"_s); }));
 }
@@ -240,24 +233,24 @@ TEST_F(ToolJourney, PdfOptionsShowWhatTheirSwitchesAndFilesCallFor)
     open(S::mergePDFs);
     EXPECT_FALSE(showsField(u"Password"_s));
     click(find<Toggle>(view, u"Password"_s));
-    EXPECT_TRUE(shows(view, u"Needed to open the PDF. It isn’t saved anywhere."_s));
+    EXPECT_TRUE(comesToShow(view, u"Needed to open the PDF. It isn’t saved anywhere."_s));
     type(view, u"Password"_s, u"tern"_s);
     click(find<Toggle>(view, u"Password"_s));
     EXPECT_FALSE(showsField(u"Password"_s));
-    EXPECT_TRUE(shows(view, u"Lock the merged PDF."_s));
+    EXPECT_TRUE(comesToShow(view, u"Lock the merged PDF."_s));
     EXPECT_EQ(view->state().password, u"tern"_s);
 
     const QString report = scratch.write(u"a.pdf"_s, reportPdf(3));
     open(S::organisePDF, {report});
     pick(view, u"Do this"_s, u"Remove a page"_s);
-    EXPECT_TRUE(shows(view, u"Page 1"_s));
+    EXPECT_TRUE(comesToShow(view, u"Page 1"_s));
     EXPECT_FALSE(showsField(u"Pages"_s));
     pick(view, u"Do this"_s, u"Reverse order"_s);
     EXPECT_FALSE(shows(view, u"Page 1"_s));
     EXPECT_FALSE(showsField(u"Pages"_s));
     EXPECT_FALSE(shows(view, u"The same change applies to each PDF."_s));
     view->state().add(QStringList{scratch.write(u"b.pdf"_s, reportPdf(1))});
-    EXPECT_TRUE(shows(view, u"The same change applies to each PDF."_s));
+    EXPECT_TRUE(comesToShow(view, u"The same change applies to each PDF."_s));
 
     // The pages offered, with the chosen one first.
     const auto pagesOffered = [&] {
@@ -291,11 +284,11 @@ TEST_F(ToolJourney, PdfOptionsShowWhatTheirSwitchesAndFilesCallFor)
 TEST_F(ToolJourney, FormAndScanOptionsFollowTheirFields)
 {
     open(S::fillForm);
-    EXPECT_TRUE(shows(view, u"0 fields found."_s));
+    EXPECT_TRUE(comesToShow(view, u"0 fields found."_s));
     view->state().add(QStringList{scratch.write(u"a.pdf"_s, formPdf())});
-    ASSERT_TRUE(comesToShow(u"3 fields found."_s));
+    ASSERT_TRUE(comesToShow(view, u"3 fields found."_s));
     EXPECT_FALSE(find(view, u"Clear answers"_s)->isEnabled());
-    ASSERT_TRUE(comesToShow(u"Full name"_s));
+    ASSERT_TRUE(comesToShow(view, u"Full name"_s));
     type(view, u"Full name"_s, u"Zoë Ng"_s);
     click(view, u"Clear answers"_s);
     EXPECT_FALSE(find(view, u"Clear answers"_s)->isEnabled());
@@ -338,7 +331,7 @@ TEST_F(ToolJourney, WorkAreasSayWhatBecomesOfEachFile)
         open(screen, files);
         view->state().change(options);
         for (const QString& text : shown)
-            EXPECT_TRUE(comesToShow(text)) << screen.rawValue();
+            EXPECT_TRUE(comesToShow(view, text)) << screen.rawValue();
     }
 
     open(S::mergePDFs, {onePage, threePages});
@@ -352,8 +345,8 @@ TEST_F(ToolJourney, RenamesAsTheTableSays)
     open(S::batchRename, {scratch.write(u"IMG_1.jpg"_s), scratch.write(u"notes.txt"_s)});
     type(view, u"Find"_s, u"IMG"_s);
     type(view, u"Replace with"_s, u"Trip"_s);
-    EXPECT_TRUE(comesToShow(u"Trip_1.jpg"_s));
-    EXPECT_TRUE(shows(view, u"1 changing"_s));
+    EXPECT_TRUE(comesToShow(view, u"Trip_1.jpg"_s));
+    EXPECT_TRUE(comesToShow(view, u"1 changing"_s));
     EXPECT_THAT(contentsOf(Path::parent(run(u"Rename 2"_s).first())), ElementsAre(u"Trip_1.jpg"_s, u"notes.txt"_s));
 }
 
@@ -368,25 +361,25 @@ TEST_F(ToolJourney, MergesInTheOrderOfTheList)
     click(view, u"Move down"_s);
     EXPECT_THAT(pdfPageTexts(run(u"Merge 2"_s).first()), ElementsAre(u"C"_s, u"B"_s));
     click(view, u"Clear"_s);
-    EXPECT_TRUE(shows(view, u"Drop PDFs here"_s));
+    EXPECT_TRUE(comesToShow(view, u"Drop PDFs here"_s));
 }
 
 TEST_F(ToolJourney, PageGridFollowsTheOptionsWithoutOpeningTheFileAgain)
 {
     const QString file = scratch.write(u"a.pdf"_s, reportPdf(300));
     open(S::organisePDF, {file});
-    ASSERT_TRUE(comesToShow(u"Result: 3 of 300 pages, in this order"_s));
+    ASSERT_TRUE(comesToShow(view, u"Result: 3 of 300 pages, in this order"_s));
     Files::remove(file);
     pick(view, u"Do this"_s, u"Reverse order"_s);
-    EXPECT_TRUE(shows(view, u"300 → 300 pages"_s));
-    EXPECT_TRUE(shows(view, u"1 · p300"_s));
+    EXPECT_TRUE(comesToShow(view, u"300 → 300 pages"_s));
+    EXPECT_TRUE(comesToShow(view, u"1 · p300"_s));
     EXPECT_FALSE(shows(view, u"300 · p1"_s)); // Cells are made as they come into view.
 }
 
 TEST_F(ToolJourney, SignsWhereTheSignatureWasDraggedOnATurnedPage)
 {
     open(S::signPDF, {scratch.write(u"a.pdf"_s, testPdf({{"", ""}, {"", "/Rotate 90"}}))});
-    ASSERT_TRUE(comesToShow(u"Page 2 of 2 · drag the signature into place"_s));
+    ASSERT_TRUE(comesToShow(view, u"Page 2 of 2 · drag the signature into place"_s));
     drag(find(view, u"Signature"_s), {{20, 30}, {220, 30}, {220, 80}, {20, 80}});
     auto* area = find<SignArea>(view, u"Signature on the page"_s);
     const QRect page = area->pageFrame();
@@ -419,7 +412,7 @@ TEST_F(ToolJourney, SignaturePageStaysInViewWhileItIsRenderedForANewSize)
 TEST_F(ToolJourney, KeepsTheSignaturePlaceholderInsideItsBox)
 {
     open(S::signPDF, {scratch.write(u"a.pdf"_s, testPdf({{"", ""}}))});
-    ASSERT_TRUE(comesToShow(u"Page 1 of 1 · drag the signature into place"_s));
+    ASSERT_TRUE(comesToShow(view, u"Page 1 of 1 · drag the signature into place"_s));
     // The smallest box that the Size slider gives.
     view->state().change(
         [](ToolOptions& options) { options.signPlace = SignPlace::resized(options.signPlace, 0.12, {}); });
@@ -433,14 +426,14 @@ TEST_F(ToolJourney, KeepsTheSignaturePlaceholderInsideItsBox)
 TEST_F(ToolJourney, FillsAndFlattensAForm)
 {
     open(S::fillForm, {scratch.write(u"a.pdf"_s, formPdf())});
-    ASSERT_TRUE(comesToShow(u"3 fields found."_s));
+    ASSERT_TRUE(comesToShow(view, u"3 fields found."_s));
     pick(view, u"Country"_s, u"Germany"_s);
     click(view, u"Clear answers"_s);
     EXPECT_EQ(find<Picker>(view, u"Country"_s)->currentText(), u"France"_s);
 
     type(view, u"Full name"_s, u"Zoë Ng"_s);
     click(find<Toggle>(view, u"Newsletter"_s));
-    EXPECT_TRUE(shows(view, u"2 answers"_s));
+    EXPECT_TRUE(comesToShow(view, u"2 answers"_s));
     const QString filled = run(u"Fill 1"_s).first();
     EXPECT_TRUE(pdfPageTexts(filled).first().contains(u"Zoë Ng"));
     EXPECT_TRUE(PDFForms::fields(*Pdf::Document::open(filled)).isEmpty());
@@ -452,14 +445,14 @@ TEST_F(ToolJourney, TrimsWhereTheHandlesShow)
     const QStringList steps{"-vf", "geq=20+20*floor(T):128:128"};
     const QString clip = makeClip(scratch.file(u"a.mp4"_s), {.seconds = 10, .sound = {}, .options = steps});
     open(S::trimVideo, {clip});
-    ASSERT_TRUE(comesToShow(u"0:10 of 0:10"_s));
+    ASSERT_TRUE(comesToShow(view, u"0:10 of 0:10"_s));
     QWidget* start = find(view, u"Start"_s);
     QWidget* end = find(view, u"End"_s);
     const int second = (end->x() - start->x()) / 10;
     drag(start, {{7, 30}, {7 + second * 27 / 10, 30}});
     drag(end, {{7, 30}, {7 - second * 3, 30}});
     press(view, u"Left"_s);
-    EXPECT_TRUE(comesToShow(u"0:03 to 0:06, 3 sec. Drag the handles."_s));
+    EXPECT_TRUE(comesToShow(view, u"0:03 to 0:06, 3 sec. Drag the handles."_s));
 
     const QString cut = run(u"Trim 1"_s).first();
     EXPECT_NEAR(probed(cut, u"format=duration"_s).toDouble(), 3, 0.05);
@@ -479,7 +472,7 @@ TEST_F(ToolJourney, ShowsTheTextsAndCopiesThemWhole)
 {
     open(S::extractText, {scratch.write(u"a.pdf"_s, reportPdf(12))});
     const QString text = Files::readText(run(u"Extract from 1"_s).first());
-    ASSERT_TRUE(comesToShow(u"Copy"_s));
+    ASSERT_TRUE(comesToShow(view, u"Copy"_s));
     click(view, u"Copy"_s);
     EXPECT_GT(text.size(), 4000);
     EXPECT_EQ(Clipboard::text(), text);
@@ -493,7 +486,7 @@ TEST_F(ToolJourney, ComparisonFollowsTheOptionsAndTheFiles)
     open(S::resizeImages, {photo(u"coffee"), photo(u"grass")});
     click(view, u"Compare"_s);
     type(view, u"Size"_s, u"0"_s);
-    EXPECT_TRUE(comesToShow(u"No preview"_s));
+    EXPECT_TRUE(comesToShow(view, u"No preview"_s));
     type(view, u"Size"_s, u"300"_s);
     ASSERT_TRUE(estimates(u"600 × 400 → 300 × 200"_s));
 
@@ -509,7 +502,7 @@ TEST_F(ToolJourney, ImportsAPhotoFromAPhone)
     dialogs.willChoose({photo(u"grass"), photo(u"coffee")});
     click(view, u"Take a photo with iPhone…"_s);
     chooseMenuItem(u"Import from iPhone or iPad"_s);
-    EXPECT_TRUE(comesToShow(u"2 pages → 1 PDF"_s));
+    EXPECT_TRUE(comesToShow(view, u"2 pages → 1 PDF"_s));
     EXPECT_TRUE(Path::name(view->state().files.first()).startsWith(u"Photo "));
 }
 

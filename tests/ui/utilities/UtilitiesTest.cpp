@@ -31,11 +31,6 @@ public:
 
     operator QWidget*() const { return view; }
 
-    bool comesToShow(const QString& text) const
-    {
-        return eventually([&] { return shows(view, text); });
-    }
-
     void paste(const QString& input, const QString& text) const
     {
         Clipboard::copy(text);
@@ -67,14 +62,14 @@ TEST(DeveloperScreen, SwitchesUtilitiesAndNotesThem)
     auto* sheet = window.present(new DeveloperScreen(Utility::base64));
     type(sheet, u"Text"_s, u"a"_s);
     click(find<Tile>(sheet, u"Base64"_s));
-    EXPECT_TRUE(shows(sheet, u"YQ=="_s));
+    EXPECT_TRUE(comesToShow(sheet, u"YQ=="_s));
     for (const Utility tool : Utility::allCases()) {
         click(find<Tile>(sheet, tool.rawValue()));
-        EXPECT_TRUE(shows(sheet, tool.detail()));
+        EXPECT_TRUE(comesToShow(sheet, tool.detail()));
         EXPECT_EQ(Settings::recents.value().first(), u"tool:"_s + tool.rawValue());
     }
     click(sheet, u"Base64"_s);
-    EXPECT_TRUE(shows(sheet, u"12 → 16 bytes"_s));
+    EXPECT_TRUE(comesToShow(sheet, u"12 → 16 bytes"_s));
     press(sheet, u"Escape"_s);
     EXPECT_FALSE(Sheet::topmost(&window));
 }
@@ -83,21 +78,21 @@ TEST(DeveloperScreen, PressingTheChosenRowAgainNotesItWithoutStartingOver)
 {
     TestWindow window;
     auto* sheet = window.present(new DeveloperScreen(Utility::unicode));
-    EXPECT_TRUE(shows(sheet, Utility(Utility::unicode).detail()));
+    EXPECT_TRUE(comesToShow(sheet, Utility(Utility::unicode).detail()));
     type(sheet, u"Text"_s, u"plain"_s);
-    ASSERT_TRUE(shows(sheet, u"Only plain ASCII characters."_s));
+    ASSERT_TRUE(comesToShow(sheet, u"Only plain ASCII characters."_s));
     Recents::note(u"Elsewhere"_s);
     click(find<Tile>(sheet, u"Unicode inspector"_s));
     EXPECT_EQ(Settings::recents.value().first(), u"tool:Unicode inspector"_s);
-    EXPECT_TRUE(shows(sheet, u"Only plain ASCII characters."_s));
+    EXPECT_TRUE(comesToShow(sheet, u"Only plain ASCII characters."_s));
 }
 
 TEST(UtilityPane, TakesItsSeedAndTellsTheLauncherWhereToGo)
 {
-    EXPECT_TRUE(shows(Pane(Utility::units, u"12.5"_s), u"0.0125"_s));
-    EXPECT_TRUE(shows(Pane(Utility::units, u"abc"_s), u"0.001"_s));
+    EXPECT_TRUE(comesToShow(Pane(Utility::units, u"12.5"_s), u"0.0125"_s));
+    EXPECT_TRUE(comesToShow(Pane(Utility::units, u"abc"_s), u"0.001"_s));
     const Pane pane(Utility::colour, u"f80"_s);
-    EXPECT_TRUE(shows(pane, u"rgb(255, 136, 0)"_s));
+    EXPECT_TRUE(comesToShow(pane, u"rgb(255, 136, 0)"_s));
     click(pane, u"Back to launcher"_s);
     press(pane, u"Escape"_s);
     EXPECT_THAT(pane.calls, ElementsAre(u"back"_s, u"done"_s));
@@ -122,13 +117,13 @@ TEST(Utilities, PasswordsFollowTheirOptions)
     press(pane, u"Return"_s);
     const QString first = Clipboard::text();
     EXPECT_EQ(first.size(), 24);
-    EXPECT_TRUE(shows(pane, first) && shows(pane, u"Very strong · 149 bits"_s));
+    EXPECT_TRUE(comesToShow(pane, first) && shows(pane, u"Very strong · 149 bits"_s));
     press(pane, u"⌘R"_s);
     EXPECT_NE(pane.copied(u"Copy"_s), first);
     click(pane, u"Symbols"_s);
     find<Slider>(pane, u"Length"_s)->setValue(13)->setFocus();
     press(pane, u"Left"_s);
-    EXPECT_TRUE(shows(pane, u"Fair · 71 bits"_s));
+    EXPECT_TRUE(comesToShow(pane, u"Fair · 71 bits"_s));
 }
 
 TEST(Utilities, TheMeterJudgesTheEntropyShown)
@@ -154,7 +149,7 @@ TEST(Utilities, TheMeterJudgesTheEntropyShown)
         const QString slider = tool == Utility::password ? u"Length"_s : u"Words"_s;
         find<Slider>(pane, slider)->setValue(count + 1)->setFocus();
         press(pane, u"Left"_s);
-        EXPECT_TRUE(shows(pane, QString::fromUtf8(verdict))) << verdict;
+        EXPECT_TRUE(comesToShow(pane, QString::fromUtf8(verdict))) << verdict;
         const QString copied = pane.copied(u"Copy"_s);
         EXPECT_EQ(tool == Utility::password ? copied.size() : copied.split(u'-').size(), count) << verdict;
     }
@@ -182,7 +177,7 @@ TEST(Utilities, UuidsComeInBatches)
     click(pane, u"1"_s);
     press(pane, u"Return"_s);
     EXPECT_EQ(Clipboard::text().toUpper().left(36), Clipboard::text());
-    EXPECT_TRUE(shows(pane, Clipboard::text()));
+    EXPECT_TRUE(comesToShow(pane, Clipboard::text()));
 }
 
 TEST(Utilities, UuidListsGrowToSevenRowsAndThenScroll)
@@ -199,15 +194,15 @@ TEST(Utilities, RegexListsMatchesAndOutlivesARunaway)
 {
     const Pane pane(Utility::regex, u"A1 a22 "_s + QString(60, u'x') + u'!');
     type(pane, u"Pattern"_s, u"(x+)+$"_s);
-    EXPECT_TRUE(pane.comesToShow(u"This expression is too complex for this text."_s));
+    EXPECT_TRUE(comesToShow(pane, u"This expression is too complex for this text."_s));
     type(pane, u"Pattern"_s, uR"(a(\d+)(-)?)"_s);
-    EXPECT_TRUE(pane.comesToShow(u"1 match"_s));
+    EXPECT_TRUE(comesToShow(pane, u"1 match"_s));
     click(pane, u"Ignore case"_s);
-    ASSERT_TRUE(pane.comesToShow(u"2 matches"_s));
-    EXPECT_TRUE(shows(pane, u"Group 1: 1"_s) && shows(pane, u"Group 2: —"_s));
+    ASSERT_TRUE(comesToShow(pane, u"2 matches"_s));
+    EXPECT_TRUE(comesToShow(pane, u"Group 1: 1"_s) && shows(pane, u"Group 2: —"_s));
     EXPECT_EQ(pane.copied(u"Copy matches"_s), u"A1\na22"_s);
     pane.paste(u"Pattern"_s, u"x{60}\n"_s);
-    EXPECT_TRUE(pane.comesToShow(u"1 match"_s));
+    EXPECT_TRUE(comesToShow(pane, u"1 match"_s));
 }
 
 TEST(Utilities, DnsShowsAddressesOrAProblemButNeverBoth)
@@ -216,11 +211,11 @@ TEST(Utilities, DnsShowsAddressesOrAProblemButNeverBoth)
     EXPECT_FALSE(pane.allows(u"Look up"_s));
     type(pane, u"Hostname"_s, u"127.0.0.1"_s);
     press(pane, u"Return"_s);
-    ASSERT_TRUE(pane.comesToShow(u"IPv4"_s));
+    ASSERT_TRUE(comesToShow(pane, u"IPv4"_s));
     EXPECT_EQ(pane.copied(u"Copy"_s), u"127.0.0.1"_s);
     type(pane, u"Hostname"_s, u"a_b"_s);
     press(pane, u"Return"_s);
-    EXPECT_TRUE(pane.comesToShow(u"Enter one hostname without a protocol, port or path."_s));
+    EXPECT_TRUE(comesToShow(pane, u"Enter one hostname without a protocol, port or path."_s));
     EXPECT_FALSE(shows(pane, u"IPv4"_s));
 }
 
@@ -230,13 +225,13 @@ TEST(Utilities, UnitsSwapAndStartAfreshInAnotherGroup)
     EXPECT_GT(find(pane, u"Value"_s)->width(), 150);
     EXPECT_NEAR(find(pane, u"Value"_s)->width(), find(pane, u"0.001"_s)->width(), 1);
     click(pane, u"Swap units"_s);
-    EXPECT_TRUE(shows(pane, u"1,000"_s));
+    EXPECT_TRUE(comesToShow(pane, u"1,000"_s));
     EXPECT_EQ(pane.copied(u"Copy result"_s), u"1000"_s);
     pick(pane, u"To"_s, u"centimeters  (cm)"_s);
     click(pane, u"Temperature"_s);
-    EXPECT_TRUE(shows(pane, u"33.8"_s));
+    EXPECT_TRUE(comesToShow(pane, u"33.8"_s));
     type(pane, u"Value"_s, u"1,5"_s);
-    EXPECT_TRUE(shows(pane, u"—"_s) && shows(pane, u"Enter a number."_s));
+    EXPECT_TRUE(comesToShow(pane, u"—"_s) && shows(pane, u"Enter a number."_s));
 }
 
 TEST(Utilities, TheSamplerEndsWithEscapeOrWithItsOwner)
@@ -250,7 +245,7 @@ TEST(Utilities, TheSamplerEndsWithEscapeOrWithItsOwner)
             QCoreApplication::sendEvent(window, &escape);
     }
     EXPECT_FALSE(ScreenColour::isPicking());
-    EXPECT_TRUE(shows(*pane, u"rgb(57, 136, 237)"_s));
+    EXPECT_TRUE(comesToShow(*pane, u"rgb(57, 136, 237)"_s));
 
     click(*pane, u"Pick any pixel on screen"_s);
     pane.reset();
@@ -270,7 +265,7 @@ TEST(Utilities, BasesRewriteTheOtherFieldsOnlyFromANumber)
     EXPECT_EQ(fields(), u"-31 -0x1f -11111 -37"_s);
     type(pane, u"Binary"_s, u"2"_s);
     EXPECT_EQ(fields(), u"-31 -0x1f 2 -37"_s);
-    EXPECT_TRUE(shows(pane, u"Not a whole number in that base."_s));
+    EXPECT_TRUE(comesToShow(pane, u"Not a whole number in that base."_s));
 }
 
 TEST(Utilities, AnswerAsThePersonTypes)
@@ -309,18 +304,18 @@ TEST(Utilities, AScreenReaderSwitchesAndLooksUpAsAClickWould)
     const Pane base64(Utility::base64);
     type(base64, u"Text"_s, u"a"_s);
     pressAccessibly(base64, u"URL-safe"_s);
-    EXPECT_TRUE(shows(base64, u"YQ"_s));
+    EXPECT_TRUE(comesToShow(base64, u"YQ"_s));
     const Pane uuid(Utility::uuid);
     pressAccessibly(uuid, u"lowercase"_s);
     const QString batch = uuid.copied(u"Copy all"_s);
     EXPECT_EQ(batch, batch.toUpper());
     const Pane password(Utility::password);
     pressAccessibly(password, u"Symbols"_s);
-    EXPECT_TRUE(shows(password, u"Very strong · 142 bits"_s));
+    EXPECT_TRUE(comesToShow(password, u"Very strong · 142 bits"_s));
     const Pane dns(Utility::dns);
     typeAccessibly(dns, u"Hostname"_s, u"127.0.0.1"_s);
     pressAccessibly(dns, u"Look up"_s);
-    EXPECT_TRUE(dns.comesToShow(u"IPv4"_s));
+    EXPECT_TRUE(comesToShow(dns, u"IPv4"_s));
 }
 
 TEST(Utilities, CopyTheResultsOfTheirSamples)
@@ -330,7 +325,7 @@ TEST(Utilities, CopyTheResultsOfTheirSamples)
     EXPECT_EQ(Pane(Utility::diff).copied(u"Copy diff"_s), u"  apples\n− pears\n+ peaches\n  plums\n+ figs\n  "_s);
     const Pane lorem(Utility::lorem);
     click(lorem, u"HTML"_s);
-    EXPECT_TRUE(shows(lorem, u"155 words"_s));
+    EXPECT_TRUE(comesToShow(lorem, u"155 words"_s));
     click(lorem, u"Increase"_s);
     EXPECT_EQ(lorem.copied(u"Copy"_s).count(u"<p>"), 4);
     Clipboard::copy(u"elsewhere"_s);
@@ -343,12 +338,12 @@ TEST(Utilities, LoremOffersOneToTwentyParagraphs)
     const Pane lorem(Utility::lorem);
     for (const QString& count : {u"2 paragraphs"_s, u"1 paragraph"_s}) {
         click(lorem, u"Decrease"_s);
-        EXPECT_TRUE(shows(lorem, count));
+        EXPECT_TRUE(comesToShow(lorem, count));
     }
     EXPECT_FALSE(lorem.allows(u"Decrease"_s));
     for (int each = 2; each <= 20; ++each)
         click(lorem, u"Increase"_s);
-    EXPECT_TRUE(shows(lorem, u"20 paragraphs"_s));
+    EXPECT_TRUE(comesToShow(lorem, u"20 paragraphs"_s));
     EXPECT_FALSE(lorem.allows(u"Increase"_s));
     EXPECT_TRUE(lorem.allows(u"Decrease"_s));
 }
@@ -357,7 +352,7 @@ TEST(Utilities, CopyingWithoutHiddenCharactersKeepsTheLineBreaksOfControls)
 {
     const Pane pane(Utility::unicode);
     type(pane, u"Text"_s, u"one\u0085two\u200B"_s);
-    EXPECT_TRUE(shows(pane, u"2 hidden"_s));
+    EXPECT_TRUE(comesToShow(pane, u"2 hidden"_s));
     EXPECT_EQ(pane.copied(u"Copy without hidden"_s), u"one\u0085two"_s);
 }
 
@@ -386,17 +381,17 @@ TEST(Utilities, JsonBranchesOpenAndCloseAndALargeDocumentIsReadWhole)
     EXPECT_FALSE(shows(pane, u"fast"_s));
     EXPECT_FALSE(opens(u"0"_s));
     click(find<Tile>(pane, u"0"_s));
-    EXPECT_TRUE(shows(pane, u"fast"_s));
+    EXPECT_TRUE(comesToShow(pane, u"fast"_s));
     EXPECT_TRUE(opens(u"0"_s));
     click(find<Tile>(pane, u"tools"_s));
     EXPECT_FALSE(shows(pane, u"fast"_s) || shows(pane, u"{ 2 }"_s));
 
     pane.paste(u"JSON"_s, u'[' + uR"({"b":1,"a":"some words"},)"_s.repeated(200'000) + u"7]"_s);
-    ASSERT_TRUE(pane.comesToShow(u"[ 200001 ]"_s));
+    ASSERT_TRUE(comesToShow(pane, u"[ 200001 ]"_s));
     const QString formatted = pane.copied(u"Copy formatted"_s);
     EXPECT_TRUE(formatted.startsWith(u"[\n  {\n    \"a\"") && formatted.endsWith(u"7\n]"));
     click(pane, u"Clear"_s);
-    EXPECT_TRUE(shows(pane, u"Paste JSON"_s));
+    EXPECT_TRUE(comesToShow(pane, u"Paste JSON"_s));
 }
 
 TEST(Utilities, AJsonRootStaysClosedWhileEditedButOpensAgainAfterABreak)
@@ -407,7 +402,7 @@ TEST(Utilities, AJsonRootStaysClosedWhileEditedButOpensAgainAfterABreak)
     EXPECT_FALSE(shows(pane, u"owner"_s));
     type(pane, u"JSON"_s, uR"({"name":"Quintora","owner":)"_s);
     type(pane, u"JSON"_s, uR"({"name":"Quintora","owner":null})"_s);
-    EXPECT_TRUE(shows(pane, u"owner"_s));
+    EXPECT_TRUE(comesToShow(pane, u"owner"_s));
 }
 
 TEST(Utilities, TheDiffShownIsTheDiffCopiedAfterAnyEdit)
@@ -449,10 +444,10 @@ TEST(Utilities, AnUnreadableFileNeverMatchesAnEarlierHash)
     const Pane pane(Utility::hash);
     const QString md5 = u"900150983cd24fb0d6963f7d28e17f72"_s;
     type(pane, u"Paste an expected hash to compare"_s, u' ' + md5.toUpper());
-    EXPECT_TRUE(shows(pane, u"No match"_s));
+    EXPECT_TRUE(comesToShow(pane, u"No match"_s));
     dialogs.willChoose({scratch.write(u"abc.txt"_s, "abc")});
     click(pane, u"Choose file…"_s);
-    EXPECT_TRUE(pane.comesToShow(u"Matches MD5"_s));
+    EXPECT_TRUE(comesToShow(pane, u"Matches MD5"_s));
 
     click(pane, u"Use text instead"_s);
     type(pane, u"Text to hash"_s, u"abc"_s);
@@ -461,7 +456,7 @@ TEST(Utilities, AnUnreadableFileNeverMatchesAnEarlierHash)
     ASSERT_TRUE(eventually([&] { return !texts(pane).filter(u"“missing” couldn’t"_s).isEmpty(); }));
     EXPECT_FALSE(shows(pane, u"Matches MD5"_s) || shows(pane, md5));
     click(pane, u"Use text instead"_s);
-    EXPECT_TRUE(shows(pane, u"Matches MD5"_s));
+    EXPECT_TRUE(comesToShow(pane, u"Matches MD5"_s));
 }
 
 TEST(Utilities, AVerdictIsHeardAsItChangesAndEachCopySaysWhatItCopies)
@@ -471,7 +466,7 @@ TEST(Utilities, AVerdictIsHeardAsItChangesAndEachCopySaysWhatItCopies)
     type(hash, u"Text to hash"_s, u"abc"_s);
     type(hash, u"Paste an expected hash to compare"_s, u"900150983cd24fb0d6963f7d28e17f72"_s);
     EXPECT_TRUE(hash.comesToShow(u"Matches MD5"_s));
-    EXPECT_TRUE(shows(hash, u"Copy SHA-256"_s));
+    EXPECT_TRUE(comesToShow(hash, u"Copy SHA-256"_s));
     const Pane json(Utility::json);
     type(json, u"JSON"_s, u"{"_s);
     EXPECT_TRUE(json.comesToShow(u"Not valid JSON. Check commas, quotes and brackets."_s));
