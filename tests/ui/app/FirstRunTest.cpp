@@ -9,6 +9,7 @@
 #include "ui/kit/Sheet.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/shared/Favourites.h"
+#include "ui/shared/Windows.h"
 
 #include <QAccessible>
 
@@ -17,6 +18,9 @@ namespace {
 
 class FirstRun : public testing::Test {
 protected:
+    // The guide is the application's, not the window's: one left up would show in the next test's window.
+    ~FirstRun() override { Setup::shared().setShowing(false); }
+
     void start()
     {
         window.emplace(Screens::standard());

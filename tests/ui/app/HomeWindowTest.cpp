@@ -44,6 +44,7 @@ class HomeJourney : public testing::Test {
 protected:
     HomeJourney()
     {
+        Settings::onboarded.set(true);
         window.resize(1050, 790);
         showWindow(&window);
     }
