@@ -116,7 +116,8 @@ void drawSampleHits(Home& home, int width)
     constexpr qsizetype sampleCards = 9;
     // Tall enough for the sections to make all their rows.
     constexpr int sampleHeight = 4000;
-    QWidget sample;
+    // As a tool tip: showing any other window closes the menu that is open, and takes the keyboard from the window.
+    QWidget sample(nullptr, Qt::ToolTip);
     sample.setAttribute(Qt::WA_DontShowOnScreen);
     auto* tools = new ToolSections(home);
     auto* workflows = new WorkflowGrid(home);
