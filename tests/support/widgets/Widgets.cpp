@@ -77,6 +77,15 @@ testing::AssertionResult hasShown(const QList<Shown>& shown, qsizetype count)
     return testing::AssertionFailure() << shown.size() << " were shown, not " << count;
 }
 
+/// The window becomes active a moment later on a busy machine, and becoming so then would close a menu that a test has
+/// opened, or paint the window again while a test counts its paints.
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    eventually([&] { return window->isActiveWindow(); });
+    settle();
+}
+
 [[noreturn]] void failMissing(const QWidget* root, const QString& name)
 {
     fail(u"Nothing suitable is called “%1” among: %2"_s.arg(name, texts(root).join(u" | ")));
@@ -126,8 +135,7 @@ void showWindow(QWidget* window)
     qInstallMessageHandler(printMessage);
     Preferences::applyAppearance();
     window->show();
-    window->activateWindow();
-    settle();
+    activate(window);
 }
 
 void settle()
@@ -256,8 +264,7 @@ void typeAccessibly(const QWidget* root, const QString& name, const QString& tex
 void press(QWidget* widget, const QString& keys)
 {
     QWidget* window = widget->window();
-    window->activateWindow();
-    settle();
+    activate(window);
     const QKeyCombination combination = Keys::sequence(keys)[0];
     QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, combination.key(),
                     combination.keyboardModifiers());
