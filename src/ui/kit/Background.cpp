@@ -21,6 +21,8 @@ struct Background::Run : std::enable_shared_from_this<Run> {
 
     /// Those whose work hasn't ended.
     static inline std::set<std::shared_ptr<Run>> live;
+    /// Those that wait before they start.
+    static inline int delayed = 0;
 
     void begin();
     void stop();
@@ -105,10 +107,19 @@ void Background::launch(Body body, Failed failed, Stopped stopped)
     m_run->body = std::move(body);
     m_run->failed = std::move(failed);
     m_run->stopped = std::move(stopped);
-    if (const auto delay = std::exchange(m_delay, {}); delay.count() > 0)
-        QTimer::singleShot(delay, qApp, [run = m_run] { run->begin(); });
-    else
+    if (const auto delay = std::exchange(m_delay, {}); delay.count() > 0) {
+        ++Run::delayed;
+        QTimer::singleShot(delay, qApp, [run = m_run] {
+            --Run::delayed;
+            run->begin();
+        });
+    } else
         m_run->begin();
+}
+
+bool Background::allIdle()
+{
+    return Run::delayed == 0 && Run::live.empty();
 }
 
 bool Background::isRunning() const

@@ -63,6 +63,9 @@ public:
     void cancel();
     /// Cancels every task and waits for their threads, so that they clean up. It is called when the application ends.
     static void finishAll();
+    /// Whether no task, in the whole application, is waiting to start, working or has yet to report: for a test that
+    /// counts what a change alone makes the interface do.
+    static bool allIdle();
 
 private:
     struct Run;

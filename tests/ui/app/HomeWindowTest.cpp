@@ -10,6 +10,7 @@
 #include "platform/base/Settings.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/app/Opening.h"
+#include "ui/kit/Background.h"
 #include "ui/kit/Clipboard.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Labels.h"
@@ -150,6 +151,8 @@ private:
 
 TEST_F(HomeJourney, EachChangeOfTheSearchPaintsTheWindowOnce)
 {
+    // The search's warm-up draws in the midst of a change that meets it, which then paints twice.
+    ASSERT_TRUE(eventually(Background::allIdle));
     settle();
     for (const QString& query : {u"r"_s, u"re"_s, u"res"_s, u"resi"_s, u"m"_s, u"me"_s, u"merge pdf"_s}) {
         const Paints paints(&window);

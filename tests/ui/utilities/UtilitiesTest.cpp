@@ -40,10 +40,12 @@ public:
         press(view, u"⌘V"_s);
     }
 
-    /// Whether or not the button still says "Copied".
+    /// Whether or not the button still says "Copied": it is the same button, whose title may change back meanwhile.
     QString copied(const QString& button) const
     {
-        click(view, shows(view, button) ? button : u"Copied"_s);
+        QWidget* found = nullptr;
+        eventually([&] { return (found = (findAll(view, button) + findAll(view, u"Copied"_s)).value(0)); });
+        click(found ? found : find(view, button));
         return Clipboard::text();
     }
 
