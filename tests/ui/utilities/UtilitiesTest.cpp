@@ -467,11 +467,11 @@ TEST(Utilities, AVerdictIsHeardAsItChangesAndEachCopySaysWhatItCopies)
     const Pane hash(Utility::hash);
     type(hash, u"Text to hash"_s, u"abc"_s);
     type(hash, u"Paste an expected hash to compare"_s, u"900150983cd24fb0d6963f7d28e17f72"_s);
-    EXPECT_TRUE(hash.comesToShow(u"Matches MD5"_s));
+    EXPECT_TRUE(comesToShow(hash, u"Matches MD5"_s));
     EXPECT_TRUE(comesToShow(hash, u"Copy SHA-256"_s));
     const Pane json(Utility::json);
     type(json, u"JSON"_s, u"{"_s);
-    EXPECT_TRUE(json.comesToShow(u"Not valid JSON. Check commas, quotes and brackets."_s));
+    EXPECT_TRUE(comesToShow(json, u"Not valid JSON. Check commas, quotes and brackets."_s));
     EXPECT_THAT(announcements.heard, Contains(u"Matches MD5"_s));
     EXPECT_THAT(announcements.heard, Contains(u"Not valid JSON. Check commas, quotes and brackets."_s));
 }
