@@ -11,6 +11,13 @@
 namespace parvalo::Workspace {
 namespace {
 
+bool openOnDesktop(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+std::function<bool(const QString&)> opener = openOnDesktop;
+
 void updateDock(const QVariantMap& properties)
 {
     QDBusMessage update = QDBusMessage::createSignal(u"/"_s, u"com.canonical.Unity.LauncherEntry"_s, u"Update"_s);
@@ -37,7 +44,12 @@ void reveal(const QStringList& paths, std::function<void()> unshown)
 
 bool open(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return opener(path);
+}
+
+void openWith(std::function<bool(const QString& path)> replacement)
+{
+    opener = replacement ? std::move(replacement) : openOnDesktop;
 }
 
 void showDockProgress(double fraction, int waiting)

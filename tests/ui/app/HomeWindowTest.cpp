@@ -8,6 +8,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Settings.h"
+#include "platform/desktop/Workspace.h"
 #include "ui/app/HomeWindow.h"
 #include "ui/app/Opening.h"
 #include "ui/kit/Background.h"
@@ -312,8 +313,8 @@ TEST_F(HomeJourney, AFolderThatNothingCanShowIsGivenByItsPath)
     Settings::exports.set(ExportRecord::encode({{.title = u"Done"_s, .count = 1, .folder = scratch.path()}}));
     press(&window, u"⇧⌘H"_s);
     // Without a bus and without a program to open folders with, nothing on this desktop can show it.
-    const auto restore = qScopeGuard([programs = qgetenv("PATH")] { qputenv("PATH", programs); });
-    qputenv("PATH", scratch.folder(u"no-programs"_s).toUtf8());
+    const auto restore = qScopeGuard([] { Workspace::openWith({}); });
+    Workspace::openWith([](const QString&) { return false; });
     dialogs.willPress(u"Copy path"_s);
     click(&window, u"Reveal output folder"_s);
     ASSERT_TRUE(eventually([&] { return !dialogs.alerts.isEmpty(); }));
