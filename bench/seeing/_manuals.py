@@ -1,5 +1,5 @@
 """Pages of manuals that Debian packages, in their own typefaces and sizes: libtasn1's (10-pt Computer Modern, small
-code), the shared-mime-info specification (sans serif, monospaced tables), bash's manual page (Times) and its reference
+code), the shared MIME database's reference (sans serif, monospaced tables), bash's manual page (Times) and its reference
 manual (a two-column index with dot leaders). Rendered as a renderer or a scanner gives them, with the text the PDF
 itself holds as what is printed on each; and pages made here from packaged files: a monospaced log and a page with a
 heading, a sentence and two bulleted lines."""

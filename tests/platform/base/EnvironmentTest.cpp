@@ -13,7 +13,7 @@ namespace {
 TEST(Environment, AWriteBesideASecondThreadEndsTheTestRun)
 {
     if (!qEnvironmentVariable("LD_PRELOAD").contains(u"one_thread_environment"))
-        GTEST_SKIP() << "ctest loads the check.";
+        GTEST_SKIP() << "The check is preloaded only where ctest runs the tests outside the sanitizers.";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
